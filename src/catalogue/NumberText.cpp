@@ -1,0 +1,163 @@
+#include "NumberText.h"
+
+#include <QLocale>
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+QChar &separatorSetting()
+{
+    static QChar separator = [] {
+        const QString point = QLocale::system().decimalPoint();
+        return point.isEmpty() ? QChar('.') : point.at(0);
+    }();
+    return separator;
+}
+
+locale_t cLocale()
+{
+    static locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return locale;
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+} // namespace
+
+QChar DecimalSeparator()
+{
+    return separatorSetting();
+}
+
+void SetDecimalSeparator(QChar separator)
+{
+    separatorSetting() = separator;
+}
+
+DecimalSeparatorScope::DecimalSeparatorScope(QChar separator) : FSaved(DecimalSeparator())
+{
+    SetDecimalSeparator(separator);
+}
+
+DecimalSeparatorScope::~DecimalSeparatorScope()
+{
+    SetDecimalSeparator(FSaved);
+}
+
+bool TextToFloat(const QString &text, long double &value)
+{
+    const QChar separator = DecimalSeparator();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    QByteArray ascii;
+    ascii.reserve(n + 2);
+
+    while (i < n && text.at(i) == QLatin1Char(' '))
+        ++i;
+    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        ascii.append(char(text.at(i++).unicode()));
+
+    int digits = 0;
+    bool seenSeparator = false;
+    for (; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (isAsciiDigit(c)) {
+            ascii.append(char(c.unicode()));
+            ++digits;
+        } else if (c == separator && !seenSeparator) {
+            ascii.append('.');
+            seenSeparator = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        return false;
+
+    if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        ascii.append('e');
+        ++i;
+        if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+            ascii.append(char(text.at(i++).unicode()));
+        int exponentDigits = 0;
+        for (; i < n && isAsciiDigit(text.at(i)); ++i, ++exponentDigits)
+            ascii.append(char(text.at(i).unicode()));
+        if (exponentDigits == 0)
+            return false;
+    }
+    while (i < n && text.at(i) == QLatin1Char(' '))
+        ++i;
+    if (i != n)
+        return false;
+
+    const long double result = strtold_l(ascii.constData(), nullptr, cLocale());
+    if (std::isinf(result))
+        return false; // out of range for extended precision
+    value = result;
+    return true;
+}
+
+long double TextToFloatDef(const QString &text, long double defaultValue)
+{
+    long double value = defaultValue;
+    TextToFloat(text, value);
+    return value;
+}
+
+QString FloatToText(long double value, QChar separator)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (value == 0.0L)
+        return QStringLiteral("0");
+
+    // Round to 15 significant digits first; the notation is chosen on the
+    // rounded value.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14Le", value);
+    const QByteArray formatted(buffer);
+    const bool negative = formatted.startsWith('-');
+    const qsizetype ePos = formatted.indexOf('e');
+    QByteArray digits = formatted.mid(negative ? 1 : 0, ePos - (negative ? 1 : 0));
+    digits.replace(".", "");
+    const int exponent = formatted.mid(ePos + 1).toInt();
+    while (digits.size() > 1 && digits.endsWith('0'))
+        digits.chop(1);
+
+    QString result;
+    if (negative)
+        result += QLatin1Char('-');
+    if (exponent < 15 && exponent >= -5) {
+        if (exponent >= 0) {
+            QByteArray whole = digits.left(exponent + 1);
+            while (whole.size() < exponent + 1)
+                whole.append('0');
+            result += QString::fromLatin1(whole);
+            const QByteArray fraction = digits.mid(exponent + 1);
+            if (!fraction.isEmpty())
+                result += separator + QString::fromLatin1(fraction);
+        } else {
+            result += QLatin1Char('0') + QString(separator) +
+                      QString(-exponent - 1, QLatin1Char('0')) + QString::fromLatin1(digits);
+        }
+    } else {
+        result += QLatin1Char(digits.at(0));
+        if (digits.size() > 1)
+            result += separator + QString::fromLatin1(digits.mid(1));
+        result += QLatin1Char('E');
+        if (exponent < 0)
+            result += QLatin1Char('-');
+        result += QString::number(std::abs(exponent));
+    }
+    return result;
+}
