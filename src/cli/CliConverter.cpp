@@ -1,0 +1,370 @@
+#include "CliConverter.h"
+
+#include "UnitClasses.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#ifndef QUORVIX_INSTALLED_DATA_DIR
+#define QUORVIX_INSTALLED_DATA_DIR "/usr/local/share/quorvix"
+#endif
+
+namespace {
+
+const char *const Usage =
+    "Usage: quorvix-cli [--units FILE]... [--category ID] [--from UNIT]\n"
+    "                   [--list | --dump | --save FILE | --batch | QUANTITY [TARGET]]\n"
+    "\n"
+    "Converts quantities with the Quorvix unit catalogue.\n"
+    "\n"
+    "  --units FILE     load this unit definition file (repeatable, merged in\n"
+    "                   order); default: units.xml and currencies.xml\n"
+    "  --category ID    look --from (or the unit in QUANTITY) up in this category\n"
+    "  --from UNIT      read QUANTITY as the input field does, with UNIT as its\n"
+    "                   default unit\n"
+    "  --list           list categories and units with their abbreviations\n"
+    "  --dump           list every unit's factor, offset, state and date\n"
+    "  --save FILE      write the loaded catalogue as a unit definition file\n"
+    "  --batch          convert lines QUANTITY<TAB>TARGET from standard input\n"
+    "  -h, --help       show this help\n"
+    "\n"
+    "QUANTITY alone lists its value in every unit of its category. Numbers use\n"
+    "'.' as decimal separator. An argument starting with '-' and a digit, a\n"
+    "blank or '.' is a quantity; '--' ends the options.\n"
+    "\n"
+    "Exit codes: 0 success, 1 conversion error, 2 usage error or unknown or\n"
+    "ambiguous unit.\n";
+
+// A failure that ends a conversion with an exit code and a message.
+struct CliFailure
+{
+    int code;
+    QString message;
+};
+
+struct Options
+{
+    QStringList unitFiles;
+    QString category;
+    QString from;
+    bool hasFrom = false;
+    bool list = false;
+    bool dump = false;
+    bool batch = false;
+    bool help = false;
+    QString saveFile;
+    bool save = false;
+    QStringList positional;
+};
+
+bool looksLikeQuantity(const QString &argument)
+{
+    if (argument.size() < 2 || argument.at(0) != QLatin1Char('-'))
+        return false;
+    const QChar c = argument.at(1);
+    return c.isDigit() || c == QLatin1Char(' ') || c == QLatin1Char('.');
+}
+
+Options parseArguments(const QStringList &arguments)
+{
+    Options options;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-") ||
+            looksLikeQuantity(argument)) {
+            options.positional.append(argument);
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        QString name = argument;
+        QString value;
+        bool hasInlineValue = false;
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (argument.startsWith(QLatin1String("--")) && equals > 0) {
+            name = argument.left(equals);
+            value = argument.mid(equals + 1);
+            hasInlineValue = true;
+        }
+        auto takeValue = [&]() {
+            if (hasInlineValue)
+                return value;
+            if (i + 1 >= arguments.size())
+                throw CliFailure{2, QStringLiteral("option %1 needs a value").arg(name)};
+            return arguments.at(++i);
+        };
+        if (name == QLatin1String("--units")) {
+            options.unitFiles.append(takeValue());
+        } else if (name == QLatin1String("--category")) {
+            options.category = takeValue();
+        } else if (name == QLatin1String("--from")) {
+            options.from = takeValue();
+            options.hasFrom = true;
+        } else if (name == QLatin1String("--save")) {
+            options.saveFile = takeValue();
+            options.save = true;
+        } else if (name == QLatin1String("--list") && !hasInlineValue) {
+            options.list = true;
+        } else if (name == QLatin1String("--dump") && !hasInlineValue) {
+            options.dump = true;
+        } else if (name == QLatin1String("--batch") && !hasInlineValue) {
+            options.batch = true;
+        } else if ((name == QLatin1String("--help") || name == QLatin1String("-h")) && !hasInlineValue) {
+            options.help = true;
+        } else {
+            throw CliFailure{2, QStringLiteral("unknown option %1").arg(argument)};
+        }
+    }
+    const int modes = int(options.list) + int(options.dump) + int(options.save) + int(options.batch) +
+                      int(!options.positional.isEmpty());
+    if (modes > 1)
+        throw CliFailure{2, QStringLiteral("choose one of --list, --dump, --save, --batch or a quantity")};
+    if (options.positional.size() > 2)
+        throw CliFailure{2, QStringLiteral("too many arguments: %1").arg(options.positional.mid(2).join(' '))};
+    return options;
+}
+
+void loadCatalogue(TUnitClasses &catalogue, const Options &options)
+{
+    if (!options.unitFiles.isEmpty()) {
+        for (const QString &file : options.unitFiles) {
+            if (!QFileInfo(file).isReadable())
+                throw CliFailure{2, QStringLiteral("cannot read %1").arg(file)};
+            catalogue.LoadFromFile(file);
+        }
+        return;
+    }
+    const QString dataFolder = CliDataFolder();
+    catalogue.LoadFromFile(QDir(dataFolder).filePath(QStringLiteral("units.xml")));
+    // The rates the program last fetched win over the shipped ones.
+    const QString userRates = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                              QStringLiteral("/Quorvix/currencies.xml");
+    if (QFileInfo::exists(userRates))
+        catalogue.LoadFromFile(userRates);
+    else
+        catalogue.LoadFromFile(QDir(dataFolder).filePath(QStringLiteral("currencies.xml")));
+}
+
+bool abbreviationMatches(const TUnit *unit, const QString &text, Qt::CaseSensitivity cs)
+{
+    for (int i = 0; i < unit->Abbreviations.count(); ++i) {
+        if (unit->Abbreviations.GetItem(i).Text.compare(text, cs) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool nameMatches(const TUnit *unit, const QString &text, Qt::CaseSensitivity cs)
+{
+    for (int i = 0; i < unit->Names.count(); ++i) {
+        if (unit->Names.GetItem(i).Text.compare(text, cs) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Looks a unit up by id, then exact abbreviation, then abbreviation in any
+// case, then name; each step searches every given category in order.
+TUnit *findUnit(const QVector<TUnitClass *> &classes, const QString &text)
+{
+    const std::function<bool(const TUnit *)> steps[] = {
+        [&](const TUnit *u) { return u->Id == text; },
+        [&](const TUnit *u) { return abbreviationMatches(u, text, Qt::CaseSensitive); },
+        [&](const TUnit *u) { return abbreviationMatches(u, text, Qt::CaseInsensitive); },
+        [&](const TUnit *u) { return nameMatches(u, text, Qt::CaseSensitive); },
+        [&](const TUnit *u) { return nameMatches(u, text, Qt::CaseInsensitive); },
+    };
+    for (const auto &matches : steps) {
+        for (TUnitClass *unitClass : classes) {
+            for (int i = 0; i < unitClass->count(); ++i) {
+                if (matches(unitClass->GetUnit(i)))
+                    return unitClass->GetUnit(i);
+            }
+        }
+    }
+    return nullptr;
+}
+
+QVector<TUnitClass *> searchedClasses(const TUnitClasses &catalogue, const QString &categoryId)
+{
+    QVector<TUnitClass *> classes;
+    for (int i = 0; i < catalogue.count(); ++i) {
+        TUnitClass *unitClass = catalogue.GetUnitClass(i);
+        if (categoryId.isEmpty() || unitClass->Id == categoryId)
+            classes.append(unitClass);
+    }
+    if (classes.isEmpty())
+        throw CliFailure{2, QStringLiteral("unknown category %1").arg(categoryId)};
+    return classes;
+}
+
+// The quantity's value in base units and the unit it was read in.
+struct Reading
+{
+    long double value;
+    TUnit *unit;
+};
+
+Reading readQuantity(const TUnitClasses &catalogue, const Options &options, const QString &text)
+{
+    const QVector<TUnitClass *> classes = searchedClasses(catalogue, options.category);
+    TUnit *unit = nullptr;
+    if (options.hasFrom) {
+        unit = findUnit(classes, options.from);
+        if (!unit)
+            throw CliFailure{2, QStringLiteral("unknown unit %1").arg(options.from)};
+    } else {
+        QVector<TUnit *> candidates = FindUnitsInAllClasses(catalogue, text);
+        if (!options.category.isEmpty())
+            candidates.removeIf([&](TUnit *u) { return !classes.contains(u->Owner); });
+        if (candidates.isEmpty())
+            throw CliFailure{2, QStringLiteral("no unit recognised in \"%1\" (use --from)").arg(text)};
+        if (candidates.size() > 1) {
+            QStringList names;
+            for (TUnit *candidate : candidates)
+                names.append(candidate->GetDisplayName() + QStringLiteral(" (") + candidate->Owner->GetName() + QLatin1Char(')'));
+            throw CliFailure{2, QStringLiteral("ambiguous unit in \"%1\": %2").arg(text, names.join(QStringLiteral(", ")))};
+        }
+        unit = candidates.first();
+    }
+    const long double value = ParseQuantity(&catalogue, text, unit);
+    return {value, unit};
+}
+
+QString convert(const TUnitClasses &catalogue, const Options &options, const QString &text,
+                const QString &targetText)
+{
+    const Reading reading = readQuantity(catalogue, options, text);
+    TUnit *target = findUnit({reading.unit->Owner}, targetText);
+    if (!target)
+        throw CliFailure{2, QStringLiteral("unknown unit %1 in category %2").arg(targetText, reading.unit->Owner->GetName())};
+    return UnitValueToText(target, reading.value);
+}
+
+void listAllUnits(const TUnitClasses &catalogue, const Options &options, const QString &text, QTextStream &out)
+{
+    const Reading reading = readQuantity(catalogue, options, text);
+    const TUnitClass *unitClass = reading.unit->Owner;
+    for (int i = 0; i < unitClass->count(); ++i) {
+        TUnit *unit = unitClass->GetUnit(i);
+        if (unit->Resolved)
+            out << UnitValueToText(unit, reading.value) << '\t' << unit->GetDisplayName() << '\n';
+    }
+}
+
+QString dateText(double days)
+{
+    if (days == 0)
+        return QStringLiteral("-");
+    return QDate(1899, 12, 30).addDays(qint64(days)).toString(Qt::ISODate);
+}
+
+void list(const TUnitClasses &catalogue, QTextStream &out)
+{
+    for (int c = 0; c < catalogue.count(); ++c) {
+        const TUnitClass *unitClass = catalogue.GetUnitClass(c);
+        out << unitClass->Id << '\t' << unitClass->GetName() << '\n';
+        for (int u = 0; u < unitClass->count(); ++u) {
+            const TUnit *unit = unitClass->GetUnit(u);
+            QStringList abbreviations;
+            for (int a = 0; a < unit->Abbreviations.count(); ++a)
+                abbreviations.append(unit->Abbreviations.GetItem(a).Text);
+            out << "  " << unit->Id << '\t' << unit->GetDisplayName() << '\t' << abbreviations.join(' ') << '\n';
+        }
+    }
+}
+
+void dump(const TUnitClasses &catalogue, QTextStream &out)
+{
+    for (int c = 0; c < catalogue.count(); ++c) {
+        const TUnitClass *unitClass = catalogue.GetUnitClass(c);
+        for (int u = 0; u < unitClass->count(); ++u) {
+            const TUnit *unit = unitClass->GetUnit(u);
+            out << unitClass->Id << '\t' << unit->Id << '\t' << unit->GetDisplayName() << '\t'
+                << FloatToText(unit->Factor, QLatin1Char('.')) << '\t'
+                << FloatToText(unit->Offset, QLatin1Char('.')) << '\t' << (unit->Resolved ? '1' : '0')
+                << '\t' << dateText(unit->EffectiveTime) << '\n';
+        }
+    }
+}
+
+int batch(const TUnitClasses &catalogue, const Options &options, CliStreams streams)
+{
+    int failures = 0;
+    QString line;
+    while (streams.in.readLineInto(&line)) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        try {
+            if (tab < 0)
+                throw CliFailure{2, QStringLiteral("no target unit")};
+            streams.out << convert(catalogue, options, line.left(tab), line.mid(tab + 1)) << '\n';
+        } catch (const CliFailure &failure) {
+            streams.out << "error: " << failure.message << '\n';
+            ++failures;
+        } catch (const EngineError &error) {
+            streams.out << "error: " << error.message() << '\n';
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+QString CliDataFolder()
+{
+    const QString besideExecutable = QCoreApplication::applicationDirPath();
+    if (QFileInfo::exists(QDir(besideExecutable).filePath(QStringLiteral("units.xml"))))
+        return besideExecutable;
+    return QStringLiteral(QUORVIX_INSTALLED_DATA_DIR);
+}
+
+int RunCli(const QStringList &arguments, CliStreams streams)
+{
+    try {
+        const Options options = parseArguments(arguments);
+        if (options.help) {
+            streams.out << Usage;
+            return 0;
+        }
+        CurrentLanguage = QLocale::system().language() == QLocale::German ? QStringLiteral("de")
+                                                                           : QStringLiteral("en");
+        SetDecimalSeparator(QLatin1Char('.'));
+        TUnitClasses catalogue;
+        loadCatalogue(catalogue, options);
+
+        if (options.list) {
+            list(catalogue, streams.out);
+        } else if (options.dump) {
+            dump(catalogue, streams.out);
+        } else if (options.save) {
+            catalogue.SaveToFile(options.saveFile);
+        } else if (options.batch) {
+            return batch(catalogue, options, streams);
+        } else if (options.positional.isEmpty()) {
+            streams.err << Usage;
+            return 2;
+        } else if (options.positional.size() == 1) {
+            listAllUnits(catalogue, options, options.positional.at(0), streams.out);
+        } else {
+            streams.out << convert(catalogue, options, options.positional.at(0), options.positional.at(1)) << '\n';
+        }
+        return 0;
+    } catch (const CliFailure &failure) {
+        streams.err << "quorvix-cli: " << failure.message << '\n';
+        return failure.code;
+    } catch (const EngineError &error) {
+        streams.err << "quorvix-cli: " << error.message() << '\n';
+        return 1;
+    }
+}
