@@ -221,7 +221,11 @@ void TUnitClasses::SaveToStream(QIODevice &stream) const
             WriteLine(stream, "    <unit>");
             writeNames(stream, unit->Names, 6);
             WriteLine(stream, "      <abbr>" + escaped(unit->GetAbbreviation(), false) + "</abbr>");
-            if (unit->Definition == QLatin1String("1"))
+            // A base unit read back from a saved file has no definition;
+            // it stays the base in the next save too.
+            const bool base = unit->Definition == QLatin1String("1") ||
+                              (unit == unitClass->BaseUnit && unit->Definition.isEmpty());
+            if (base)
                 WriteLine(stream, "      <base/>");
             else
                 WriteLine(stream, "      <definition>" + escaped(unit->Definition, false) +

@@ -1,0 +1,118 @@
+// Numbers as text: the strict syntax read into long double and the 15-digit
+// general format.
+#include "NumberText.h"
+
+#include <QTest>
+
+#include <limits>
+
+class NumberTextTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formatsWithFifteenDigits_data()
+    {
+        QTest::addColumn<QString>("input"); // read with strtold, so all digits count
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two thirds") << "0.66666666666666666666" << "0.666666666666667";
+        QTest::newRow("whole") << "273.15" << "273.15";
+        QTest::newRow("integer") << "12000" << "12000";
+        QTest::newRow("zero") << "0" << "0";
+        QTest::newRow("negative") << "-40" << "-40";
+        QTest::newRow("fifteen digits stay fixed") << "123456789012345" << "123456789012345";
+        QTest::newRow("sixteen digits go scientific") << "1234567890123456" << "1.23456789012346E15";
+        QTest::newRow("rounds up to 1E15") << "999999999999999.6" << "1E15";
+        QTest::newRow("large") << "1e20" << "1E20";
+        QTest::newRow("small") << "1.5e-7" << "1.5E-7";
+        QTest::newRow("negative small") << "-2.5e-9" << "-2.5E-9";
+        QTest::newRow("smallest fixed") << "0.00001" << "0.00001";
+        QTest::newRow("rounds up into fixed") << "0.0000099999999999999999" << "0.00001";
+        QTest::newRow("just below fixed") << "0.0000099999" << "9.9999E-6";
+        QTest::newRow("huge exponent") << "1.5e300" << "1.5E300";
+    }
+
+    void formatsWithFifteenDigits()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        const long double value = strtold(input.toLatin1().constData(), nullptr);
+        QCOMPARE(FloatToText(value, QLatin1Char('.')), expected);
+    }
+
+    void formatsSpecialValues()
+    {
+        QCOMPARE(FloatToText(std::numeric_limits<long double>::quiet_NaN(), QLatin1Char('.')), QStringLiteral("NAN"));
+        QCOMPARE(FloatToText(std::numeric_limits<long double>::infinity(), QLatin1Char('.')), QStringLiteral("INF"));
+        QCOMPARE(FloatToText(-std::numeric_limits<long double>::infinity(), QLatin1Char('.')), QStringLiteral("-INF"));
+        QCOMPARE(FloatToText(1.25L, QLatin1Char(',')), QStringLiteral("1,25"));
+        QCOMPARE(FloatToText(1.5e-7L, QLatin1Char(',')), QStringLiteral("1,5E-7"));
+    }
+
+    void readsStrictSyntax_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("formatted");
+        QTest::newRow("integer") << "12" << true << "12";
+        QTest::newRow("blanks around") << "  -1.5  " << true << "-1.5";
+        QTest::newRow("plus sign") << "+3" << true << "3";
+        QTest::newRow("leading separator") << ".5" << true << "0.5";
+        QTest::newRow("trailing separator") << "5." << true << "5";
+        QTest::newRow("exponent") << "1e3" << true << "1000";
+        QTest::newRow("signed exponent") << "2.5E-3" << true << "0.0025";
+        QTest::newRow("more digits than double") << "0.1000000000000000000055" << true << "0.1";
+        QTest::newRow("empty") << "" << false << "";
+        QTest::newRow("sign alone") << "-" << false << "";
+        QTest::newRow("separator alone") << "." << false << "";
+        QTest::newRow("two separators") << "1.2.3" << false << "";
+        QTest::newRow("exponent without digits") << "1e" << false << "";
+        QTest::newRow("thousands separator") << "1,000" << false << "";
+        QTest::newRow("trailing text") << "5 m" << false << "";
+        QTest::newRow("blank inside") << "1 5" << false << "";
+        QTest::newRow("out of range") << "1e5000" << false << "";
+        QTest::newRow("arabic digits") << QString::fromUtf8("\u0661") << false << "";
+    }
+
+    void readsStrictSyntax()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(QString, formatted);
+        const DecimalSeparatorScope point(QLatin1Char('.'));
+        long double value = -7.0L;
+        QCOMPARE(TextToFloat(text, value), valid);
+        if (valid)
+            QCOMPARE(FloatToText(value, QLatin1Char('.')), formatted);
+        else
+            QCOMPARE(value, -7.0L);
+    }
+
+    void readsAllDigitsOfExtendedPrecision()
+    {
+        const DecimalSeparatorScope point(QLatin1Char('.'));
+        long double value = 0;
+        QVERIFY(TextToFloat(QStringLiteral("0.5555555555555555556"), value));
+        QCOMPARE(value, 0.5555555555555555556L);
+        QVERIFY(value != static_cast<long double>(static_cast<double>(value)));
+    }
+
+    void separatorScopeRestoresOnEveryWayOut()
+    {
+        SetDecimalSeparator(QLatin1Char(','));
+        try {
+            const DecimalSeparatorScope point(QLatin1Char('.'));
+            QCOMPARE(DecimalSeparator(), QLatin1Char('.'));
+            throw 1;
+        } catch (int) {
+        }
+        QCOMPARE(DecimalSeparator(), QLatin1Char(','));
+        long double value = 0;
+        QVERIFY(TextToFloat(QStringLiteral("1,5"), value));
+        QCOMPARE(value, 1.5L);
+        QVERIFY(!TextToFloat(QStringLiteral("1.5"), value));
+    }
+};
+
+QTEST_GUILESS_MAIN(NumberTextTest)
+#include "tst_number_text.moc"

@@ -1,0 +1,166 @@
+// Resolving unit definitions to a factor and an offset.
+#include "CatalogueFixture.h"
+
+#include <QDate>
+
+namespace {
+
+QByteArray category(const QByteArray &units)
+{
+    return "<units><class id=\"c\">" + units + "</class></units>";
+}
+
+QByteArray unitXml(const char *id, const char *abbr, const char *definition, const char *extra = "")
+{
+    return QByteArray("<unit id=\"") + id + "\"><abbr>" + abbr + "</abbr><definition>" + definition +
+           "</definition>" + extra + "</unit>";
+}
+
+double day(int y, int m, int d)
+{
+    return double(QDate(y, m, d).toJulianDay() - QDate(1899, 12, 30).toJulianDay());
+}
+
+} // namespace
+
+class ResolutionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void resolvesDefinitions_data()
+    {
+        QTest::addColumn<QByteArray>("definition");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<double>("offset");
+        QTest::newRow("multiple of the base") << QByteArray("1000 b") << 1000.0 << 0.0;
+        QTest::newRow("reciprocal") << QByteArray("1/1.25 b") << 0.8 << 0.0;
+        QTest::newRow("plain offset") << QByteArray("1 b + 273.15") << 1.0 << 273.15;
+        QTest::newRow("fraction and offset") << QByteArray("0.5555555555555555556 b + 459.67")
+                                             << 5.0 / 9.0 << 459.67;
+        QTest::newRow("number alone is in base units") << QByteArray("2.5") << 2.5 << 0.0;
+        QTest::newRow("negative exponent") << QByteArray("1e-3 b") << 0.001 << 0.0;
+    }
+
+    void resolvesDefinitions()
+    {
+        QFETCH(QByteArray, definition);
+        QFETCH(double, factor);
+        QFETCH(double, offset);
+        auto catalogue = catalogueFrom(category("<unit id=\"b\"><abbr>b</abbr><definition>anything</definition><base/></unit>" +
+                                                unitXml("u", "u", definition.constData())));
+        TUnit *base = unitById(*catalogue, QStringLiteral("b"));
+        QCOMPARE(base->Factor, 1.0L);
+        QCOMPARE(base->Offset, 0.0L);
+        TUnit *unit = unitById(*catalogue, QStringLiteral("u"));
+        QVERIFY(unit->Resolved);
+        QVERIFY(closeTo(unit->GetFactor(), factor, 1e-15L));
+        QVERIFY(closeTo(unit->GetOffset(), offset, 1e-15L));
+    }
+
+    void exponentPlusSplitsDefinition()
+    {
+        auto catalogue = catalogueFrom(category("<unit id=\"b\"><abbr>b</abbr><base/></unit>" +
+                                                unitXml("u", "u", "1e+3 b")));
+        TUnit *unit = unitById(*catalogue, QStringLiteral("u"));
+        QVERIFY(!unit->Resolved); // "1e" is no number
+        QCOMPARE(unit->Offset, 3.0L);
+    }
+
+    void unitListedLaterCountsAsBaseUnits()
+    {
+        auto catalogue = catalogueFrom(category("<unit id=\"m\"><abbr>m</abbr><base/></unit>" +
+                                                unitXml("mi", "mi", "1760 yd") +
+                                                unitXml("yd", "yd", "0.9144 m")));
+        QCOMPARE(unitById(*catalogue, QStringLiteral("mi"))->Factor, 1760.0L);
+        QVERIFY(closeTo(unitById(*catalogue, QStringLiteral("yd"))->Factor, 0.9144L));
+    }
+
+    void emptyOrZeroDefinitionIsUnresolvable()
+    {
+        auto catalogue = catalogueFrom(category("<unit id=\"b\"><abbr>b</abbr><base/></unit>" +
+                                                unitXml("empty", "e", "") + unitXml("zero", "z", "0 b")));
+        for (const char *id : {"empty", "zero"}) {
+            TUnit *unit = unitById(*catalogue, QString::fromLatin1(id));
+            QVERIFY(!unit->Resolved);
+            QCOMPARE(unit->GetFactor(), 0.0L); // asked again, still zero
+            QVERIFY(!unit->Resolved);
+        }
+        // Unresolved units are neither recognised nor offered.
+        TUnit *base = unitById(*catalogue, QStringLiteral("b"));
+        QCOMPARE_CLOSE(ParseQuantity(catalogue.get(), QStringLiteral("3 z"), base), 3.0L);
+        QCOMPARE(base->Id, QStringLiteral("b"));
+    }
+
+    void effectiveTimeIsTheOldestDate()
+    {
+        auto catalogue = catalogueFrom(category(
+            "<unit id=\"EUR\"><abbr>EUR</abbr><base/></unit>" +
+            unitXml("USD", "USD", "1/1.2 EUR", "<time>2006-03-03</time>") +
+            unitXml("GBP", "GBP", "2 USD", "<time>2006-03-05</time>") +
+            unitXml("XAU", "XAU", "3 EUR", "<time>2006-03-07</time>")));
+        QCOMPARE(unitById(*catalogue, QStringLiteral("USD"))->GetEffectiveTime(), day(2006, 3, 3));
+        QCOMPARE(unitById(*catalogue, QStringLiteral("GBP"))->GetEffectiveTime(), day(2006, 3, 3));
+        QCOMPARE(unitById(*catalogue, QStringLiteral("XAU"))->GetEffectiveTime(), day(2006, 3, 7));
+        QCOMPARE(MinNonZero(0, 5), 5.0);
+        QCOMPARE(MinNonZero(5, 0), 5.0);
+        QCOMPARE(MinNonZero(4, 5), 4.0);
+        QCOMPARE(MinNonZero(0, 0), 0.0);
+    }
+
+    void newBaseUnitReresolvesCategory()
+    {
+        auto catalogue = catalogueFrom(category(unitXml("m", "m", "1", "<base/>") +
+                                                unitXml("km", "km", "1000 m")));
+        catalogue->LoadFromData(R"(<units><class ref="c"><unit ref="km"><base/></unit></class></units>)");
+        QCOMPARE(unitById(*catalogue, QStringLiteral("km"))->Factor, 1.0L);
+        // m is listed first and now refers to nothing resolved: its number is
+        // read in base units.
+        TUnit *m = unitById(*catalogue, QStringLiteral("m"));
+        QVERIFY(m->Resolved);
+        QCOMPARE(m->Factor, 1.0L);
+    }
+
+    void failedUnitReportsRecursiveDefinition()
+    {
+        auto catalogue = catalogueFrom(category("<unit id=\"b\"><abbr>b</abbr><base/></unit>" +
+                                                unitXml("bad", "x", "1/0 b") + unitXml("ok", "k", "2 b")));
+        TUnit *bad = unitById(*catalogue, QStringLiteral("bad"));
+        QVERIFY(!bad->Resolved);
+        QVERIFY(bad->Resolving);
+        QVERIFY(unitById(*catalogue, QStringLiteral("ok"))->Resolved);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                bad->GetFactor();
+                QFAIL("no error raised");
+            } catch (const EngineError &error) {
+                QCOMPARE(error.message(), QStringLiteral("Recursive definition"));
+            }
+        }
+        QVERIFY_THROWS_EXCEPTION(EngineError, bad->GetEffectiveTime());
+        // The reader's next pass over the category tries it again.
+        catalogue->LoadFromData(R"(<units><class ref="c"><unit ref="bad"><definition>3 b</definition></unit></class></units>)");
+        QVERIFY(bad->Resolved);
+        QCOMPARE(bad->GetFactor(), 3.0L);
+    }
+
+    void categoryWithoutBaseResolvesNothing()
+    {
+        auto catalogue = catalogueFrom(category(unitXml("a", "a", "1") + unitXml("b", "b", "2 a")));
+        QVERIFY(!unitById(*catalogue, QStringLiteral("a"))->Resolved);
+        QVERIFY(!unitById(*catalogue, QStringLiteral("b"))->Resolved);
+    }
+
+    void conversionUsesFactorAndOffset()
+    {
+        auto catalogue = catalogueFromFixture("misc.xml");
+        TUnit *celsius = unitById(*catalogue, QStringLiteral("degC"));
+        QCOMPARE_CLOSE(ToBase(celsius, 0), 273.15L);
+        QCOMPARE_CLOSE(FromBase(celsius, 273.15L), 0.0L);
+        QCOMPARE(UnitValueToText(celsius, 373.15L), QStringLiteral("100"));
+        QCOMPARE(UnitValueToText(nullptr, 2.0L / 3.0L), QStringLiteral("0.666666666666667"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ResolutionTest)
+#include "tst_resolution.moc"

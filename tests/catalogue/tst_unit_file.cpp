@@ -1,0 +1,292 @@
+// Reading, merging and writing unit definition files.
+#include "CatalogueFixture.h"
+
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+double day(int y, int m, int d)
+{
+    return double(QDate(y, m, d).toJulianDay() - QDate(1899, 12, 30).toJulianDay());
+}
+
+const QByteArray Currencies = R"(<units><class id="currencies"><name lang="en">Currencies</name>
+    <unit id="EUR"><name lang="en">Euro</name><abbr>EUR</abbr><definition>1</definition><base/></unit>
+    <unit id="USD"><name lang="en">US dollar</name><abbr>USD</abbr><definition>1/1.1 EUR</definition><time>2006-01-02</time></unit>
+    </class></units>)";
+
+const QByteArray RateUpdate = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                              "<units xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:noNamespaceSchemaLocation=\"rovudaruvadaz1.xsd\">\r\n"
+                              "<class ref=\"currencies\">\r\n"
+                              "<unit ref=\"USD\"><abbr>USD</abbr><definition>1/1.25 EUR</definition><time>2009-01-02</time></unit>\r\n"
+                              "<unit ref=\"XYZ\"><abbr>XYZ</abbr><definition>1/2 EUR</definition><time>2009-01-02</time></unit>\r\n"
+                              "</class>\r\n</units>\r\n";
+
+} // namespace
+
+class UnitFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsTheLengthFixture()
+    {
+        auto catalogue = catalogueFromFixture("length.xml");
+        QCOMPARE(catalogue->count(), 1);
+        QCOMPARE(catalogue->GroupCount(), 1);
+        TUnitClass *length = catalogue->GetUnitClass(0);
+        QCOMPARE(length->GetName(), QStringLiteral("Length"));
+        QCOMPARE(length->count(), 7);
+        QCOMPARE(length->BaseUnit, length->GetUnit(0));
+        QVERIFY(length->GetUnit(0)->Common);
+        QVERIFY(!length->FindUnit(QStringLiteral("ft"))->Common);
+        for (int i = 0; i < length->count(); ++i)
+            QVERIFY2(length->GetUnit(i)->Resolved, qPrintable(length->GetUnit(i)->Id));
+    }
+
+    void otherRootAddsNothing()
+    {
+        auto catalogue = catalogueFrom(R"(<catalogue><class id="c"><unit id="u"><base/></unit></class></catalogue>)");
+        QCOMPARE(catalogue->count(), 0);
+    }
+
+    void classRefMergesAndIdCreates()
+    {
+        auto catalogue = catalogueFromFixture("length.xml");
+        catalogue->LoadFromData(R"(<units>
+            <class ref="length"><unit id="yd"><name lang="en">yard</name><abbr>yd</abbr><definition>3 ft</definition></unit></class>
+            <class id="length"><name lang="en">Second length</name></class>
+            <class ref="area"><name lang="en">Area</name></class></units>)");
+        QCOMPARE(catalogue->count(), 3);
+        TUnitClass *length = catalogue->GetUnitClass(0);
+        QCOMPARE(length->count(), 8);
+        QVERIFY(closeTo(length->FindUnit(QStringLiteral("yd"))->Factor, 0.9144L));
+        QCOMPARE(catalogue->FindUnitClass(QStringLiteral("length")), length);
+        QCOMPARE(catalogue->GetUnitClass(1)->Id, QStringLiteral("length"));
+        QCOMPARE(catalogue->GetUnitClass(2)->Id, QStringLiteral("area"));
+    }
+
+    void rateUpdateReplacesDefinitionAndKeepsCount()
+    {
+        auto catalogue = catalogueFrom(Currencies);
+        TUnitClass *currencies = catalogue->FindUnitClass(QStringLiteral("currencies"));
+        TUnit *usd = currencies->FindUnit(QStringLiteral("USD"));
+        catalogue->LoadFromData(RateUpdate);
+        QCOMPARE(currencies->count(), 3);
+        QCOMPARE(usd->Definition, QStringLiteral("1/1.25 EUR"));
+        QCOMPARE(usd->Time, day(2009, 1, 2));
+        QVERIFY(closeTo(usd->Factor, 0.8L));
+        QCOMPARE(usd->Abbreviations.count(), 2);
+        catalogue->LoadFromData(RateUpdate);
+        QCOMPARE(currencies->count(), 3);
+        QCOMPARE(usd->Abbreviations.count(), 3);
+        TUnit *xyz = currencies->FindUnit(QStringLiteral("XYZ"));
+        QCOMPARE(xyz->GetName(), QString());
+        QCOMPARE(xyz->GetDisplayName(), QStringLiteral(" [XYZ]"));
+        QVERIFY(xyz->Resolved);
+    }
+
+    void groupsAreAlwaysAddedAndJoinedByFirstId()
+    {
+        auto catalogue = catalogueFrom(R"(<units>
+            <class id="c"><unit id="early"><abbr>e</abbr><definition>2 b</definition><group ref="g"/></unit></class>
+            <group id="g"><name lang="en">First</name></group>
+            <group id="g"><name lang="en">Second</name></group>
+            <group ref="r"><name lang="en">By ref</name></group>
+            <class ref="c"><unit id="b"><abbr>b</abbr><base/><group ref="g"/><group ref="missing"/></unit></class>
+            </units>)");
+        QCOMPARE(catalogue->GroupCount(), 3);
+        QCOMPARE(catalogue->GetGroup(2)->Id, QStringLiteral("r"));
+        QCOMPARE(catalogue->GetGroup(0)->count(), 1);
+        QCOMPARE(catalogue->GetGroup(1)->count(), 0);
+        QVERIFY(unitById(*catalogue, QStringLiteral("early"))->Groups.isEmpty());
+        QCOMPARE(unitById(*catalogue, QStringLiteral("b"))->Groups.size(), 1);
+    }
+
+    void readsTimeOnlyInItsShape_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected");
+        const double unchanged = day(2001, 1, 1);
+        QTest::newRow("date") << "2006-05-10" << day(2006, 5, 10);
+        QTest::newRow("nine characters") << "2006-5-10" << unchanged;
+        QTest::newRow("no hyphens") << "2006051000" << unchanged;
+        QTest::newRow("month not a number") << "2006-xx-10" << day(2006, 1, 10);
+        QTest::newRow("no such day") << "2006-02-30" << unchanged;
+        QTest::newRow("year zero") << "0000-01-01" << unchanged;
+        QTest::newRow("empty") << "" << unchanged;
+    }
+
+    void readsTimeOnlyInItsShape()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        auto catalogue = catalogueFrom(R"(<units><class id="c"><unit id="u"><base/><time>2001-01-01</time></unit></class></units>)");
+        catalogue->LoadFromData(R"(<units><class ref="c"><unit ref="u"><time>)" + text.toUtf8() +
+                                "</time></unit></class></units>");
+        QCOMPARE(unitById(*catalogue, QStringLiteral("u"))->Time, expected);
+    }
+
+    void laterBaseWins()
+    {
+        auto catalogue = catalogueFrom(R"(<units><class id="c">
+            <unit id="a"><abbr>a</abbr><base/></unit><unit id="b"><abbr>b</abbr><base/></unit></class></units>)");
+        QCOMPARE(catalogue->GetUnitClass(0)->BaseUnit->Id, QStringLiteral("b"));
+    }
+
+    void normalisesTextAndResolvesReferences()
+    {
+        auto catalogue = catalogueFrom("\xEF\xBB\xBF<?xml version=\"1.0\"?>\n"
+                                       "<!DOCTYPE units [<!ENTITY co \"&amp; Co\">]>\n"
+                                       "<units xsi:noNamespaceSchemaLocation=\"x.xsd\"><class id=\"c\"><unit id=\"u\">\n"
+                                       "  <name lang=\"en\">\n    Smith\n\t  &co;   <!-- note -->\n  </name>\n"
+                                       "  <name lang=\"de\">a<b>skipped</b>c<![CDATA[ not this ]]>d &#x3C;e&lt;</name>\n"
+                                       "  <abbr>S&amp;C</abbr><base/></unit></class></units>");
+        TUnit *unit = unitById(*catalogue, QStringLiteral("u"));
+        QVERIFY(unit);
+        QCOMPARE(unit->Names.FindText(QStringLiteral("en")), QStringLiteral("Smith & Co"));
+        QCOMPARE(unit->Names.FindText(QStringLiteral("de")), QStringLiteral("acd <e<"));
+        QCOMPARE(unit->GetAbbreviation(), QStringLiteral("S&C"));
+    }
+
+    void skipsUnknownAndEmptyElements()
+    {
+        auto catalogue = catalogueFrom(R"(<units><class id="c"><extra/><class/>
+            <unit id="u"><note/><name lang="en">kept</name><info>x<abbr>no</abbr></info><abbr>k</abbr><base/></unit>
+            <unit/><unit id="v"><abbr>v</abbr><definition>2 k</definition></unit></class></units>)");
+        TUnitClass *c = catalogue->GetUnitClass(0);
+        QCOMPARE(c->count(), 2);
+        QCOMPARE(c->GetUnit(0)->GetName(), QStringLiteral("kept"));
+        QCOMPARE(c->GetUnit(0)->Abbreviations.count(), 1);
+        QCOMPARE(c->GetUnit(1)->Factor, 2.0L);
+    }
+
+    void flagElementsWithEndTagsDoNotEndTheUnit()
+    {
+        auto catalogue = catalogueFrom(R"(<units><group id="g"/>
+            <class id="c"><unit id="b"><abbr>b</abbr><base></base><common></common><group ref="g"></group><name lang="en">base</name></unit>
+            <unit id="u"><abbr>u</abbr><definition>5 b</definition></unit></class></units>)");
+        TUnitClass *c = catalogue->GetUnitClass(0);
+        QCOMPARE(c->count(), 2);
+        QCOMPARE(c->GetUnit(0)->GetName(), QStringLiteral("base"));
+        QVERIFY(c->GetUnit(0)->Common);
+        QCOMPARE(c->GetUnit(1)->Factor, 5.0L);
+    }
+
+    void readsSeveralUnitsElements()
+    {
+        auto catalogue = catalogueFrom(R"(<units><class id="a"><name lang="en">A</name></class></units>
+            <!-- between --><other><class id="x"/></other>
+            <units><class id="b"><name lang="en">B</name></class></units>)");
+        QCOMPARE(catalogue->count(), 2);
+        QCOMPARE(catalogue->GetUnitClass(1)->Id, QStringLiteral("b"));
+    }
+
+    void malformedDocumentKeepsWhatWasRead_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<int>("units");
+        const QByteArray good = R"(<units><class id="c"><unit id="b"><abbr>b</abbr><base/></unit><unit id="k"><abbr>k</abbr><definition>1000 b</definition></unit>)";
+        QTest::newRow("cut short") << good << 2;
+        QTest::newRow("mismatched tag") << good + "</unit><unit id=\"x\"></units>" << 2;
+        QTest::newRow("garbage after") << good + "</class></units>\x01\x02<<<>>" << 2;
+        QTest::newRow("bad byte in name") << good + "<unit id=\"z\"><name>\xFF\xFE</name>" << 3;
+        QTest::newRow("empty") << QByteArray() << 0;
+        QTest::newRow("not xml") << QByteArray("just text, no tags") << 0;
+    }
+
+    void malformedDocumentKeepsWhatWasRead()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(int, units);
+        auto catalogue = catalogueFrom(document);
+        QCOMPARE(catalogue->UnitCount(), units);
+        if (units >= 2) {
+            // A category cut short is still resolved.
+            QCOMPARE(unitById(*catalogue, QStringLiteral("k"))->Factor, 1000.0L);
+        }
+    }
+
+    void entityExpansionStaysBounded()
+    {
+        QByteArray document = "<?xml version=\"1.0\"?>\n<!DOCTYPE units [\n<!ENTITY l0 \"lol\">\n";
+        for (int i = 1; i <= 9; ++i)
+            document += QStringLiteral("<!ENTITY l%1 \"&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;\">\n")
+                            .arg(i).arg(i - 1).toLatin1();
+        document += "]>\n<units><class id=\"c\"><name lang=\"en\">kept</name></class>"
+                    "<class id=\"d\"><name lang=\"en\">&l9;</name></class></units>";
+        QElapsedTimer timer;
+        timer.start();
+        auto catalogue = catalogueFrom(document);
+        qInfo("billion laughs read in %lld ms", timer.elapsed());
+        QVERIFY(catalogue->count() >= 1);
+        QCOMPARE(catalogue->GetUnitClass(0)->GetName(), QStringLiteral("kept"));
+        if (catalogue->count() > 1)
+            QVERIFY(catalogue->GetUnitClass(1)->GetName().size() < 100000);
+    }
+
+    void definitionsReadWithPointWhateverTheSeparator()
+    {
+        const DecimalSeparatorScope comma(QLatin1Char(','));
+        auto catalogue = catalogueFromFixture("length.xml");
+        QVERIFY(closeTo(unitById(*catalogue, QStringLiteral("ft"))->Factor, 0.3048L));
+        QCOMPARE(DecimalSeparator(), QLatin1Char(','));
+    }
+
+    void saveAndReadBack()
+    {
+        auto catalogue = catalogueFromFixture("length.xml");
+        catalogue->LoadFromData(R"(<units><class ref="length"><name lang="en">L &amp; &lt;W&gt;</name>
+            <unit ref="ft"><abbr lang="de">Fs</abbr><time>2001-01-01</time></unit></class></units>)");
+        const QByteArray saved = catalogue->SaveToData();
+        QVERIFY(saved.startsWith("<units>\r\n  <group>\r\n    <name lang=\"en\">Imperial</name>\r\n"));
+        QVERIFY(saved.contains("    <name lang=\"en\">L &amp; &lt;W></name>\r\n"));
+        QVERIFY(saved.contains("    <unit>\r\n      <name lang=\"en\">metre</name>\r\n      <name lang=\"de\">Meter</name>\r\n"
+                               "      <abbr>m</abbr>\r\n      <base/>\r\n      <common/>\r\n    </unit>\r\n"));
+        QVERIFY(saved.contains("      <abbr>ft</abbr>\r\n      <definition>0.3048 m</definition>\r\n    </unit>"));
+        QVERIFY(saved.endsWith("  </class>\r\n</units>\r\n"));
+
+        auto copy = catalogueFrom(saved);
+        QCOMPARE(copy->count(), 1);
+        QCOMPARE(copy->GroupCount(), 1);
+        TUnitClass *length = copy->GetUnitClass(0);
+        QCOMPARE(length->Names.GetItem(2).Text, QStringLiteral("L & <W>"));
+        QCOMPARE(length->count(), 7);
+        QCOMPARE(length->BaseUnit, length->GetUnit(0));
+        TUnit *foot = length->GetUnit(4);
+        QCOMPARE(foot->Id, QString());
+        QCOMPARE(foot->Abbreviations.count(), 1);
+        QCOMPARE(foot->Time, 0.0);
+        QVERIFY(foot->Groups.isEmpty());
+        QVERIFY(closeTo(foot->Factor, 0.3048L));
+        QCOMPARE(copy->SaveToData(), saved);
+    }
+
+    void saveToFileReplacesAtomically()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out.xml"));
+        auto catalogue = catalogueFromFixture("length.xml");
+        catalogue->SaveToFile(path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), catalogue->SaveToData());
+
+        const QString missing = dir.filePath(QStringLiteral("no/such/folder/out.xml"));
+        try {
+            catalogue->SaveToFile(missing);
+            QFAIL("no error raised");
+        } catch (const EngineError &error) {
+            QCOMPARE(error.message(), QStringLiteral("Cannot create file ") + missing);
+        }
+        QVERIFY(!QFile::exists(missing));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("out.xml")});
+    }
+};
+
+QTEST_GUILESS_MAIN(UnitFileTest)
+#include "tst_unit_file.moc"
