@@ -1,0 +1,123 @@
+#include "SettingsStore.h"
+
+#include "PlatformError.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+struct KeyPath
+{
+    QString Maker;
+    QString Product;
+    QString Group; // subkeys joined with "/"
+};
+
+// "Software\Maker\Product\Sub" -> maker, product and group "Sub".
+std::optional<KeyPath> SplitPath(const QString &path)
+{
+    QStringList parts = path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    if (parts.size() < 3 || parts.first().compare(QLatin1String("Software"), Qt::CaseInsensitive))
+        return std::nullopt;
+    KeyPath result;
+    result.Maker = parts.at(1);
+    result.Product = parts.at(2);
+    result.Group = parts.mid(3).join(QLatin1Char('/'));
+    return result;
+}
+
+std::unique_ptr<QSettings> MakeSettings(RegistryRoot root, const KeyPath &path)
+{
+    auto settings = std::make_unique<QSettings>(
+        QSettings::NativeFormat,
+        root == RegistryRoot::CurrentUser ? QSettings::UserScope : QSettings::SystemScope,
+        path.Maker, path.Product);
+    settings->setFallbacksEnabled(false);
+    if (!path.Group.isEmpty())
+        settings->beginGroup(path.Group);
+    return settings;
+}
+
+} // namespace
+
+TRegistryKey::~TRegistryKey() = default;
+
+std::unique_ptr<TRegistryKey> TRegistryKey::OpenRead(RegistryRoot root, const QString &path)
+{
+    const auto split = SplitPath(path);
+    if (!split)
+        return nullptr;
+    std::unique_ptr<QSettings> settings = MakeSettings(root, *split);
+    bool exists;
+    if (split->Group.isEmpty()) {
+        exists = settings->format() == QSettings::NativeFormat &&
+                         QFileInfo(settings->fileName()).isAbsolute()
+                     ? QFileInfo::exists(settings->fileName())
+                     : !settings->allKeys().isEmpty();
+    } else {
+        exists = !settings->allKeys().isEmpty();
+    }
+    if (!exists)
+        return nullptr;
+    std::unique_ptr<TRegistryKey> key(new TRegistryKey);
+    key->FSettings = std::move(settings);
+    key->FPath = path;
+    return key;
+}
+
+std::unique_ptr<TRegistryKey> TRegistryKey::OpenWrite(RegistryRoot root, const QString &path)
+{
+    const auto split = SplitPath(path);
+    if (!split)
+        throw PlatformError(QStringLiteral("Invalid registry key %1").arg(path));
+    std::unique_ptr<TRegistryKey> key(new TRegistryKey);
+    key->FSettings = MakeSettings(root, *split);
+    key->FPath = path;
+    if (!key->FSettings->isWritable())
+        throw PlatformError(QStringLiteral("Cannot write registry key %1").arg(path));
+    return key;
+}
+
+std::optional<QString> TRegistryKey::ReadString(const QString &name) const
+{
+    const QVariant value = FSettings->value(name);
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return value.toString();
+}
+
+QStringList TRegistryKey::ValueNames() const
+{
+    return FSettings->childKeys();
+}
+
+QStringList TRegistryKey::SubkeyNames() const
+{
+    return FSettings->childGroups();
+}
+
+void TRegistryKey::Flush()
+{
+    FSettings->sync();
+    if (FSettings->status() != QSettings::NoError)
+        throw PlatformError(QStringLiteral("Cannot write registry key %1").arg(FPath));
+}
+
+void TRegistryKey::WriteString(const QString &name, const QString &value)
+{
+    FSettings->setValue(name, value);
+    Flush();
+}
+
+void TRegistryKey::DeleteValue(const QString &name)
+{
+    FSettings->remove(name);
+    Flush();
+}
+
+void TRegistryKey::DeleteSubkey(const QString &name)
+{
+    FSettings->remove(name);
+    Flush();
+}

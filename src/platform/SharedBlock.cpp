@@ -1,0 +1,106 @@
+#include "SharedBlock.h"
+
+#include "Folders.h"
+#include "PlatformError.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString SystemMessage(const QString &what, int error)
+{
+    return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+int OpenPrivateFile(const QString &fileName)
+{
+    const QByteArray path = QFile::encodeName(fileName);
+    int fd;
+    do {
+        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+int LockFile(int fd, int operation)
+{
+    int result;
+    do {
+        result = ::flock(fd, operation);
+    } while (result < 0 && errno == EINTR);
+    return result;
+}
+
+} // namespace
+
+TSharedBlock::Guard::Guard(const TSharedBlock &block) : FFd(block.FLockFd)
+{
+    LockFile(FFd, LOCK_EX);
+}
+
+TSharedBlock::Guard::~Guard()
+{
+    LockFile(FFd, LOCK_UN);
+}
+
+std::unique_ptr<TSharedBlock> TSharedBlock::Open(const QString &name, int size, bool *created)
+{
+    const QString folder = Platform::RuntimeFolder();
+    if (folder.isEmpty())
+        throw PlatformError(QStringLiteral("No runtime folder for %1").arg(name));
+
+    std::unique_ptr<TSharedBlock> block(new TSharedBlock);
+    block->FFileName = folder + QLatin1Char('/') + name;
+    block->FSize = size;
+
+    block->FLockFd = OpenPrivateFile(block->FFileName + QStringLiteral(".lock"));
+    if (block->FLockFd < 0)
+        throw PlatformError(SystemMessage(block->FFileName + QStringLiteral(".lock"), errno));
+    block->FFd = OpenPrivateFile(block->FFileName);
+    if (block->FFd < 0)
+        throw PlatformError(SystemMessage(block->FFileName, errno));
+
+    // Every change of the lifetime locks happens under the companion lock,
+    // so a newcomer never sees the block between two lock states.
+    Guard guard(*block);
+    const bool alone = LockFile(block->FFd, LOCK_EX | LOCK_NB) == 0;
+    struct stat status;
+    if (::fstat(block->FFd, &status) < 0)
+        throw PlatformError(SystemMessage(block->FFileName, errno));
+    if (alone || status.st_size < size) {
+        // A file left from an earlier session, or one cut short by someone,
+        // must not be mapped beyond its end.
+        if (::ftruncate(block->FFd, alone ? 0 : status.st_size) < 0 ||
+            ::ftruncate(block->FFd, size) < 0)
+            throw PlatformError(SystemMessage(block->FFileName, errno));
+    }
+    void *view = ::mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_SHARED, block->FFd, 0);
+    if (view == MAP_FAILED)
+        throw PlatformError(SystemMessage(block->FFileName, errno));
+    block->FData = static_cast<unsigned char *>(view);
+    if (alone)
+        std::memset(block->FData, 0, size_t(size));
+    if (LockFile(block->FFd, LOCK_SH) < 0)
+        throw PlatformError(SystemMessage(block->FFileName, errno));
+    if (created)
+        *created = alone;
+    return block;
+}
+
+TSharedBlock::~TSharedBlock()
+{
+    if (FData)
+        ::munmap(FData, size_t(FSize));
+    if (FFd >= 0)
+        ::close(FFd); // drops this process's lifetime lock
+    if (FLockFd >= 0)
+        ::close(FLockFd);
+}
