@@ -1,0 +1,107 @@
+#include "Startup.h"
+
+#include "InstanceTalk.h"
+#include "Settings.h"
+
+#include <CloseRequest.h>
+#include <Language.h>
+#include <PlatformError.h>
+#include <UnitClasses.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+std::unique_ptr<QWidget> CreateProgramMainWindow(TUnitClasses &catalogue)
+{
+    // ==== MAIN WINDOW: create the program's main window (TForm1) here, e.g.
+    //          return std::make_unique<TForm1>(catalogue);
+    // Until it exists, start-up ends here without showing a window. ====
+    Q_UNUSED(catalogue);
+    return nullptr;
+}
+
+void ReportStartupError(const QString &message)
+{
+    std::fprintf(stderr, "Quorvix: %s\n", qPrintable(message));
+}
+
+// Ends the registration when start-up is left in any way.
+struct TModuleEnd
+{
+    ~TModuleEnd() { UnregisterInstance(); }
+};
+
+} // namespace
+
+int RunMainWindow(QApplication &application, TCloseRequestListener &listener, QWidget &window)
+{
+    QPointer<QWidget> target(&window);
+    listener.SetHandler([target] {
+        if (target)
+            target->close(); // returns once the close handler has run
+        else
+            QCoreApplication::quit();
+    });
+    window.show();
+    const int result = application.exec();
+    listener.SetHandler({});
+    return result;
+}
+
+int QuorvixMain(int argc, char *argv[])
+{
+    return QuorvixMain(argc, argv, CreateProgramMainWindow);
+}
+
+int QuorvixMain(int argc, char *argv[], const TMainWindowFactory &createMainWindow)
+{
+    try {
+        // Module start: the first language, then the instance block.
+        InitLanguage();
+        OpenInstanceTalk();
+        TModuleEnd moduleEnd;
+
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        if (ReadCommandLine(arguments)) {
+            QCoreApplication application(argc, argv);
+            CloseAllInstances();
+            return 0;
+        }
+        ReadEnvironment();
+        SetUpFolders();
+
+        // The application object comes first here: the close-request
+        // listener that stands for this instance's window needs its event
+        // loop, and a request that arrives during start-up waits there
+        // until the main window exists.
+        QApplication application(argc, argv);
+        TCloseRequestListener listener(ApplicationHandle());
+        if (!listener.Listen())
+            ReportStartupError(QStringLiteral("cannot receive close requests"));
+        RegisterInstance();
+
+        const std::unique_ptr<TUnitClasses> catalogue = LoadSettingsAndData();
+
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvix!"));
+        const std::unique_ptr<QWidget> mainWindow = createMainWindow(*catalogue);
+        if (!mainWindow)
+            return 0;
+        RunMainWindow(application, listener, *mainWindow);
+        return 0;
+    } catch (const PlatformError &error) {
+        ReportStartupError(error.message());
+    } catch (const EngineError &error) {
+        ReportStartupError(error.message());
+    } catch (const std::exception &error) {
+        ReportStartupError(QString::fromLocal8Bit(error.what()));
+    }
+    return 1;
+}
