@@ -166,14 +166,100 @@ long double ParseQuantity(const TUnitClasses *, const QString &text, TUnit *&uni
     return value;
 }
 
+namespace {
+
+// 1-based position of needle in text, 0 when absent. Abbreviations and
+// quantity texts are short, so a first-character scan beats a general search.
+int positionOf(QStringView text, QStringView needle)
+{
+    const qsizetype n = text.size();
+    const qsizetype m = needle.size();
+    if (m == 0 || m > n)
+        return 0;
+    const QChar *t = text.data();
+    const QChar *p = needle.data();
+    const QChar first = p[0];
+    for (qsizetype i = 0; i + m <= n; ++i) {
+        if (t[i] != first)
+            continue;
+        qsizetype k = 1;
+        while (k < m && t[i + k] == p[k])
+            ++k;
+        if (k == m)
+            return int(i) + 1;
+    }
+    return 0;
+}
+
+struct MatchPosition
+{
+    int Pos = NoMatch;
+    int Len = 0;
+};
+
+// The abbreviation match rule: first position, then longest, then the one
+// that occurs in the text in its exact case. Returns true when one of the
+// unit's abbreviations beats the running best, which it then updates.
+bool matchAbbreviation(const TLangName &abbreviation, const QString &text, const QString &lowerText,
+                       quint64 textMask, MatchPosition &best)
+{
+    if (abbreviation.CharMask & ~textMask)
+        return false;
+    const int length = int(abbreviation.Text.size());
+    const int position = positionOf(lowerText, abbreviation.Lower);
+    if (position == 0 || position > best.Pos)
+        return false;
+    bool wins = position < best.Pos || length > best.Len;
+    if (!wins && length == best.Len)
+        wins = positionOf(text, abbreviation.Text) > 0;
+    if (!wins)
+        return false;
+    best.Pos = position;
+    best.Len = length;
+    return true;
+}
+
+bool matchUnit(const TUnit &unit, const QString &text, const QString &lowerText, quint64 textMask,
+               MatchPosition &best)
+{
+    bool won = false;
+    for (int i = 0; i < unit.Abbreviations.count(); ++i) {
+        if (matchAbbreviation(unit.Abbreviations.GetItem(i), text, lowerText, textMask, best))
+            won = true;
+    }
+    return won;
+}
+
+// The texts before and after a match. The character after the abbreviation
+// (normally the blank before the next part) is skipped, but a digit starts
+// the next part.
+void cutAround(const QString &text, int position, int length, QString &before, QString &after)
+{
+    before = text.left(position - 1);
+    qsizetype next = position - 1 + length;
+    if (next < text.size() && !isDigit(text.at(next)))
+        ++next;
+    after = text.mid(next, 1000);
+}
+
+} // namespace
+
 TUnitClass::TextMatch TUnitClass::FindUnitInText(const QString &text) const
 {
     const QString lower = LowerForMatching(text);
+    const quint64 mask = CharacterMask(lower);
     TextMatch match;
-    for (const auto &unit : FUnits) {
-        if (unit->Resolved)
-            unit->MatchInText(text, lower, match.Unit, match.Pos, match.Len, match.Before,
-                              match.After);
+    MatchPosition best;
+    for (const AbbreviationEntry &entry : abbreviations()) {
+        if (entry.CharMask & ~mask)
+            continue; // a character of the abbreviation is not in the text
+        if (entry.Unit->Resolved && matchAbbreviation(*entry.Abbreviation, text, lower, mask, best))
+            match.Unit = entry.Unit;
+    }
+    if (match.Unit) {
+        match.Pos = best.Pos;
+        match.Len = best.Len;
+        cutAround(text, best.Pos, best.Len, match.Before, match.After);
     }
     return match;
 }
@@ -181,33 +267,19 @@ TUnitClass::TextMatch TUnitClass::FindUnitInText(const QString &text) const
 void TUnit::MatchInText(const QString &text, const QString &lowerText, TUnit *&bestUnit,
                         int &bestPos, int &bestLen, QString &before, QString &after)
 {
-    for (int i = 0; i < Abbreviations.count(); ++i) {
-        const TLangName &abbreviation = Abbreviations.GetItem(i);
-        const int length = int(abbreviation.Text.size());
-        const int position = int(lowerText.indexOf(abbreviation.Lower)) + 1;
-        if (position == 0)
-            continue;
-        bool wins = position < bestPos || (position == bestPos && length > bestLen);
-        if (!wins && position == bestPos && length == bestLen)
-            wins = text.contains(abbreviation.Text, Qt::CaseSensitive);
-        if (!wins)
-            continue;
-        bestUnit = this;
-        bestPos = position;
-        bestLen = length;
-        before = text.left(position - 1);
-        // The character after the abbreviation (normally the blank before
-        // the next part) is skipped, but a digit starts the next part.
-        qsizetype next = position - 1 + length;
-        if (next < text.size() && !isDigit(text.at(next)))
-            ++next;
-        after = text.mid(next, 1000);
-    }
+    MatchPosition best{bestPos, bestLen};
+    if (!matchUnit(*this, text, lowerText, CharacterMask(lowerText), best))
+        return;
+    bestUnit = this;
+    bestPos = best.Pos;
+    bestLen = best.Len;
+    cutAround(text, bestPos, bestLen, before, after);
 }
 
 QVector<TUnit *> FindUnitsInAllClasses(const TUnitClasses &catalogue, const QString &text)
 {
     const QString lower = LowerForMatching(text);
+    const quint64 mask = CharacterMask(lower);
     int bestPos = NoMatch;
     int bestLen = 0;
     QVector<TUnit *> candidates;
@@ -217,11 +289,10 @@ QVector<TUnit *> FindUnitsInAllClasses(const TUnitClasses &catalogue, const QStr
             TUnit *unit = unitClass->GetUnit(u);
             if (!unit->Resolved)
                 continue;
-            TUnit *matched = nullptr;
-            int pos = NoMatch;
-            int len = 0;
-            QString before, after;
-            unit->MatchInText(text, lower, matched, pos, len, before, after);
+            MatchPosition match;
+            matchUnit(*unit, text, lower, mask, match);
+            const int pos = match.Pos;
+            const int len = match.Len;
             if (pos < bestPos || (pos == bestPos && len > bestLen)) {
                 candidates.clear();
                 bestPos = pos;

@@ -32,6 +32,14 @@ QString lowerSameLength(const QString &text)
 
 } // namespace
 
+quint64 CharacterMask(QStringView text)
+{
+    quint64 mask = 0;
+    for (QChar c : text)
+        mask |= quint64(1) << (c.unicode() & 63);
+    return mask;
+}
+
 QString LowerForMatching(const QString &text)
 {
     return lowerSameLength(text);
@@ -58,11 +66,15 @@ QString TLangNames::GetText() const
     return text;
 }
 
+quint64 TLangNames::Generation = 0;
+
 void TLangNames::AddText(const QString &text, const QString &lang)
 {
     if (text.isEmpty())
         return;
-    FItems.append(TLangName{lang, text, lowerSameLength(text)});
+    ++Generation;
+    const QString lower = lowerSameLength(text);
+    FItems.append(TLangName{lang, text, lower, CharacterMask(lower)});
 }
 
 // --- TUnit ------------------------------------------------------------------
@@ -148,9 +160,24 @@ void TUnit::Resolve()
 
 TUnit *TUnitClass::AddUnit(const QString &id)
 {
+    FAbbreviationsGeneration = ~quint64(0);
     FUnits.push_back(std::make_unique<TUnit>(this));
     FUnits.back()->Id = id;
     return FUnits.back().get();
+}
+
+const std::vector<TUnitClass::AbbreviationEntry> &TUnitClass::abbreviations() const
+{
+    if (FAbbreviationsGeneration != TLangNames::Generation) {
+        FAbbreviations.clear();
+        for (const auto &unit : FUnits) {
+            for (int i = 0; i < unit->Abbreviations.count(); ++i)
+                FAbbreviations.push_back({unit->Abbreviations.GetItem(i).CharMask,
+                                          &unit->Abbreviations.GetItem(i), unit.get()});
+        }
+        FAbbreviationsGeneration = TLangNames::Generation;
+    }
+    return FAbbreviations;
 }
 
 TUnit *TUnitClass::FindUnit(const QString &id) const

@@ -30,13 +30,21 @@ struct TLangName
 {
     QString Lang;
     QString Text;
-    QString Lower; // Text in lower case, kept for matching typed text
+    QString Lower;          // Text in lower case, kept for matching typed text
+    quint64 CharMask = 0;   // CharacterMask(Lower): a quick test for absence
 };
+
+// One bit per character (modulo 64): an abbreviation whose mask has a bit
+// that the text's mask lacks cannot occur in the text.
+quint64 CharacterMask(QStringView text);
 
 // Ordered list of language-tagged texts; the first entry of a language counts.
 class TLangNames
 {
 public:
+    // Raised by every AddText, so that caches of texts know when to rebuild.
+    static quint64 Generation;
+
     int count() const { return int(FItems.size()); }
     const TLangName &GetItem(int index) const { return FItems.at(index); }
     // Text of the first entry whose Lang equals lang exactly, else empty.
@@ -141,6 +149,18 @@ public:
 
 private:
     std::vector<std::unique_ptr<TUnit>> FUnits;
+
+    // Every abbreviation of the category in match order, rebuilt whenever a
+    // text was added anywhere or the category grew.
+    struct AbbreviationEntry
+    {
+        quint64 CharMask;
+        const TLangName *Abbreviation;
+        TUnit *Unit;
+    };
+    mutable std::vector<AbbreviationEntry> FAbbreviations;
+    mutable quint64 FAbbreviationsGeneration = ~quint64(0);
+    const std::vector<AbbreviationEntry> &abbreviations() const;
 };
 
 class TUnitClasses

@@ -105,8 +105,8 @@ bool XmlScanner::Scan()
             return false;
         switch (token.type) {
         case QXmlStreamReader::StartElement: {
-            FName = token.name;
-            FAttributes = token.attributes;
+            FName = std::move(token.name);
+            FAttributes = std::move(token.attributes);
             FText.clear();
             // <a/> is a start and an end with nothing read in between.
             Token following;
@@ -122,13 +122,13 @@ bool XmlScanner::Scan()
         }
         case QXmlStreamReader::EndElement:
             FKind = EndTag;
-            FName = token.name;
+            FName = std::move(token.name);
             FAttributes.clear();
             FText.clear();
             return true;
         default: {
             // One segment is the character data between two pieces of markup.
-            QString raw = token.text;
+            QString raw = std::move(token.text);
             Token following;
             while (nextToken(following)) {
                 if (following.type != QXmlStreamReader::Characters) {
@@ -198,18 +198,32 @@ QString XmlScanner::ReadElementText()
 
 QString XmlScanner::Normalise(const QString &text)
 {
-    QString result;
-    result.reserve(text.size());
+    // Most texts are already normal: no white space at the ends, no runs.
+    bool normal = !text.isEmpty() && !isXmlSpace(text.front()) && !isXmlSpace(text.back());
+    for (qsizetype i = 0; normal && i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char(' '))
+            normal = !isXmlSpace(text.at(i + 1));
+        else if (isXmlSpace(c))
+            normal = false;
+    }
+    if (normal || text.isEmpty())
+        return text;
+
+    QString result(text.size(), Qt::Uninitialized);
+    QChar *out = result.data();
+    qsizetype length = 0;
     bool pendingBlank = false;
     for (QChar c : text) {
         if (isXmlSpace(c)) {
-            pendingBlank = !result.isEmpty();
+            pendingBlank = length > 0;
             continue;
         }
         if (pendingBlank)
-            result += QLatin1Char(' ');
+            out[length++] = QLatin1Char(' ');
         pendingBlank = false;
-        result += c;
+        out[length++] = c;
     }
+    result.truncate(length);
     return result;
 }
