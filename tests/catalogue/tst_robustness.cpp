@@ -1,0 +1,79 @@
+// Bad input never crashes or hangs the engine: mutated unit files and
+// random quantity texts, from a fixed seed so that a failure repeats.
+#include "CatalogueFixture.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+class RobustnessTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mutatedUnitFilesAreReadAsFarAsTheyGo()
+    {
+        QFile file(fixturePath("length.xml"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray original = file.readAll();
+        QRandomGenerator random(20261216);
+        const char alphabet[] = "<>/=\"&;! ?x\x00\xC3\xFF-[]";
+        for (int round = 0; round < 2000; ++round) {
+            QByteArray document = original;
+            const int edits = 1 + random.bounded(6);
+            for (int e = 0; e < edits; ++e) {
+                const int at = random.bounded(int(document.size()));
+                switch (random.bounded(3)) {
+                case 0:
+                    document[at] = alphabet[random.bounded(int(sizeof alphabet) - 1)];
+                    break;
+                case 1:
+                    document.remove(at, random.bounded(20));
+                    break;
+                default:
+                    document.insert(at, document.mid(random.bounded(int(document.size())), random.bounded(40)));
+                }
+            }
+            TUnitClasses catalogue;
+            catalogue.LoadFromData(document);
+            // Whatever was read is a consistent catalogue.
+            QVERIFY(catalogue.UnitCount() <= 20);
+            for (int c = 0; c < catalogue.count(); ++c) {
+                TUnitClass *unitClass = catalogue.GetUnitClass(c);
+                for (int u = 0; u < unitClass->count(); ++u) {
+                    TUnit *unit = unitClass->GetUnit(u);
+                    QCOMPARE(unit->Owner, unitClass);
+                    if (unit->Resolved)
+                        QVERIFY(unit->Factor != 0 && !std::isnan(unit->Factor));
+                }
+            }
+        }
+    }
+
+    void randomQuantityTextsGiveAValueOrAnEngineError()
+    {
+        auto catalogue = catalogueFromFixture("length.xml");
+        catalogue->LoadFromFile(fixturePath("misc.xml"));
+        const QString alphabet = QStringLiteral("0123456789 ./-+eE,ftinkmMs°CKh\t");
+        QRandomGenerator random(42);
+        int errors = 0;
+        for (int round = 0; round < 20000; ++round) {
+            QString text;
+            const int length = random.bounded(24);
+            for (int i = 0; i < length; ++i)
+                text += alphabet.at(random.bounded(int(alphabet.size())));
+            TUnit *unit = catalogue->GetUnitClass(round % catalogue->count())->GetUnit(0);
+            try {
+                ParseQuantity(catalogue.get(), text, unit);
+                QVERIFY(unit);
+                UnitValueToText(unit, 1.0L);
+            } catch (const EngineError &error) {
+                QVERIFY(!error.message().isEmpty());
+                ++errors;
+            }
+        }
+        QVERIFY(errors < 20000);
+    }
+};
+
+QTEST_GUILESS_MAIN(RobustnessTest)
+#include "tst_robustness.moc"
