@@ -1,0 +1,181 @@
+// Profile files follow the Windows rules, so that "quorvix.ini" and the
+// language files read and write the same on both platforms.
+#include <ProfileFile.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString Fixture(const char *name)
+{
+    return QStringLiteral(QUORVIX_TEST_DATA "/profile/") + QLatin1String(name);
+}
+
+QByteArray ReadAll(const QString &fileName)
+{
+    QFile file(fileName);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void WriteAll(const QString &fileName, const QByteArray &data)
+{
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+} // namespace
+
+class TestProfileFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsValuesWrittenOnWindows_data();
+    void readsValuesWrittenOnWindows();
+    void listsTheKeysOfTheFirstSectionInFileOrder();
+    void readsFilesWithLfLineEndsAndAByteOrderMark();
+    void aMissingFileReadsAsEmpty();
+    void writingAKeyReplacesItsFirstLineInPlace();
+    void writingANewKeyAppendsItToItsSection();
+    void writingANewSectionPutsItAtTheEnd();
+    void writtenValuesStayOnOneLine();
+    void erasingASectionKeepsTheRest();
+    void updateFileCreatesTheFileAndReportsFailure();
+};
+
+void TestProfileFile::readsValuesWrittenOnWindows_data()
+{
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QByteArray>("value");
+
+    QTest::newRow("first of two duplicates wins")
+        << QByteArray("Settings") << QByteArray("Language") << true << QByteArray("english");
+    QTest::newRow("key compared without case")
+        << QByteArray("SETTINGS") << QByteArray("COLOR") << true << QByteArray("#D4D0C8");
+    QTest::newRow("commas, equals and backslashes stay")
+        << QByteArray("settings") << QByteArray("path") << true
+        << QByteArray("C:\\Data\\A, B\\x=y");
+    QTest::newRow("quotes are part of the value")
+        << QByteArray("Settings") << QByteArray("Quoted") << true << QByteArray("\"two words\"");
+    QTest::newRow("a comma list is one value")
+        << QByteArray("Favorites") << QByteArray("0") << true << QByteArray("length,m,ft");
+    QTest::newRow("comment line is no key")
+        << QByteArray("Favorites") << QByteArray(";Color") << false << QByteArray();
+    QTest::newRow("second section of the same name is not read")
+        << QByteArray("Favorites") << QByteArray("Color") << false << QByteArray();
+    QTest::newRow("missing section")
+        << QByteArray("Customizer") << QByteArray("1") << false << QByteArray();
+}
+
+void TestProfileFile::readsValuesWrittenOnWindows()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(QByteArray, key);
+    QFETCH(bool, found);
+    QFETCH(QByteArray, value);
+
+    const TProfileFile file(Fixture("windows.ini"));
+    const auto read = file.Value(section, key);
+    QCOMPARE(read.has_value(), found);
+    if (found)
+        QCOMPARE(*read, value);
+    QCOMPARE(file.ReadString(section, key, "default"), found ? value : QByteArray("default"));
+}
+
+void TestProfileFile::listsTheKeysOfTheFirstSectionInFileOrder()
+{
+    const TProfileFile file(Fixture("windows.ini"));
+    QCOMPARE(file.ReadSection("settings"),
+             (QList<QByteArray>{"Language", "LANGUAGE", "color", "Path", "Quoted"}));
+    QVERIFY(file.SectionExists("FAVORITES"));
+    QVERIFY(!file.SectionExists("Customizer"));
+}
+
+void TestProfileFile::readsFilesWithLfLineEndsAndAByteOrderMark()
+{
+    const TProfileFile lf(Fixture("lf-only.ini"));
+    QCOMPARE(lf.ReadString("Customizer", "1"), QByteArray("Fran\xc3\xa7"
+                                                          "ais"));
+    QCOMPARE(lf.ReadString("Customizer", "6"), QByteArray("fr"));
+    const TProfileFile bom(Fixture("bom.ini"));
+    QCOMPARE(bom.ReadString("Customizer", "1"), QByteArray("Deutsch"));
+}
+
+void TestProfileFile::aMissingFileReadsAsEmpty()
+{
+    const TProfileFile file(Fixture("no-such-file.ini"));
+    QVERIFY(!file.SectionExists("Settings"));
+    QVERIFY(file.ReadSectionValues("Settings").isEmpty());
+    QVERIFY(file.Contents().isEmpty());
+}
+
+void TestProfileFile::writingAKeyReplacesItsFirstLineInPlace()
+{
+    TProfileFile file(Fixture("windows.ini"));
+    const QByteArray before = file.Contents();
+    file.WriteString("SETTINGS", "LANGUAGE", "deutsch");
+    QByteArray expected = before;
+    expected.replace("Language = english\r\n", "LANGUAGE=deutsch\r\n");
+    QCOMPARE(file.Contents(), expected);
+    QCOMPARE(file.ReadString("Settings", "Language"), QByteArray("deutsch"));
+}
+
+void TestProfileFile::writingANewKeyAppendsItToItsSection()
+{
+    TProfileFile file(Fixture("windows.ini"));
+    file.WriteString("Favorites", "1", "mass,kg,lb");
+    QVERIFY(file.Contents().contains("0=length,m,ft\r\n1=mass,kg,lb\r\n\r\n[settings]"));
+    QCOMPARE(file.ReadSection("Favorites"), (QList<QByteArray>{"0", "1"}));
+}
+
+void TestProfileFile::writingANewSectionPutsItAtTheEnd()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("lf.ini"));
+    WriteAll(name, "; keep me\n[A]\nx=1");
+    TProfileFile file(name);
+    file.WriteString("B", "y", "2");
+    QVERIFY(file.UpdateFile());
+    QCOMPARE(ReadAll(name), QByteArray("; keep me\n[A]\nx=1\r\n[B]\r\ny=2\r\n"));
+}
+
+void TestProfileFile::writtenValuesStayOnOneLine()
+{
+    TProfileFile file(Fixture("no-such-file.ini"));
+    file.WriteString("Settings", "LanguageFile", "a\r\n[Evil]\nx=1");
+    QCOMPARE(file.ReadSection("Settings"), QList<QByteArray>{"LanguageFile"});
+    QVERIFY(!file.SectionExists("Evil"));
+}
+
+void TestProfileFile::erasingASectionKeepsTheRest()
+{
+    TProfileFile file(Fixture("windows.ini"));
+    file.EraseSection("favorites");
+    QVERIFY(!file.Contents().contains("length,m,ft"));
+    QCOMPARE(file.ReadString("Settings", "Color"), QByteArray("#D4D0C8"));
+    QVERIFY(file.Contents().startsWith("; Settings as Windows writes them\r\n"));
+}
+
+void TestProfileFile::updateFileCreatesTheFileAndReportsFailure()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("quorvix.ini"));
+    TProfileFile file(name);
+    file.WriteString("Settings", "Color", "#123456");
+    QVERIFY(file.UpdateFile());
+    QCOMPARE(ReadAll(name), QByteArray("[Settings]\r\nColor=#123456\r\n"));
+    QCOMPARE(TProfileFile(name).ReadString("settings", "color"), QByteArray("#123456"));
+
+    TProfileFile unwritable(dir.filePath(QStringLiteral("missing-folder/quorvix.ini")));
+    unwritable.WriteString("Settings", "Color", "#123456");
+    QVERIFY(!unwritable.UpdateFile());
+}
+
+QTEST_GUILESS_MAIN(TestProfileFile)
+#include "tst_profilefile.moc"

@@ -1,0 +1,149 @@
+// The registry emulation: string values under "Software\Maker\Product" of
+// the current user or of the machine, with subkeys.
+#include <PlatformError.h>
+#include <SettingsStore.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestSettingsStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void openingForReadingNeverCreatesTheKey();
+    void stringValuesRoundTrip_data();
+    void stringValuesRoundTrip();
+    void aValueOfAnotherTypeCountsAsMissing();
+    void theUserKeyDoesNotSeeMachineValues();
+    void subkeysAreGroupsOfTheKey();
+    void aStoreThatCannotBeWrittenRaises();
+
+private:
+    QTemporaryDir FUserConfig;
+    QTemporaryDir FSystemConfig;
+    const QString FPath = QStringLiteral("Software\\Halvek\\QuorvixStoreTest");
+};
+
+void TestSettingsStore::initTestCase()
+{
+    QVERIFY(FUserConfig.isValid() && FSystemConfig.isValid());
+    // Before the first QSettings: the paths are read once per process.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(FUserConfig.path()));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, FSystemConfig.path());
+}
+
+void TestSettingsStore::openingForReadingNeverCreatesTheKey()
+{
+    QVERIFY(!TRegistryKey::OpenRead(RegistryRoot::CurrentUser, FPath));
+    QVERIFY(!TRegistryKey::OpenRead(RegistryRoot::LocalMachine, FPath));
+    QVERIFY(QDir(FUserConfig.path()).isEmpty());
+}
+
+void TestSettingsStore::stringValuesRoundTrip_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("colour") << QStringLiteral("#D4D0C8");
+    QTest::newRow("comma and equals") << QStringLiteral("a, b=c");
+    QTest::newRow("outer blanks") << QStringLiteral("  x  ");
+    QTest::newRow("non-ASCII") << QStringLiteral("Français.lng");
+    QTest::newRow("at sign") << QStringLiteral("@Variant(x)");
+    QTest::newRow("empty") << QString();
+}
+
+void TestSettingsStore::stringValuesRoundTrip()
+{
+    QFETCH(QString, value);
+    TRegistryKey::OpenWrite(RegistryRoot::CurrentUser, FPath)
+        ->WriteString(QStringLiteral("Value"), value);
+    const auto key = TRegistryKey::OpenRead(RegistryRoot::CurrentUser, FPath);
+    QVERIFY(key);
+    QCOMPARE(key->ReadString(QStringLiteral("Value")), std::optional<QString>(value));
+    QCOMPARE(
+        QFileInfo(FUserConfig.filePath(QStringLiteral("Halvek/QuorvixStoreTest.conf"))).exists(),
+        true);
+}
+
+void TestSettingsStore::aValueOfAnotherTypeCountsAsMissing()
+{
+    const QString file = FUserConfig.filePath(QStringLiteral("Halvek/TypeTest.conf"));
+    QDir().mkpath(QFileInfo(file).path());
+    QFile conf(file);
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("[General]\nList=a, b\nBytes=@ByteArray(#00FF00)\nText=#00FF00\n");
+    conf.close();
+
+    const auto key = TRegistryKey::OpenRead(RegistryRoot::CurrentUser,
+                                            QStringLiteral("Software\\Halvek\\TypeTest"));
+    QVERIFY(key);
+    QVERIFY(!key->ReadString(QStringLiteral("List")));
+    QVERIFY(!key->ReadString(QStringLiteral("Bytes")));
+    QVERIFY(!key->ReadString(QStringLiteral("Missing")));
+    QCOMPARE(key->ReadString(QStringLiteral("Text")), std::optional<QString>(u"#00FF00"_qs));
+}
+
+void TestSettingsStore::theUserKeyDoesNotSeeMachineValues()
+{
+    const QString path = QStringLiteral("Software\\Halvek\\ScopeTest");
+    QSettings machine(QSettings::NativeFormat, QSettings::SystemScope, QStringLiteral("Halvek"),
+                      QStringLiteral("ScopeTest"));
+    machine.setValue(QStringLiteral("Language"), QStringLiteral("deutsch"));
+    machine.sync();
+
+    QVERIFY(!TRegistryKey::OpenRead(RegistryRoot::CurrentUser, path));
+    const auto machineKey = TRegistryKey::OpenRead(RegistryRoot::LocalMachine, path);
+    QVERIFY(machineKey);
+    QCOMPARE(machineKey->ReadString(QStringLiteral("Language")),
+             std::optional<QString>(u"deutsch"_qs));
+
+    TRegistryKey::OpenWrite(RegistryRoot::CurrentUser, path)
+        ->WriteString(QStringLiteral("Color"), QStringLiteral("#000000"));
+    const auto userKey = TRegistryKey::OpenRead(RegistryRoot::CurrentUser, path);
+    QVERIFY(userKey);
+    QVERIFY(!userKey->ReadString(QStringLiteral("Language")));
+}
+
+void TestSettingsStore::subkeysAreGroupsOfTheKey()
+{
+    const QString path = QStringLiteral("Software\\Halvek\\SubkeyTest");
+    TRegistryKey::OpenWrite(RegistryRoot::CurrentUser, path)
+        ->WriteString(QStringLiteral("Color"), QStringLiteral("#FFFFFF"));
+    QVERIFY(
+        !TRegistryKey::OpenRead(RegistryRoot::CurrentUser, path + QStringLiteral("\\Favorites")));
+
+    const auto favourites =
+        TRegistryKey::OpenWrite(RegistryRoot::CurrentUser, path + QStringLiteral("\\Favorites"));
+    favourites->WriteString(QStringLiteral("0"), QStringLiteral("length,m,ft"));
+    favourites->WriteString(QStringLiteral("1"), QStringLiteral("mass,kg,lb"));
+    QCOMPARE(favourites->ValueNames(), (QStringList{u"0"_qs, u"1"_qs}));
+
+    const auto key = TRegistryKey::OpenRead(RegistryRoot::CurrentUser, path);
+    QCOMPARE(key->SubkeyNames(), QStringList{u"Favorites"_qs});
+    QCOMPARE(key->ValueNames(), QStringList{u"Color"_qs});
+
+    TRegistryKey::OpenWrite(RegistryRoot::CurrentUser, path)->DeleteSubkey(u"Favorites"_qs);
+    QVERIFY(
+        !TRegistryKey::OpenRead(RegistryRoot::CurrentUser, path + QStringLiteral("\\Favorites")));
+    QCOMPARE(TRegistryKey::OpenRead(RegistryRoot::CurrentUser, path)->ReadString(u"Color"_qs),
+             std::optional<QString>(u"#FFFFFF"_qs));
+}
+
+void TestSettingsStore::aStoreThatCannotBeWrittenRaises()
+{
+    // A plain file where the maker's folder belongs: even root cannot write.
+    QFile blocker(FUserConfig.filePath(QStringLiteral("Blocked")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY_THROWS_EXCEPTION(
+        PlatformError,
+        TRegistryKey::OpenWrite(RegistryRoot::CurrentUser, u"Software\\Blocked\\Quorvix"_qs)
+            ->WriteString(u"Color"_qs, u"#000000"_qs));
+}
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "tst_settingsstore.moc"
