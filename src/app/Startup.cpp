@@ -2,6 +2,7 @@
 
 #include "InstanceTalk.h"
 #include "Settings.h"
+#include "Unit1.h"
 
 #include <CloseRequest.h>
 #include <Language.h>
@@ -19,11 +20,8 @@ namespace {
 
 std::unique_ptr<QWidget> CreateProgramMainWindow(TUnitClasses &catalogue)
 {
-    // ==== MAIN WINDOW: create the program's main window (TForm1) here, e.g.
-    //          return std::make_unique<TForm1>(catalogue);
-    // Until it exists, start-up ends here without showing a window. ====
-    Q_UNUSED(catalogue);
-    return nullptr;
+    // The program's main window, on the catalogue that start-up loaded.
+    return std::make_unique<TForm1>(catalogue);
 }
 
 void ReportStartupError(const QString &message)

@@ -1,0 +1,268 @@
+// The category and unit menus of the main window: built from the catalogue
+// at run time, as pop-up menus of the three buttons and as sub-menus of the
+// Edit menu.
+#include "Unit1.h"
+
+#include "Language.h"
+#include "Translate.h"
+#include "UnitClasses.h"
+
+#include <QAction>
+#include <QCollator>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int IdMore = 1590;
+
+// Run-time items refer to catalogue objects through these properties; they
+// carry no Tag, so translation leaves their captions alone.
+constexpr char UnitClassProperty[] = "TagUnitClass";
+constexpr char UnitProperty[] = "TagUnit";
+constexpr char GroupProperty[] = "TagGroup";
+
+template <typename T> void SetItemObject(QAction *item, const char *property, T *object)
+{
+    item->setProperty(property, QVariant::fromValue(reinterpret_cast<quintptr>(object)));
+}
+
+template <typename T> T *GetItemObject(const QAction *item, const char *property)
+{
+    return item ? reinterpret_cast<T *>(item->property(property).value<quintptr>()) : nullptr;
+}
+
+// Menu lists sort by name in the user's locale, ignoring letter case.
+template <typename T> void SortByName(QVector<T *> &entries)
+{
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(entries.begin(), entries.end(), [&collator](const T *a, const T *b) {
+        return collator.compare(a->GetName(), b->GetName()) < 0;
+    });
+}
+
+// Removes an item from its menu; the item goes once control is back in the
+// event loop, since it may be the one whose click is running.
+void ReleaseItem(QMenu *parent, QAction *item)
+{
+    parent->removeAction(item);
+    if (QMenu *sub = item->menu())
+        sub->deleteLater();
+    if (item->parent() == parent)
+        item->deleteLater();
+}
+
+void ClearMenu(QMenu *parent)
+{
+    const QList<QAction *> items = parent->actions();
+    for (QAction *item : items)
+        ReleaseItem(parent, item);
+}
+
+QMenu *AddSubMenu(QMenu *parent, const QString &caption, int tag, const QString &name)
+{
+    QMenu *sub = parent->addMenu(caption);
+    sub->setObjectName(name);
+    SetTag(sub, tag);
+    // Designed with one empty item, so that it shows as a sub-menu before it
+    // is first filled.
+    sub->addAction(QString());
+    return sub;
+}
+
+} // namespace
+
+TUnitClass *TForm1::ItemUnitClass(const QAction *item)
+{
+    return GetItemObject<TUnitClass>(item, UnitClassProperty);
+}
+
+TUnit *TForm1::ItemUnit(const QAction *item)
+{
+    return GetItemObject<TUnit>(item, UnitProperty);
+}
+
+TUnitGroup *TForm1::ItemGroup(const QAction *item)
+{
+    return GetItemObject<TUnitGroup>(item, GroupProperty);
+}
+
+void TForm1::CreateMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    File1 = bar->addMenu(QStringLiteral("&File"));
+    File1->setObjectName(QStringLiteral("File1"));
+    SetTag(File1, 1000);
+    Exit1 = new QAction(QStringLiteral("E&xit"), File1);
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+    SetTag(Exit1, 1099);
+    File1->addAction(Exit1);
+    connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
+
+    Edit3 = bar->addMenu(QStringLiteral("&Edit"));
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    SetTag(Edit3, 1100);
+    SelectUnitClass1 = AddSubMenu(Edit3, QStringLiteral("Select Unit Category"), 1120,
+                                  QStringLiteral("SelectUnitClass1"));
+    SelectInputUnit = AddSubMenu(Edit3, QStringLiteral("Select Input Unit"), 1130,
+                                 QStringLiteral("SelectInputUnit"));
+    SelectOutputUnit = AddSubMenu(Edit3, QStringLiteral("Select Output Unit"), 1140,
+                                  QStringLiteral("SelectOutputUnit"));
+
+    Help1 = bar->addMenu(QStringLiteral("&Help"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    SetTag(Help1, 1800);
+    Homepage1 = new QAction(QStringLiteral("Homepage"), Help1);
+    Homepage1->setObjectName(QStringLiteral("Homepage1"));
+    SetTag(Homepage1, 1832);
+    Help1->addAction(Homepage1);
+    connect(Homepage1, &QAction::triggered, this, [this] { Homepage1Click(); });
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenuInUnit = new QMenu(this);
+    PopupMenuInUnit->setObjectName(QStringLiteral("PopupMenuInUnit"));
+    PopupMenuOutUnit = new QMenu(this);
+    PopupMenuOutUnit->setObjectName(QStringLiteral("PopupMenuOutUnit"));
+}
+
+void TForm1::BuildUnitClassMenu(QMenu *parent)
+{
+    ClearMenu(parent);
+    QVector<TUnitClass *> classes;
+    classes.reserve(FCatalogue.count());
+    for (int i = 0; i < FCatalogue.count(); ++i)
+        classes.append(FCatalogue.GetUnitClass(i));
+    SortByName(classes);
+    for (TUnitClass *unitClass : std::as_const(classes)) {
+        QAction *item = new QAction(unitClass->GetName(), parent);
+        SetItemObject(item, UnitClassProperty, unitClass);
+        parent->addAction(item);
+        connect(item, &QAction::triggered, this,
+                [this, item] { Guarded([this, item] { SetClassClick(item); }); });
+    }
+}
+
+void TForm1::BuildUnitMenu(QMenu *parent, bool topLevel, bool isOutput, TUnitGroup *group,
+                           UnitHandler handler)
+{
+    if (topLevel)
+        ClearMenu(parent);
+    if (!FInUnit)
+        return;
+
+    // The units offered are those of the input unit's category, for the
+    // output menus as well.
+    const TUnitClass *unitClass = FInUnit->Owner;
+    QVector<TUnit *> entries;
+    QVector<TUnitGroup *> groups;
+    bool ungrouped = false;
+    for (int i = 0; i < unitClass->count(); ++i) {
+        TUnit *unit = unitClass->GetUnit(i);
+        if (!unit->Resolved)
+            continue;
+        if (topLevel) {
+            if (unit->Common) {
+                entries.append(unit);
+                continue;
+            }
+            for (TUnitGroup *unitGroup : std::as_const(unit->Groups)) {
+                if (!groups.contains(unitGroup))
+                    groups.append(unitGroup);
+            }
+            if (unit->Groups.isEmpty())
+                ungrouped = true;
+        } else if (group ? unit->Groups.contains(group) : unit->Groups.isEmpty()) {
+            entries.append(unit);
+        }
+    }
+
+    SortByName(entries);
+    for (TUnit *unit : std::as_const(entries)) {
+        QAction *item = new QAction(unit->GetDisplayName(), parent);
+        SetItemObject(item, UnitProperty, unit);
+        parent->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item, handler] {
+            Guarded([this, item, handler] { (this->*handler)(item); });
+        });
+    }
+
+    if (!topLevel)
+        return;
+    const auto addGroupItem = [this, parent, isOutput](const QString &caption,
+                                                       TUnitGroup *unitGroup) {
+        QMenu *sub = parent->addMenu(caption);
+        SetItemObject(sub->menuAction(), GroupProperty, unitGroup);
+        sub->addAction(QString());
+        connect(sub, &QMenu::aboutToShow, this, [this, sub, isOutput] {
+            Guarded([this, sub, isOutput] {
+                if (isOutput)
+                    OutputGroupClick(sub);
+                else
+                    InputGroupClick(sub);
+            });
+        });
+    };
+    SortByName(groups);
+    for (TUnitGroup *unitGroup : std::as_const(groups))
+        addGroupItem(unitGroup->GetName(), unitGroup);
+    if (ungrouped)
+        addGroupItem(GetLangText(IdMore), nullptr);
+}
+
+void TForm1::InputGroupClick(QMenu *item)
+{
+    GroupClick(item, false, &TForm1::SetInUnit);
+}
+
+void TForm1::OutputGroupClick(QMenu *item)
+{
+    GroupClick(item, true, &TForm1::SetOutUnit);
+}
+
+// Fills a group's sub-menu as it opens, replacing the placeholder and the
+// items of the previous opening.
+void TForm1::GroupClick(QMenu *item, bool isOutput, UnitHandler handler)
+{
+    if (!item)
+        return;
+    const QList<QAction *> old = item->actions();
+    for (QAction *child : old)
+        child->setText(QString());
+    BuildUnitMenu(item, false, isOutput, ItemGroup(item->menuAction()), handler);
+    const QList<QAction *> children = item->actions();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if ((*it)->text().isEmpty())
+            ReleaseItem(item, *it);
+    }
+}
+
+void TForm1::SetClassClick(QAction *item)
+{
+    ApplyUnitClass(ItemUnitClass(item));
+    Edit1Change();
+}
+
+void TForm1::SetUnitClassClick()
+{
+    BuildUnitClassMenu(PopupMenu1);
+    PopupMenu1->popup(SetUnitClass->mapToGlobal(QPoint(0, 0)));
+}
+
+void TForm1::ChangeInUnitClick()
+{
+    BuildUnitMenu(PopupMenuInUnit, true, false, nullptr, &TForm1::SetInUnit);
+    PopupMenuInUnit->popup(ChangeInUnit->mapToGlobal(QPoint(0, 0)));
+}
+
+void TForm1::ChangeOutUnitClick()
+{
+    BuildUnitMenu(PopupMenuOutUnit, true, true, nullptr, &TForm1::SetOutUnit);
+    PopupMenuOutUnit->popup(ChangeOutUnit->mapToGlobal(QPoint(0, 0)));
+}

@@ -1,0 +1,200 @@
+#include "Translate.h"
+
+#include "Language.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr int HintOffset = 1000;
+constexpr qsizetype HintLineLength = 60;
+
+// Windows are dialogs, main windows and bare top-level widgets; any other
+// widget without a parent is a control that has not been placed yet.
+bool IsForm(const QWidget *widget)
+{
+    return qobject_cast<const QDialog *>(widget) || qobject_cast<const QMainWindow *>(widget) ||
+           (widget->isWindow() && widget->metaObject() == &QWidget::staticMetaObject);
+}
+
+// The tab page a widget is, if it is one: its tab widget and index.
+QTabWidget *TabWidgetOf(QWidget *page, int &index)
+{
+    auto *stack = qobject_cast<QStackedWidget *>(page->parentWidget());
+    auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+    index = tabs ? tabs->indexOf(page) : -1;
+    return index >= 0 ? tabs : nullptr;
+}
+
+// Our own controls are matched by class name so that this module does not
+// depend on the library that defines them. Returns true when a rule applied.
+bool TranslateOwnControl(QObject *component, int tag)
+{
+    if (component->inherits("TColorButton")) {
+        component->setProperty("text", GetLangText(tag));
+        component->setProperty("toolTip", GetLangHint(tag));
+        return true;
+    }
+    if (component->inherits("THalvekHeader")) {
+        component->setProperty("text", GetLangText(tag));
+        component->setProperty("toolTip", GetLangHint(tag));
+        return true;
+    }
+    if (component->inherits("THalvekSmartEdit") || component->inherits("TRichEditLine")) {
+        component->setProperty("toolTip", GetLangHint(tag));
+        return true;
+    }
+    return false;
+}
+
+void TranslateButton(QAbstractButton *button, const QString &caption, int tag)
+{
+    if (!button->text().isEmpty())
+        button->setText(caption);
+    button->setToolTip(WrapHint(GetLangHint(tag + HintOffset)));
+}
+
+void TranslateWidget(QWidget *widget, int tag)
+{
+    if (auto *menu = qobject_cast<QMenu *>(widget)) {
+        menu->setTitle(MenuPlaceholders(GetLangText(tag)));
+    } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        TranslateButton(button, GetLangText(tag), tag);
+    } else if (auto *toolButton = qobject_cast<QToolButton *>(widget)) {
+        // A button on a tool bar drops the "..." of a menu caption; a free
+        // standing one (a speed button) takes the caption as it is.
+        const bool onToolBar = qobject_cast<QToolBar *>(widget->parentWidget()) != nullptr;
+        const QString caption = GetLangText(tag);
+        TranslateButton(toolButton, onToolBar ? ToolButtonCaption(caption) : caption, tag);
+    } else if (auto *radio = qobject_cast<QRadioButton *>(widget)) {
+        radio->setText(GetLangText(tag));
+    } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+        QWidget *focusControl = label->buddy();
+        if (!focusControl || qobject_cast<QCheckBox *>(focusControl))
+            label->setText(LabelCaption(GetLangText(tag)));
+        else
+            label->setText(GetLangText(tag) + QLatin1Char(':'));
+        label->setToolTip(WrapHint(GetLangHint(tag + HintOffset)));
+    } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+        group->setTitle(GetLangText(tag));
+    } else if (auto *check = qobject_cast<QCheckBox *>(widget)) {
+        check->setText(GetLangText(tag));
+        const QString hintCaption = GetLangText(tag + HintOffset);
+        if (!hintCaption.isEmpty() && !hintCaption.startsWith(QLatin1Char('<')))
+            check->setToolTip(WrapHint(GetLangHint(tag + HintOffset)));
+    } else if (int index; QTabWidget *tabs = TabWidgetOf(widget, index)) {
+        tabs->setTabText(index, GetLangText(tag));
+    } else if (IsForm(widget)) {
+        widget->setWindowTitle(GetLangText(tag));
+    } else if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget) ||
+               qobject_cast<QTextEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget)) {
+        widget->setToolTip(GetLangHint(tag));
+    }
+}
+
+void TranslateChildren(QObject *root)
+{
+    const QObjectList children = root->children();
+    for (QObject *child : children) {
+        if (child->isWidgetType())
+            TranslateChildren(child);
+        TranslateComponent(child);
+    }
+}
+
+} // namespace
+
+int GetTag(const QObject *object)
+{
+    return object ? object->property(TagProperty).toInt() : 0;
+}
+
+void SetTag(QObject *object, int tag)
+{
+    object->setProperty(TagProperty, tag);
+}
+
+void TranslateForm(QWidget *root)
+{
+    if (!root)
+        return;
+    TranslateChildren(root);
+    TranslateComponent(root);
+}
+
+void TranslateComponent(QObject *component)
+{
+    if (!component)
+        return;
+    auto *widget = qobject_cast<QWidget *>(component);
+    if (widget && !widget->parentWidget() && !IsForm(widget))
+        return;
+    const int tag = GetTag(component);
+    if (tag <= 0)
+        return;
+    if (TranslateOwnControl(component, tag))
+        return;
+    if (widget) {
+        TranslateWidget(widget, tag);
+    } else if (auto *action = qobject_cast<QAction *>(component)) {
+        action->setText(MenuPlaceholders(GetLangText(tag)));
+    }
+}
+
+QString WrapHint(QString text)
+{
+    QString result;
+    while (text.size() > HintLineLength) {
+        qsizetype blank = text.lastIndexOf(QLatin1Char(' '), HintLineLength - 1);
+        if (blank < 0)
+            blank = text.indexOf(QLatin1Char(' '), HintLineLength);
+        if (blank < 0)
+            break;
+        result += text.left(blank);
+        result += QLatin1String("\r\n");
+        text.remove(0, blank + 1);
+    }
+    return result + text;
+}
+
+QString MenuPlaceholders(QString text)
+{
+    static const QString placeholder = QStringLiteral("(...)");
+    for (qsizetype start = text.indexOf(QLatin1Char('%')); start >= 0;
+         start = text.indexOf(QLatin1Char('%'))) {
+        const qsizetype end = text.indexOf(QLatin1Char('%'), start + 1);
+        text.replace(start, end < 0 ? 1 : end - start + 1, placeholder);
+    }
+    return text;
+}
+
+QString ToolButtonCaption(QString text)
+{
+    if (text.endsWith(QLatin1String("...")))
+        text.chop(3);
+    return text;
+}
+
+QString LabelCaption(QString text)
+{
+    const qsizetype amp = text.indexOf(QLatin1Char('&'));
+    if (amp >= 0)
+        text.remove(amp, 1);
+    return text;
+}

@@ -1,0 +1,15 @@
+# Tests of the main window, the unit-choice dialog, translation by tag and
+# "-stop" against real instances.
+add_library(quorvix_window_test_support STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/tst_mainwindow_support.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tst_mainwindow_support.h)
+target_include_directories(quorvix_window_test_support PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(quorvix_window_test_support PUBLIC quorvix_engine Qt6::Widgets)
+
+quorvix_add_test(tst_mainwindow
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_mainwindow.cpp
+  LIBS quorvix_mainwindow quorvix_window_test_support)
+
+quorvix_add_test(tst_chooseunit
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_chooseunit.cpp
+  LIBS quorvix_mainwindow quorvix_window_test_support)
