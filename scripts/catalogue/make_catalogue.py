@@ -1,0 +1,320 @@
+#!/usr/bin/env python3
+"""Writes the shipped unit catalogue: data/units.xml and data/currencies.xml.
+
+    python3 scripts/catalogue/make_catalogue.py            # write both files
+    python3 scripts/catalogue/make_catalogue.py --check    # compare with files on disk
+    python3 scripts/catalogue/make_catalogue.py --dump F   # compare factors with `quorvix-cli --dump`
+
+The output is deterministic; the committed XML files are the product and
+this script is only needed to change them.
+"""
+
+import os
+import sys
+import xml.etree.ElementTree as ET
+from fractions import Fraction
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import data_mechanics as mech  # noqa: E402
+import data_other as other  # noqa: E402
+import data_space as space  # noqa: E402
+from model import Category, Unit as U  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+ECB_CURRENT = os.path.join(ROOT, "tests", "data", "ecb", "eurofxref-daily-2026-05-28.xml")
+ECB_EARLIER = os.path.join(ROOT, "tests", "data", "ecb", "eurofxref-daily-2018-09-12.xml")
+
+GROUPS = [
+    ("si", "Metric (SI)", "Metrisch (SI)"),
+    ("metric", "Other metric", "Weitere metrische Einheiten"),
+    ("imperial", "Imperial", "Britisch (imperial)"),
+    ("us", "US customary", "US-amerikanisch"),
+    ("survey", "US survey", "US-Vermessung"),
+    ("nautical", "Nautical", "Nautisch"),
+    ("astro", "Astronomical", "Astronomisch"),
+    ("atomic", "Atomic and natural", "Atomar und natürlich"),
+    ("calendar", "Calendar", "Kalender"),
+    ("cgs", "CGS (centimetre-gram-second)", "CGS (Zentimeter-Gramm-Sekunde)"),
+    ("technical", "Technical (kilopond)", "Technisch (Kilopond)"),
+    ("energyind", "Energy industry", "Energiewirtschaft"),
+    ("cooking", "Cooking", "Küche"),
+    ("apoth", "Apothecaries'", "Apothekermaße"),
+    ("troy", "Troy", "Troygewicht"),
+    ("typo", "Typographic", "Typografisch"),
+    ("decimal", "Decimal prefixes", "Dezimalpräfixe"),
+    ("binary", "Binary prefixes", "Binärpräfixe"),
+    ("hist_de", "Historical German", "Alte deutsche Maße"),
+    ("roman", "Ancient Roman", "Altrömisch"),
+    ("other", "Other", "Sonstige"),
+    ("cur_europe", "Europe", "Europa"),
+    ("cur_americas", "Americas", "Amerika"),
+    ("cur_asia", "Asia and Pacific", "Asien und Pazifik"),
+    ("cur_africa", "Africa and Middle East", "Afrika und Naher Osten"),
+    ("cur_former", "No longer on the ECB list", "Nicht mehr im EZB-Kurszettel"),
+]
+
+# ISO 4217 code, English and German name, symbols people type, group, common.
+CURRENCIES = [
+    ("EUR", "euro", "Euro", ["€"], "cur_europe", True),
+    ("USD", "US dollar", "US-Dollar", ["$", "US$"], "cur_americas", True),
+    ("JPY", "Japanese yen", "Japanischer Yen", ["¥", "JP¥"], "cur_asia", True),
+    ("CZK", "Czech koruna", "Tschechische Krone", ["Kč"], "cur_europe", False),
+    ("DKK", "Danish krone", "Dänische Krone", [], "cur_europe", False),
+    ("GBP", "pound sterling", "Pfund Sterling", ["£"], "cur_europe", True),
+    ("HUF", "Hungarian forint", "Ungarischer Forint", [], "cur_europe", False),
+    ("PLN", "Polish zloty", "Polnischer Złoty", ["zł"], "cur_europe", False),
+    ("RON", "Romanian leu", "Rumänischer Leu", [], "cur_europe", False),
+    ("SEK", "Swedish krona", "Schwedische Krone", [], "cur_europe", False),
+    ("CHF", "Swiss franc", "Schweizer Franken", ["Fr."], "cur_europe", True),
+    ("ISK", "Icelandic króna", "Isländische Krone", [], "cur_europe", False),
+    ("NOK", "Norwegian krone", "Norwegische Krone", [], "cur_europe", False),
+    ("TRY", "Turkish lira", "Türkische Lira", ["₺"], "cur_africa", False),
+    ("AUD", "Australian dollar", "Australischer Dollar", ["A$"], "cur_asia", False),
+    ("BRL", "Brazilian real", "Brasilianischer Real", ["R$"], "cur_americas", False),
+    ("CAD", "Canadian dollar", "Kanadischer Dollar", ["C$"], "cur_americas", False),
+    ("CNY", "Chinese yuan renminbi", "Chinesischer Renminbi Yuan", ["CN¥", "RMB"], "cur_asia", True),
+    ("HKD", "Hong Kong dollar", "Hongkong-Dollar", ["HK$"], "cur_asia", False),
+    ("IDR", "Indonesian rupiah", "Indonesische Rupiah", ["Rp"], "cur_asia", False),
+    ("ILS", "Israeli new shekel", "Israelischer Schekel", ["₪"], "cur_africa", False),
+    ("INR", "Indian rupee", "Indische Rupie", ["₹"], "cur_asia", False),
+    ("KRW", "South Korean won", "Südkoreanischer Won", ["₩"], "cur_asia", False),
+    ("MXN", "Mexican peso", "Mexikanischer Peso", ["Mex$"], "cur_americas", False),
+    ("MYR", "Malaysian ringgit", "Malaysischer Ringgit", ["RM"], "cur_asia", False),
+    ("NZD", "New Zealand dollar", "Neuseeland-Dollar", ["NZ$"], "cur_asia", False),
+    ("PHP", "Philippine peso", "Philippinischer Peso", ["₱"], "cur_asia", False),
+    ("SGD", "Singapore dollar", "Singapur-Dollar", ["S$"], "cur_asia", False),
+    ("THB", "Thai baht", "Thailändischer Baht", ["฿"], "cur_asia", False),
+    ("ZAR", "South African rand", "Südafrikanischer Rand", [], "cur_africa", False),
+    ("BGN", "Bulgarian lev", "Bulgarischer Lew", [], "cur_former", False),
+    ("HRK", "Croatian kuna", "Kroatische Kuna", [], "cur_former", False),
+    ("RUB", "Russian rouble", "Russischer Rubel", ["₽"], "cur_former", False),
+]
+
+
+def currencies_category():
+    """The currency category of units.xml: names and abbreviations only; the
+    rates come from currencies.xml."""
+    c = Category("currencies", "Currencies", "Währungen",
+                 note="Rates are merged from currencies.xml (European Central Bank reference rates).")
+    for code, en, de, symbols, group, common in CURRENCIES:
+        u = U(code, en, de, [code] + symbols, g=group, c=common)
+        if code != "EUR":
+            u.d = "rate"  # defined by currencies.xml
+            u.factor = None
+        c.units.append(u)
+        c.by_id[code] = u
+    return c
+
+
+def categories():
+    cats = [space.length(), space.area(), space.volume(), space.mass(), mech.time(), mech.speed(),
+            mech.acceleration(), mech.temperature(), mech.pressure(), mech.energy(), mech.power(),
+            mech.force(), mech.torque(), mech.angle(), mech.solid_angle(), mech.frequency(), mech.rotation()]
+    cats += [other.density(), other.volume_flow(), other.mass_flow(), other.fuel_economy(),
+             other.dynamic_viscosity(), other.kinematic_viscosity(), other.area_density(),
+             other.linear_density(), other.specific_energy(), other.specific_heat(),
+             other.thermal_conductivity(), other.surface_tension(), other.irradiance()]
+    cats += other.electric()
+    cats += other.light_and_radiation()
+    cats += other.information()
+    cats += other.chemistry()
+    cats += [other.counts(), currencies_category()]
+    return cats
+
+
+def esc(text):
+    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def check(cats):
+    """Rules the engine's reading relies on."""
+    problems = []
+    ids = set()
+    group_ids = {g[0] for g in GROUPS}
+    number_chars = set("0123456789.,-eE/ ")
+    for c in cats:
+        if c.id in ids:
+            problems.append(f"duplicate category {c.id}")
+        ids.add(c.id)
+        seen = {}
+        commons = sum(1 for u in c.units if u.common)
+        if not (4 <= commons <= 8 or commons == len(c.units)):
+            problems.append(f"{c.id}: {commons} common units")
+        for u in c.units:
+            if not u.en or not u.de:
+                problems.append(f"{c.id}/{u.id}: missing name")
+            if u.group not in group_ids:
+                problems.append(f"{c.id}/{u.id}: unknown group {u.group}")
+            for text, _ in u.abbrs:
+                if text in seen and seen[text] is not u:
+                    problems.append(f"{c.id}: abbreviation {text!r} of {u.id} and {seen[text].id}")
+                seen[text] = u
+                if set(text) <= number_chars or "+" in text:
+                    problems.append(f"{c.id}/{u.id}: abbreviation {text!r} reads as a number")
+            if u.d is not None and u.d != "rate":
+                definition = c.definition(u)
+                head = definition.split(" + ")[0]
+                if "+" in head or "e" in head.split(" ")[0].lower():
+                    problems.append(f"{c.id}/{u.id}: bad definition {definition!r}")
+    return problems
+
+
+def ties(cats):
+    """Abbreviations that units of different categories share (ignoring
+    case): leaving the input field with one of them asks the user to choose."""
+    owners = {}
+    for c in cats:
+        for u in c.units:
+            for text, _ in u.abbrs:
+                owners.setdefault(text.lower(), set()).add((c.id, u.abbr))
+    return {k: sorted(v) for k, v in owners.items() if len({cid for cid, _ in v}) > 1}
+
+
+def units_xml(cats):
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           "<!--",
+           "  Quorvix unit catalogue.",
+           "",
+           "  Each category lists its base unit first; every other unit is defined",
+           "  through units listed before it. Values that are not plain SI multiples",
+           "  carry their source in a comment. Sources:",
+           "  - SI Brochure, 9th edition (BIPM 2019), and 8th edition (2006) for",
+           "    accepted non-SI units;",
+           "  - NIST Special Publication 811 (2008 edition), appendix B;",
+           "  - NIST Handbook 44 (2024), appendix C; the international yard and pound",
+           "    of 1959 (1 yd = 0.9144 m, 1 lb = 0.45359237 kg);",
+           "  - UK Weights and Measures Act 1985 (1 gal = 4.54609 l);",
+           "  - CODATA 2018 recommended values; IAU resolutions 2012 B2, 2015 B2 and B3;",
+           "  - IEC 80000-13 (binary prefixes); ISO 1144 (tex); historical German",
+           "    and Roman measures as noted at each unit.",
+           "  Generated by scripts/catalogue/make_catalogue.py.",
+           "-->",
+           "<units>"]
+    for gid, en, de in GROUPS:
+        out.append(f'  <group id="{gid}">')
+        out.append(f'    <name lang="en">{esc(en)}</name>')
+        out.append(f'    <name lang="de">{esc(de)}</name>')
+        out.append("  </group>")
+    for c in cats:
+        out.append(f'  <class id="{c.id}">')
+        out.append(f'    <name lang="en">{esc(c.en)}</name>')
+        out.append(f'    <name lang="de">{esc(c.de)}</name>')
+        if c.note:
+            out.append(f"    <!-- {esc(c.note)} -->")
+        for u in c.units:
+            if u.src:
+                out.append(f"    <!-- {esc(u.src).replace('--', '-')} -->")
+            out.append(f'    <unit id="{u.id}">')
+            out.append(f'      <name lang="en">{esc(u.en)}</name>')
+            out.append(f'      <name lang="de">{esc(u.de)}</name>')
+            for text, lang in u.abbrs:
+                attr = f' lang="{lang}"' if lang else ""
+                out.append(f"      <abbr{attr}>{esc(text)}</abbr>")
+            if u.d is None:
+                out.append("      <definition>1</definition>")
+                out.append("      <base/>")
+            elif u.d != "rate":
+                out.append(f"      <definition>{esc(c.definition(u))}</definition>")
+            if u.common:
+                out.append("      <common/>")
+            out.append(f'      <group ref="{u.group}"/>')
+            out.append("    </unit>")
+        out.append("  </class>")
+    out.append("</units>")
+    return ("\n".join(out) + "\n").encode("utf-8")
+
+
+def ecb_rates(path):
+    """(currency, rate, date) of every ECB Cube with a currency, in order."""
+    rates = []
+    date = ""
+    for element in ET.parse(path).iter():
+        if element.tag.rsplit("}", 1)[-1] != "Cube":
+            continue
+        if element.get("time"):
+            date = element.get("time")
+        if element.get("currency") and element.get("rate"):
+            rates.append((element.get("currency"), element.get("rate"), date))
+    return rates
+
+
+def rate_line(code, rate, date):
+    return (f'<unit ref="{code}"><abbr>{code}</abbr><definition>1/{rate} EUR</definition>'
+            f"<time>{date}</time></unit>")
+
+
+def currencies_xml():
+    """What the currency update writes for the 2026-05-28 publication, with
+    the lines of the 2018-09-12 publication for the currencies it lacks
+    appended after its own lines."""
+    current = ecb_rates(ECB_CURRENT)
+    have = {code for code, _, _ in current}
+    earlier = [r for r in ecb_rates(ECB_EARLIER) if r[0] not in have]
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<units xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" '
+             'xsi:noNamespaceSchemaLocation="rovudaruvadaz1.xsd">',
+             '<class ref="currencies">']
+    lines += [rate_line(*r) for r in current + earlier]
+    lines += ["</class>", "</units>"]
+    return "".join(line + "\r\n" for line in lines).encode("ascii"), current, earlier
+
+
+def compare_dump(cats, dump_path):
+    """Compares every resolved factor with the generator's exact value."""
+    expected = {(c.id, u.id): u for c in cats for u in c.units}
+    bad = 0
+    with open(dump_path, encoding="utf-8") as f:
+        for line in f:
+            parts = line.rstrip("\n").split("\t")
+            if len(parts) < 6:
+                continue
+            key = (parts[0], parts[1])
+            u = expected.get(key)
+            if u is None or u.factor is None:
+                continue
+            factor = Fraction(parts[3])
+            offset = Fraction(parts[4])
+            rel = abs(factor - u.factor) / u.factor
+            if rel > Fraction(1, 10 ** 13) or abs(offset - u.offset) > Fraction(1, 10 ** 9) or parts[5] != "1":
+                print("mismatch", key, parts[3:6], float(u.factor), float(u.offset))
+                bad += 1
+    print("dump compared;", bad, "mismatches")
+    return bad == 0
+
+
+def main():
+    cats = categories()
+    problems = check(cats)
+    for p in problems:
+        print("problem:", p)
+    units = units_xml(cats)
+    currencies, current, earlier = currencies_xml()
+    codes = {code for code, *_ in CURRENCIES}
+    for code, _, _ in current + earlier:
+        if code not in codes:
+            problems.append(f"currency {code} has no unit in units.xml")
+    n_units = sum(len(c.units) for c in cats)
+    print(f"{len(cats)} categories, {n_units} units, {len(current)} + {len(earlier)} rates")
+    units_path = os.path.join(ROOT, "data", "units.xml")
+    cur_path = os.path.join(ROOT, "data", "currencies.xml")
+    if "--ties" in sys.argv:
+        for text, owners in sorted(ties(cats).items()):
+            print(f"{text!r}: {owners}")
+    if "--dump" in sys.argv:
+        return 0 if compare_dump(cats, sys.argv[sys.argv.index("--dump") + 1]) and not problems else 1
+    if "--check" in sys.argv:
+        same = open(units_path, "rb").read() == units and open(cur_path, "rb").read() == currencies
+        print("files up to date" if same else "files differ")
+        return 0 if same and not problems else 1
+    if problems:
+        return 1
+    with open(units_path, "wb") as f:
+        f.write(units)
+    with open(cur_path, "wb") as f:
+        f.write(currencies)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
