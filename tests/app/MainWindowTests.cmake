@@ -13,3 +13,7 @@ quorvix_add_test(tst_mainwindow
 quorvix_add_test(tst_chooseunit
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_chooseunit.cpp
   LIBS quorvix_mainwindow quorvix_window_test_support)
+
+quorvix_add_test(tst_translate
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_translate.cpp
+  LIBS quorvix_translate quorvix_mainwindow quorvix_window_test_support)

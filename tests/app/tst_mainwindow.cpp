@@ -2,16 +2,20 @@
 // recognition, the swap button, the category and unit menus, errors.
 #include "ChooseUnit.h"
 #include "Language.h"
+#include "Settings.h"
 #include "Unit1.h"
 #include "tst_mainwindow_support.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
@@ -49,6 +53,10 @@ private slots:
     void categoryMenuIsSortedByName();
     void emptyCatalogueCopiesNumbers();
     void engineErrorIsShownAndWindowStaysUsable();
+    void statusBarShowsStorageMode_data();
+    void statusBarShowsStorageMode();
+    void exitSavesSettingsAndCloses();
+    void failedSaveShowsErrorAndKeepsWindowOpen();
 
 private:
     void Type(QLineEdit *edit, const QString &text);
@@ -446,6 +454,72 @@ void TestMainWindow::engineErrorIsShownAndWindowStaysUsable()
     QTest::keyClick(FForm->Edit1, Qt::Key_Backspace);
     QTest::keyClick(FForm->Edit1, '2');
     QCOMPARE(FForm->Edit2->text(), QStringLiteral("1.64041994750656"));
+}
+
+void TestMainWindow::statusBarShowsStorageMode_data()
+{
+    QTest::addColumn<bool>("mobile");
+    QTest::addColumn<bool>("u3");
+    QTest::addColumn<bool>("cd");
+    QTest::addColumn<QString>("panel");
+
+    QTest::newRow("normal") << false << false << false << "";
+    QTest::newRow("mobile") << true << false << false << "mobile";
+    QTest::newRow("U3") << false << true << false << "mobile U3";
+    QTest::newRow("CD") << false << false << true << "CD";
+    QTest::newRow("mobile and CD") << true << false << true << "mobile";
+}
+
+void TestMainWindow::statusBarShowsStorageMode()
+{
+    QFETCH(bool, mobile);
+    QFETCH(bool, u3);
+    QFETCH(bool, cd);
+    QFETCH(QString, panel);
+
+    MobileMode = mobile;
+    U3Mode = u3;
+    CDMode = cd;
+    FForm->UpdateDisplay();
+    const QString shown = FForm->StatusPanel[3]->text();
+    MobileMode = U3Mode = CDMode = false;
+    QCOMPARE(shown, panel);
+}
+
+static QString SettingsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Halvek");
+}
+
+void TestMainWindow::exitSavesSettingsAndCloses()
+{
+    QDir(SettingsFolder()).removeRecursively();
+    FForm->Exit1->trigger();
+    QVERIFY(!FForm->isVisible());
+    QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Halvek", "Quorvix");
+    QCOMPARE(stored.value("Language").toString(), QStringLiteral("english"));
+    QCOMPARE(stored.value("Color").toString().size(), 7);
+}
+
+void TestMainWindow::failedSaveShowsErrorAndKeepsWindowOpen()
+{
+    // A file where the settings folder should be makes every write fail.
+    QDir(SettingsFolder()).removeRecursively();
+    QFile blocker(SettingsFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    ModalAnswer box([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
+    QVERIFY(!FForm->close());
+    QVERIFY(box.Answered());
+    QVERIFY(!box.Text().isEmpty());
+    QVERIFY(FForm->isVisible());
+
+    // Once the store can be written again, closing works.
+    QVERIFY(blocker.remove());
+    QVERIFY(FForm->close());
+    QVERIFY(!FForm->isVisible());
 }
 
 int main(int argc, char **argv)
