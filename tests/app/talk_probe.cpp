@@ -1,0 +1,36 @@
+// An instance of the program reduced to its instance registry: it opens the
+// block at start and then follows commands read from its standard input,
+// one per line ("register", "unregister", "exit"), answering each with a
+// line. It has no close-request listener, so to "-stop" it is a slot that
+// cannot be reached.
+#include <InstanceTalk.h>
+#include <PlatformError.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+int main()
+{
+    try {
+        OpenInstanceTalk();
+    } catch (const PlatformError &error) {
+        std::printf("error %s\n", qPrintable(error.message()));
+        return 1;
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    std::string command;
+    while (std::getline(std::cin, command)) {
+        if (command == "register")
+            RegisterInstance();
+        else if (command == "unregister")
+            UnregisterInstance();
+        else if (command == "exit")
+            break;
+        std::printf("done %s\n", command.c_str());
+        std::fflush(stdout);
+    }
+    UnregisterInstance(); // module end
+    return 0;
+}

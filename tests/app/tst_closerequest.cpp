@@ -1,0 +1,137 @@
+// "-stop" closes every registered instance through its main window's close
+// path, one after the other in slot order, skipping slots nobody answers.
+#include "InstanceProbes.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString WindowProbe = QStringLiteral(QUORVIX_BIN_DIR "/window_probe");
+const QString TalkProbe = QStringLiteral(QUORVIX_BIN_DIR "/talk_probe");
+const QString Program = QStringLiteral(QUORVIX_BIN_DIR "/quorvix");
+
+std::unique_ptr<TProbe> StartWindow(const TProbeFolders &folders, const QString &log,
+                                    const QString &name, const QStringList &arguments = {})
+{
+    QProcessEnvironment environment = folders.Environment();
+    environment.insert(QStringLiteral("QUORVIX_PROBE_LOG"), log);
+    environment.insert(QStringLiteral("QUORVIX_PROBE_NAME"), name);
+    return std::make_unique<TProbe>(WindowProbe, environment, arguments);
+}
+
+QByteArray ReadAll(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs "quorvix -stop" and returns its exit code (-1 when it did not end).
+int RunStop(const TProbeFolders &folders, quint32 *pid = nullptr)
+{
+    QProcess stop;
+    stop.setProcessEnvironment(folders.Environment());
+    stop.setProcessChannelMode(QProcess::ForwardedChannels);
+    stop.start(Program, {QStringLiteral("-stop"), QStringLiteral("-mobile")});
+    if (!stop.waitForStarted(30000))
+        return -1;
+    if (pid)
+        *pid = quint32(stop.processId());
+    if (!stop.waitForFinished(120000) || stop.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return stop.exitCode();
+}
+
+} // namespace
+
+class TestCloseRequest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stopWithNoInstanceEndsAtOnce();
+    void stopClosesEveryInstanceInSlotOrder();
+    void stopSkipsSlotsThatNobodyAnswers();
+    void cdModeWritesNothingWhenStopped();
+};
+
+void TestCloseRequest::stopWithNoInstanceEndsAtOnce()
+{
+    TProbeFolders folders;
+    QCOMPARE(RunStop(folders), 0);
+    QCOMPARE(folders.Slots(), QList<quint32>());
+}
+
+void TestCloseRequest::stopClosesEveryInstanceInSlotOrder()
+{
+    TProbeFolders folders;
+    const QString log = folders.Data.filePath(QStringLiteral("closed.log"));
+    std::vector<std::unique_ptr<TProbe>> windows;
+    QList<quint32> pids;
+    for (const char *name : {"A", "B", "C"}) {
+        windows.push_back(StartWindow(folders, log, QString::fromLatin1(name)));
+        QCOMPARE(windows.back()->ReadLine(), QByteArray("shown"));
+        pids.append(windows.back()->Pid());
+    }
+    QCOMPARE(folders.Slots(), pids);
+
+    QCOMPARE(RunStop(folders), 0);
+    QCOMPARE(ReadAll(log), QByteArray("A\nB\nC\n"));
+    for (const auto &window : windows) {
+        QVERIFY(window->Process().waitForFinished(30000));
+        QCOMPARE(window->Process().exitCode(), 0);
+    }
+    QCOMPARE(folders.Slots(), QList<quint32>());
+    // Their close handlers saved the settings.
+    QVERIFY(QFileInfo::exists(folders.Config.filePath(QStringLiteral("Halvek/Quorvix.conf"))));
+}
+
+void TestCloseRequest::stopSkipsSlotsThatNobodyAnswers()
+{
+    TProbeFolders folders;
+    const QString log = folders.Data.filePath(QStringLiteral("closed.log"));
+    const auto a = StartWindow(folders, log, QStringLiteral("A"));
+    QCOMPARE(a->ReadLine(), QByteArray("shown"));
+    // A stale slot: its process is gone and nobody listens for it.
+    const quint32 stale = 0x7FFFFFF0;
+    folders.WriteSlots({a->Pid(), stale}, 2);
+    // An instance that is registered but cannot be reached.
+    TProbe silent(TalkProbe, folders.Environment());
+    QCOMPARE(silent.ReadLine(), QByteArray("ready"));
+    QCOMPARE(silent.Command("register"), QByteArray("done register"));
+    const auto b = StartWindow(folders, log, QStringLiteral("B"));
+    QCOMPARE(b->ReadLine(), QByteArray("shown"));
+    QCOMPARE(folders.Slots(), (QList<quint32>{a->Pid(), stale, silent.Pid(), b->Pid()}));
+
+    quint32 stopPid = 0;
+    QCOMPARE(RunStop(folders, &stopPid), 0);
+    QCOMPARE(ReadAll(log), QByteArray("A\nB\n"));
+    QVERIFY(a->Process().waitForFinished(30000));
+    QVERIFY(b->Process().waitForFinished(30000));
+    // The stopping process never registered; the unreachable ones remain.
+    QCOMPARE(folders.Slots(), (QList<quint32>{stale, silent.Pid()}));
+    QVERIFY(!folders.Slots().contains(stopPid));
+    QCOMPARE(silent.Process().state(), QProcess::Running);
+}
+
+void TestCloseRequest::cdModeWritesNothingWhenStopped()
+{
+    TProbeFolders folders;
+    QTemporaryDir u3;
+    const QString log = folders.Runtime.filePath(QStringLiteral("closed.log"));
+    QProcessEnvironment environment = folders.Environment();
+    environment.insert(QStringLiteral("U3_APP_DATA_PATH"), u3.path());
+    environment.insert(QStringLiteral("QUORVIX_PROBE_LOG"), log);
+    environment.insert(QStringLiteral("QUORVIX_PROBE_NAME"), QStringLiteral("CD"));
+    TProbe window(WindowProbe, environment, {QStringLiteral("-cd")});
+    QCOMPARE(window.ReadLine(), QByteArray("shown"));
+
+    QCOMPARE(RunStop(folders), 0);
+    QVERIFY(window.Process().waitForFinished(30000));
+    QCOMPARE(ReadAll(log), QByteArray("CD\n"));
+    QVERIFY(QDir(u3.path()).isEmpty());
+    QVERIFY(QDir(folders.Config.path()).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCloseRequest)
+#include "tst_closerequest.moc"

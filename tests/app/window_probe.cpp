@@ -1,0 +1,42 @@
+// The program's start-up with a stand-in main window: its close handler
+// saves the settings, as the real window's does, and appends the name in
+// QUORVIX_PROBE_NAME to the file QUORVIX_PROBE_LOG, slowly enough that a
+// stopping process that did not wait for it would be caught out of order.
+// It prints "shown" once the window is up.
+#include <Settings.h>
+#include <Startup.h>
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QThread>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+class TLogWindow : public QWidget
+{
+protected:
+    void showEvent(QShowEvent *) override
+    {
+        std::printf("shown\n");
+        std::fflush(stdout);
+    }
+    void closeEvent(QCloseEvent *event) override
+    {
+        SaveSettings();
+        QThread::msleep(150);
+        QFile log(qEnvironmentVariable("QUORVIX_PROBE_LOG"));
+        if (log.open(QIODevice::Append))
+            log.write(qgetenv("QUORVIX_PROBE_NAME") + '\n');
+        event->accept();
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return QuorvixMain(argc, argv, [](TUnitClasses &) { return std::make_unique<TLogWindow>(); });
+}
