@@ -17,3 +17,7 @@ quorvix_add_test(tst_chooseunit
 quorvix_add_test(tst_translate
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_translate.cpp
   LIBS quorvix_translate quorvix_mainwindow quorvix_window_test_support)
+
+# Real instances of the program, stopped by the program itself.
+quorvix_add_test(tst_stop SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_stop.cpp LIBS Qt6::Core)
+add_dependencies(tst_stop quorvix quorvix_data)

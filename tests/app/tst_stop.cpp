@@ -1,0 +1,151 @@
+// "-stop" against real instances of the program: three windows on the
+// offscreen platform, each with its own data folder, closed through their
+// normal close path in the order they registered.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+class TestStop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void stopClosesEveryInstanceInSlotOrder();
+    void cleanup();
+
+private:
+    QProcessEnvironment Environment(const QString &dataFolder) const;
+    QVector<qint32> Block() const; // EntryCount, then the used slots
+
+    QTemporaryDir FRoot;
+    std::vector<std::unique_ptr<QProcess>> FInstances;
+};
+
+static const QString Program = QStringLiteral(QUORVIX_BIN_DIR "/quorvix");
+
+void TestStop::initTestCase()
+{
+    QVERIFY(FRoot.isValid());
+    QVERIFY2(QFile::exists(Program), qPrintable(Program));
+    for (const char *folder : {"config", "data", "cache", "runtime", "home"})
+        QVERIFY(QDir(FRoot.path()).mkpath(folder));
+    QFile::setPermissions(FRoot.filePath("runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TestStop::cleanup()
+{
+    // Nothing may outlive a failed test.
+    for (auto &instance : FInstances) {
+        if (instance->state() != QProcess::NotRunning) {
+            instance->kill();
+            instance->waitForFinished(5000);
+        }
+    }
+    FInstances.clear();
+}
+
+QProcessEnvironment TestStop::Environment(const QString &dataFolder) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("LANG", "C");
+    environment.remove("LC_ALL");
+    environment.remove("LANGUAGE");
+    environment.insert("HOME", FRoot.filePath("home"));
+    environment.insert("XDG_CONFIG_HOME", FRoot.filePath("config"));
+    environment.insert("XDG_DATA_HOME", FRoot.filePath("data"));
+    environment.insert("XDG_CACHE_HOME", FRoot.filePath("cache"));
+    environment.insert("XDG_RUNTIME_DIR", FRoot.filePath("runtime"));
+    if (dataFolder.isEmpty())
+        environment.remove("U3_APP_DATA_PATH");
+    else
+        environment.insert("U3_APP_DATA_PATH", dataFolder);
+    return environment;
+}
+
+QVector<qint32> TestStop::Block() const
+{
+    QFile file(FRoot.filePath("runtime/RovuDaruvadazInstanceTalk"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {0};
+    const QByteArray bytes = file.read(404);
+    if (bytes.size() < 404)
+        return {0};
+    const auto word = [&bytes](int index) {
+        return qFromLittleEndian<qint32>(bytes.constData() + 4 * index);
+    };
+    QVector<qint32> result{word(0)};
+    for (int slot = 0; slot < qBound(0, result.first(), 100); ++slot)
+        result.append(word(1 + slot));
+    return result;
+}
+
+void TestStop::stopClosesEveryInstanceInSlotOrder()
+{
+    // Each instance runs on its own portable data folder (U3 mode) with the
+    // shipped catalogue, so each writes its own settings file on close.
+    QStringList settingsFiles;
+    QVector<qint32> tokens;
+    for (int i = 0; i < 3; ++i) {
+        const QString folder = FRoot.filePath(QStringLiteral("instance%1").arg(i));
+        QVERIFY(QDir().mkpath(folder));
+        QFile::copy(QStringLiteral(QUORVIX_BIN_DIR "/units.xml"), folder + "/units.xml");
+        settingsFiles.append(folder + "/quorvix.ini");
+
+        auto instance = std::make_unique<QProcess>();
+        instance->setProcessEnvironment(Environment(folder));
+        instance->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        instance->start(Program, {});
+        QVERIFY(instance->waitForStarted(10000));
+        tokens.append(qint32(instance->processId()));
+        // Wait for its registration before starting the next, so that the
+        // slots follow the start order.
+        QTRY_COMPARE_WITH_TIMEOUT(Block().value(0), i + 1, 30000);
+        FInstances.push_back(std::move(instance));
+    }
+    QCOMPARE(Block().mid(1), tokens);
+    for (const QString &file : std::as_const(settingsFiles))
+        QVERIFY(!QFile::exists(file));
+
+    QProcess stop;
+    stop.setProcessEnvironment(Environment(QString()));
+    stop.setProcessChannelMode(QProcess::ForwardedChannels);
+    stop.start(Program, {"-stop"});
+    QVERIFY(stop.waitForFinished(60000));
+    QCOMPARE(stop.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(stop.exitCode(), 0);
+
+    for (auto &instance : FInstances) {
+        QVERIFY(instance->state() == QProcess::NotRunning || instance->waitForFinished(10000));
+        QCOMPARE(instance->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(instance->exitCode(), 0);
+    }
+    QCOMPARE(Block().value(0), 0);
+
+    // Every instance saved its settings on the way out, one after the
+    // other in slot order (a later slot never saved earlier).
+    std::filesystem::file_time_type previous = std::filesystem::file_time_type::min();
+    for (const QString &file : std::as_const(settingsFiles)) {
+        QFile settings(file);
+        QVERIFY2(settings.open(QIODevice::ReadOnly), qPrintable(file));
+        const QByteArray content = settings.readAll();
+        QVERIFY2(content.contains("Language=english\r\n"), content.constData());
+        QVERIFY(content.contains("Color=#"));
+        const auto saved = std::filesystem::last_write_time(QFile::encodeName(file).toStdString());
+        QVERIFY(saved >= previous);
+        previous = saved;
+    }
+}
+
+QTEST_GUILESS_MAIN(TestStop)
+
+#include "tst_stop.moc"
