@@ -239,7 +239,7 @@ def energy():
           g="technical", src="735.49875 W for one hour"),
         U("latm", "litre-atmosphere", "Literatmosphäre", ["l·atm", "l atm"], d=("101.325", "J"), g="other",
           src="1 l times 101325 Pa"),
-        U("tTNT", "ton of TNT", "Tonne TNT", ["t TNT", "tTNT"], d=("1000000000", "kcal"), g="energyind",
+        U("tTNT", "ton of TNT", "Tonne TNT", ["t TNT", "tTNT"], d=("1000000000", "cal"), g="energyind",
           src=NIST + ": 4.184E+09 J"),
         U("ktTNT", "kiloton of TNT", "Kilotonne TNT", ["kt TNT"], d=("1000", "tTNT"), g="energyind", src=NIST),
         U("MtTNT", "megaton of TNT", "Megatonne TNT", ["Mt TNT"], d=("1000000", "tTNT"), g="energyind", src=NIST),

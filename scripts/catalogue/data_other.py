@@ -355,7 +355,7 @@ def electric():
     )
     out.append(c)
 
-    statohm = C_LIGHT ** 2 / 10 ** 5 / 10 ** 4  # c² · 10^-9 with c in m/s
+    statohm = C_LIGHT ** 2 / 10 ** 5  # c² · 10^-5 ohm with c in m/s
     c = Category("resistance", "Electric resistance", "Elektrischer Widerstand")
     c.add(U("ohm", "ohm", "Ohm", ["Ω", "ohm", "\u2126"], g="si", c=True))
     c.prefixed("ohm", "Ω", "{p}ohm", "{p}ohm", ["G", "M", "k", "m", "µ"], common=("M", "k", "m"),

@@ -1,0 +1,371 @@
+// Conversions with the shipped catalogue against published values: the
+// exact definitions of the SI Brochure (9th edition), NIST SP 811 (2008)
+// appendix B and NIST Handbook 44 appendix C, CODATA 2018 and the IAU.
+// Where NIST gives a rounded factor that follows from exact definitions,
+// the expected value is computed from those definitions (for example the
+// pound-force from 0.45359237 kg and 9.80665 m/s²).
+#include "ShippedCatalogue.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr long double Pi = 3.141592653589793238462643383279502884L;
+constexpr long double Inch = 0.0254L;
+constexpr long double Foot = 0.3048L;
+constexpr long double Pound = 0.45359237L;
+constexpr long double Gravity = 9.80665L;
+constexpr long double PoundForce = Pound * Gravity; // 4.4482216152605 N
+constexpr long double UsGallon = 231.0L * Inch * Inch * Inch;
+constexpr long double SurveyFoot = 1200.0L / 3937.0L;
+constexpr long double BtuIT = 1055.05585262L;
+constexpr long double Light = 299792458.0L;
+
+constexpr long double Exact = 1e-12L;
+constexpr long double Rounded = 1e-9L; // sources that give fewer digits
+
+struct Reference
+{
+    const char *category;
+    const char *quantity;
+    const char *target;
+    long double expected;
+    long double tolerance;
+};
+
+// clang-format off
+const Reference References[] = {
+    // Length: yard and pound agreement of 1959, NIST SP 811 B.8, HB 44 C.
+    {"length", "1 in", "m", 0.0254L, Exact},
+    {"length", "1 ft", "m", 0.3048L, Exact},
+    {"length", "1 yd", "m", 0.9144L, Exact},
+    {"length", "1 mi", "km", 1.609344L, Exact},
+    {"length", "5 ft 3 in", "cm", 160.02L, Exact},
+    {"length", "1 km", "mi", 1000.0L / 1609.344L, Exact},
+    {"length", "1 mil", "mm", 0.0254L, Exact},
+    {"length", "1 hh", "cm", 10.16L, Exact},
+    {"length", "1 ftm", "m", 1.8288L, Exact},
+    {"length", "1 ch", "m", 20.1168L, Exact},
+    {"length", "1 fur", "m", 201.168L, Exact},
+    {"length", "1 lea", "km", 4.828032L, Exact},
+    {"length", "1 ft US", "m", SurveyFoot, Exact},
+    {"length", "1 mi US", "m", 5280.0L * SurveyFoot, Exact},
+    {"length", "1 nmi", "m", 1852.0L, Exact},
+    {"length", "1 nmi UK", "m", 1853.184L, Exact},
+    {"length", "1 Å", "nm", 0.1L, Exact},
+    {"length", "1 um", "m", 1e-6L, Exact},
+    {"length", "1 au", "m", 149597870700.0L, Exact},
+    {"length", "1 ly", "m", 9460730472580800.0L, Exact},
+    {"length", "1 pc", "m", 149597870700.0L * 648000.0L / Pi, Exact},
+    {"length", "1 a0", "m", 5.29177210903e-11L, Exact},
+    {"length", "1 pt", "mm", 25.4L / 72.0L, Exact},
+    {"length", "1 pica", "in", 1.0L / 6.0L, Exact},
+    {"length", "1 px", "mm", 25.4L / 96.0L, Exact},
+    {"length", "1 twip", "in", 1.0L / 1440.0L, Exact},
+    {"length", "1 Q", "mm", 0.25L, Exact},
+    // Area
+    {"area", "1 acre", "m²", 4046.8564224L, Exact},
+    {"area", "1 ha", "m²", 10000.0L, Exact},
+    {"area", "1 sq ft", "m²", 0.09290304L, Exact},
+    {"area", "1 sq in", "cm²", 6.4516L, Exact},
+    {"area", "1 sq mi", "km²", 2.589988110336L, Exact},
+    {"area", "1 yd2", "m²", 0.83612736L, Exact},
+    {"area", "1 ac US", "m²", 43560.0L * SurveyFoot * SurveyFoot, Exact},
+    {"area", "1 cmil", "m²", Pi / 4.0L * 6.4516e-10L, Exact},
+    {"area", "1 barn", "m²", 1e-28L, Exact},
+    {"area", "1 are", "m²", 100.0L, Exact},
+    {"area", "1 qm", "m²", 1.0L, Exact},
+    // Volume: HB 44 C, UK Weights and Measures Act 1985
+    {"volume", "1 gal", "l", 3.785411784L, Exact},
+    {"volume", "1 gal UK", "l", 4.54609L, Exact},
+    {"volume", "1 qt", "l", 0.946352946L, Exact},
+    {"volume", "1 pt", "ml", 473.176473L, Exact},
+    {"volume", "1 fl oz", "ml", 29.5735295625L, Exact},
+    {"volume", "1 fl oz UK", "ml", 28.4130625L, Exact},
+    {"volume", "1 cup", "ml", 236.5882365L, Exact},
+    {"volume", "2 cups", "ml", 473.176473L, Exact},
+    {"volume", "1 gi", "ml", 118.29411825L, Exact},
+    {"volume", "1 tbsp", "ml", 14.78676478125L, Exact},
+    {"volume", "1 tsp", "ml", 4.92892159375L, Exact},
+    {"volume", "1 bbl", "l", 158.987294928L, Exact},
+    {"volume", "1 in3", "cm3", 16.387064L, Exact},
+    {"volume", "1 ft3", "l", 28.316846592L, Exact},
+    {"volume", "1 bu", "l", 35.23907016688L, Exact},
+    {"volume", "1 dry pt", "l", 0.5506104713575L, Exact},
+    {"volume", "1 pt UK", "l", 0.56826125L, Exact},
+    {"volume", "1 ac ft", "m³", 1233.48183754752L, Exact},
+    {"volume", "1 ml", "cm3", 1.0L, Exact},
+    {"volume", "1 cup legal", "ml", 240.0L, Exact},
+    {"volume", "1 EL", "ml", 15.0L, Exact},
+    // Mass
+    {"mass", "1 lb", "kg", 0.45359237L, Exact},
+    {"mass", "1 oz", "g", 28.349523125L, Exact},
+    {"mass", "1 gr", "mg", 64.79891L, Exact},
+    {"mass", "1 dr", "g", 1.7718451953125L, Exact},
+    {"mass", "1 st", "kg", 6.35029318L, Exact},
+    {"mass", "1 cwt", "kg", 45.359237L, Exact},
+    {"mass", "1 ton", "kg", 907.18474L, Exact},
+    {"mass", "1 ton UK", "kg", 1016.0469088L, Exact},
+    {"mass", "1 t", "lb", 1000.0L / Pound, Exact},
+    {"mass", "1 oz t", "g", 31.1034768L, Exact},
+    {"mass", "1 dwt", "g", 1.55517384L, Exact},
+    {"mass", "1 lb ap", "g", 373.2417216L, Exact},
+    {"mass", "1 ct", "mg", 200.0L, Exact},
+    {"mass", "1 Da", "kg", 1.66053906660e-27L, Exact},
+    {"mass", "1 slug", "kg", Pound * Gravity / Foot, Exact},
+    {"mass", "1 Pfd", "g", 500.0L, Exact},
+    // Time
+    {"time", "1 h", "s", 3600.0L, Exact},
+    {"time", "1 d", "h", 24.0L, Exact},
+    {"time", "1 wk", "h", 168.0L, Exact},
+    {"time", "1 yr", "d", 365.2425L, Exact},
+    {"time", "1 a_j", "s", 31557600.0L, Exact},
+    {"time", "1 ms", "µs", 1000.0L, Exact},
+    {"time", "1 d_sid", "s", 86164.0905L, Exact},
+    {"time", "1 shake", "ns", 10.0L, Exact},
+    // Speed
+    {"speed", "65 mph", "km/h", 104.60736L, Exact},
+    {"speed", "1 mph", "m/s", 0.44704L, Exact},
+    {"speed", "1 kn", "km/h", 1.852L, Exact},
+    {"speed", "1 kn", "m/s", 1852.0L / 3600.0L, Exact},
+    {"speed", "1 ft/s", "m/s", 0.3048L, Exact},
+    {"speed", "100 km/h", "m/s", 100.0L / 3.6L, Exact},
+    {"speed", "1 c0", "km/s", 299792.458L, Exact},
+    // Acceleration
+    {"acceleration", "1 g0", "m/s²", 9.80665L, Exact},
+    {"acceleration", "1 g0", "ft/s²", Gravity / Foot, Exact},
+    {"acceleration", "1 galileo", "m/s²", 0.01L, Exact},
+    {"acceleration", "1 mGal", "m/s²", 1e-5L, Exact},
+    // Temperature: SI Brochure 2.3.1, NIST SP 811 B.9
+    {"temperature", "350 °F", "°C", (350.0L - 32.0L) * 5.0L / 9.0L, Exact},
+    {"temperature", "0 °C", "K", 273.15L, Exact},
+    {"temperature", "100 °C", "°F", 212.0L, Exact},
+    {"temperature", "-40 °F", "°C", -40.0L, Exact},
+    {"temperature", "0 K", "°F", -459.67L, Exact},
+    {"temperature", "491.67 °R", "K", 273.15L, Exact},
+    {"temperature", "37 degC", "degF", 98.6L, Exact},
+    {"temperature", "80 °Ré", "°C", 100.0L, Exact},
+    {"temperature", "33 °N", "°C", 100.0L, Exact},
+    {"temperature", "60 °Rø", "°C", 100.0L, Exact},
+    // Pressure
+    {"pressure", "1 atm", "Pa", 101325.0L, Exact},
+    {"pressure", "1 bar", "kPa", 100.0L, Exact},
+    {"pressure", "1 hPa", "mbar", 1.0L, Exact},
+    {"pressure", "1 psi", "Pa", PoundForce / (Inch * Inch), Exact},
+    {"pressure", "1 ksi", "MPa", PoundForce / (Inch * Inch) / 1000.0L, Exact},
+    {"pressure", "1 Torr", "Pa", 101325.0L / 760.0L, Exact},
+    {"pressure", "1 mmHg", "Pa", 133.322387415L, Exact},
+    {"pressure", "1 inHg", "Pa", 25.4L * 133.322387415L, Exact},
+    {"pressure", "1 at", "Pa", 98066.5L, Exact},
+    {"pressure", "1 mmH2O", "Pa", 9.80665L, Exact},
+    {"pressure", "1 inH2O", "Pa", 249.08891L, Exact},
+    // Energy
+    {"energy", "1 cal", "J", 4.184L, Exact},
+    {"energy", "1 kcal", "kJ", 4.184L, Exact},
+    {"energy", "1 cal IT", "J", 4.1868L, Exact},
+    {"energy", "1 BTU", "J", 1055.05585262L, Exact},
+    {"energy", "1 BTU th", "J", 4.184L * 453.59237L * 5.0L / 9.0L, Exact},
+    {"energy", "1 kWh", "MJ", 3.6L, Exact},
+    {"energy", "1 eV", "J", 1.602176634e-19L, Exact},
+    {"energy", "1 erg", "J", 1e-7L, Exact},
+    {"energy", "1 ft·lbf", "J", Foot * PoundForce, Exact},
+    {"energy", "1 thm", "MJ", 105.506L, Exact},
+    {"energy", "1 t TNT", "GJ", 4.184L, Exact},
+    {"energy", "1 hph", "MJ", 1980000.0L * Foot * PoundForce / 1e6L, Exact},
+    {"energy", "1 Eh", "eV", 27.211386245988L, Rounded},
+    // Power
+    {"power", "1 hp", "W", 550.0L * Foot * PoundForce, Exact},
+    {"power", "1 PS", "W", 735.49875L, Exact},
+    {"power", "100 PS", "kW", 73.549875L, Exact},
+    {"power", "1 BTU/h", "W", BtuIT / 3600.0L, Exact},
+    {"power", "1 TR", "kW", 12000.0L * BtuIT / 3600.0L / 1000.0L, Exact},
+    {"power", "1 hp(E)", "W", 746.0L, Exact},
+    // Force
+    {"force", "1 lbf", "N", 4.4482216152605L, Exact},
+    {"force", "1 kgf", "N", 9.80665L, Exact},
+    {"force", "1 dyn", "N", 1e-5L, Exact},
+    {"force", "1 pdl", "N", 0.138254954376L, Exact},
+    {"force", "1 kip", "kN", 4.4482216152605L, Exact},
+    // Torque
+    {"torque", "1 lbf·ft", "N·m", Foot * PoundForce, Exact},
+    {"torque", "1 lbf in", "N·m", Inch * PoundForce, Exact},
+    {"torque", "1 oz·in", "N·m", Inch * PoundForce / 16.0L, Exact},
+    {"torque", "1 kgf·m", "N·m", 9.80665L, Exact},
+    // Angle
+    {"angle", "180 °", "rad", Pi, Exact},
+    {"angle", "1 rad", "°", 180.0L / Pi, Exact},
+    {"angle", "1 rev", "°", 360.0L, Exact},
+    {"angle", "1 gon", "°", 0.9L, Exact},
+    {"angle", "1 '", "\"", 60.0L, Exact},
+    {"angle", "1 mil NATO", "°", 360.0L / 6400.0L, Exact},
+    // Solid angle
+    {"solidangle", "1 sp", "sr", 4.0L * Pi, Exact},
+    {"solidangle", "1 sr", "deg²", (180.0L / Pi) * (180.0L / Pi), Exact},
+    // Frequency and rotational speed
+    {"frequency", "1 MHz", "kHz", 1000.0L, Exact},
+    {"frequency", "60 cpm", "Hz", 1.0L, Exact},
+    {"rotation", "60 rpm", "r/s", 1.0L, Exact},
+    {"rotation", "1 rad/s", "rpm", 60.0L / (2.0L * Pi), Exact},
+    {"rotation", "1 °/s", "rpm", 1.0L / 6.0L, Exact},
+    // Data size and rate: IEC 80000-13
+    {"datasize", "1 GiB", "MB", 1073.741824L, Exact},
+    {"datasize", "1 KiB", "B", 1024.0L, Exact},
+    {"datasize", "1 B", "bit", 8.0L, Exact},
+    {"datasize", "1 TB", "GiB", 1e12L / 1073741824.0L, Exact},
+    {"datasize", "1 Mbit", "kB", 125.0L, Exact},
+    {"datarate", "1 Gbit/s", "MB/s", 125.0L, Exact},
+    {"datarate", "8 Mbps", "MB/s", 1.0L, Exact},
+    {"datarate", "1 MiB/s", "kbit/s", 8388.608L, Exact},
+    // Density and flows
+    {"density", "1 g/cm3", "kg/m3", 1000.0L, Exact},
+    {"density", "1 lb/ft3", "kg/m3", Pound / (Foot * Foot * Foot), Exact},
+    {"density", "1 lb/gal", "kg/l", Pound / 3.785411784L, Exact},
+    {"volumeflow", "1 gpm", "l/min", 3.785411784L, Exact},
+    {"volumeflow", "1 cfm", "l/s", 0.4719474432L, Exact},
+    {"volumeflow", "1 m3/h", "l/min", 1000.0L / 60.0L, Exact},
+    {"volumeflow", "1 bbl/d", "l/d", 158.987294928L, Exact},
+    {"massflow", "1 lb/h", "kg/h", 0.45359237L, Exact},
+    {"massflow", "1 t/h", "kg/s", 1000.0L / 3600.0L, Exact},
+    {"fueleconomy", "1 mpg", "km/l", 1.609344L / 3.785411784L, Exact},
+    {"fueleconomy", "1 mpg UK", "km/l", 1.609344L / 4.54609L, Exact},
+    {"fueleconomy", "1 km/l", "mpg", 3.785411784L / 1.609344L, Exact},
+    // Electricity and magnetism: SI Brochure, NIST SP 811 B.8 (CGS units)
+    {"charge", "1 Ah", "C", 3600.0L, Exact},
+    {"charge", "1 mAh", "C", 3.6L, Exact},
+    {"charge", "1 qe", "C", 1.602176634e-19L, Exact},
+    {"charge", "1 statC", "C", 1.0L / (10.0L * Light), Exact},
+    {"charge", "1 faraday", "C", 96485.33212331001L, Exact},
+    {"current", "1 mA", "µA", 1000.0L, Exact},
+    {"current", "1 abA", "A", 10.0L, Exact},
+    {"voltage", "1 kV", "V", 1000.0L, Exact},
+    {"voltage", "1 statV", "V", 299.792458L, Exact},
+    {"resistance", "1 kΩ", "Ω", 1000.0L, Exact},
+    {"resistance", "1 Mohm", "kohm", 1000.0L, Exact},
+    {"resistance", "1 statohm", "Ω", 898755178736.8L, Exact},
+    {"conductance", "1 mS", "S", 0.001L, Exact},
+    {"conductance", "1 mho", "S", 1.0L, Exact},
+    {"capacitance", "1 uF", "pF", 1e6L, Exact},
+    {"capacitance", "1 statF", "pF", 1e12L / 898755178736.8L, Exact},
+    {"inductance", "1 mH", "µH", 1000.0L, Exact},
+    {"inductance", "1 abH", "nH", 1.0L, Exact},
+    {"magneticflux", "1 Mx", "Wb", 1e-8L, Exact},
+    {"magneticflux", "1 unit pole", "Wb", 4e-8L * Pi, Exact},
+    {"fluxdensity", "1 Gs", "mT", 0.1L, Exact},
+    {"fluxdensity", "1 γ", "nT", 1.0L, Exact},
+    {"magneticfield", "1 Oe", "A/m", 1000.0L / (4.0L * Pi), Exact},
+    {"electricfield", "1 kV/mm", "V/m", 1e6L, Exact},
+    {"electricfield", "1 V/in", "V/m", 1.0L / Inch, Exact},
+    // Light and radiation
+    {"luminousintensity", "1 kcd", "cd", 1000.0L, Exact},
+    {"luminousflux", "1 lW", "lm", 683.0L, Exact},
+    {"luminance", "1 fL", "cd/m2", 1.0L / (Pi * Foot * Foot), Exact},
+    {"luminance", "1 sb", "cd/m2", 10000.0L, Exact},
+    {"luminance", "1 La", "cd/m2", 10000.0L / Pi, Exact},
+    {"illuminance", "1 fc", "lx", 1.0L / (Foot * Foot), Exact},
+    {"illuminance", "1 phot", "lx", 10000.0L, Exact},
+    {"radioactivity", "1 Ci", "GBq", 37.0L, Exact},
+    {"radioactivity", "1 µCi", "kBq", 37.0L, Exact},
+    {"absorbeddose", "1 rd", "mGy", 10.0L, Exact},
+    {"absorbeddose", "1 erg/g", "Gy", 1e-4L, Exact},
+    {"equivalentdose", "1 rem", "mSv", 10.0L, Exact},
+    {"equivalentdose", "100 mrem", "mSv", 1.0L, Exact},
+    {"exposure", "1 R", "C/kg", 2.58e-4L, Exact},
+    // Chemistry
+    {"amount", "1 lbmol", "mol", 453.59237L, Exact},
+    {"amount", "1 entities", "mol", 1.0L / 6.02214076e23L, Exact},
+    {"concentration", "1 mol/l", "mol/m3", 1000.0L, Exact},
+    {"concentration", "1 µmol/l", "nmol/l", 1000.0L, Exact},
+    {"catalytic", "1 U", "nkat", 1000.0L / 60.0L, Exact},
+    // Viscosity
+    {"dynviscosity", "1 cP", "mPa·s", 1.0L, Exact},
+    {"dynviscosity", "1 P", "Pa·s", 0.1L, Exact},
+    {"dynviscosity", "1 reyn", "Pa·s", PoundForce / (Inch * Inch), Exact},
+    {"dynviscosity", "1 lb/(ft·s)", "Pa·s", Pound / Foot, Exact},
+    {"kinviscosity", "1 cSt", "mm2/s", 1.0L, Exact},
+    {"kinviscosity", "1 stokes", "m2/s", 1e-4L, Exact},
+    {"kinviscosity", "1 ft2/s", "m2/s", 0.09290304L, Exact},
+    // Material properties
+    {"areadensity", "1 t/ha", "kg/m2", 0.1L, Exact},
+    {"areadensity", "1 oz/yd2", "g/m2", 28.349523125L / 0.83612736L, Exact},
+    {"lineardensity", "1 den", "tex", 1.0L / 9.0L, Exact},
+    {"lineardensity", "1 tex", "kg/m", 1e-6L, Exact},
+    {"lineardensity", "1 lb/ft", "kg/m", Pound / Foot, Exact},
+    {"specificenergy", "1 BTU/lb", "kJ/kg", 2.326L, Exact},
+    {"specificenergy", "1 kWh/kg", "MJ/kg", 3.6L, Exact},
+    {"specificheat", "1 BTU/(lb·°F)", "J/(kg·K)", 4186.8L, Exact},
+    {"specificheat", "1 cal/(g·°C)", "kJ/(kg·K)", 4.184L, Exact},
+    {"thermalconductivity", "1 BTU/(h·ft·°F)", "W/(m·K)", BtuIT / 3600.0L / Foot * 1.8L, Exact},
+    {"thermalconductivity", "1 kcal/(h·m·°C)", "W/(m·K)", 1.163L, Exact},
+    {"surfacetension", "1 dyn/cm", "mN/m", 1.0L, Exact},
+    {"surfacetension", "1 lbf/in", "N/m", PoundForce / Inch, Exact},
+    {"irradiance", "1 BTU/(h·ft²)", "W/m2", BtuIT / 3600.0L / (Foot * Foot), Exact},
+    {"irradiance", "1 mW/cm2", "W/m2", 10.0L, Exact},
+    // Counts
+    {"count", "1 gross", "pcs", 144.0L, Exact},
+    {"count", "1 Schock", "doz", 5.0L, Exact},
+    {"count", "1 ream", "pcs", 500.0L, Exact},
+    // Currencies: ECB reference rates of 2026-05-28 (BGN of 2018-09-12)
+    {"currencies", "100 USD", "EUR", 100.0L / 1.1617L, Exact},
+    {"currencies", "1 EUR", "JPY", 185.24L, Exact},
+    {"currencies", "1 GBP", "USD", 1.1617L / 0.86665L, Exact},
+    {"currencies", "1 BGN", "EUR", 1.0L / 1.9558L, Exact},
+};
+// clang-format on
+
+} // namespace
+
+class TestReferenceConversions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void coversEnoughConversions();
+    void convertsToThePublishedValue_data();
+    void convertsToThePublishedValue();
+
+private:
+    std::unique_ptr<TUnitClasses> FCatalogue;
+};
+
+void TestReferenceConversions::initTestCase()
+{
+    FCatalogue = Shipped::load();
+    QVERIFY2(FCatalogue->count() > 0, "data/units.xml could not be read");
+}
+
+void TestReferenceConversions::coversEnoughConversions()
+{
+    QVERIFY(std::size(References) >= 150);
+}
+
+void TestReferenceConversions::convertsToThePublishedValue_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(References)); ++i) {
+        const Reference &r = References[i];
+        QTest::newRow(qPrintable(QString::fromUtf8(r.quantity) + QLatin1String(" in ") +
+                                 QString::fromUtf8(r.target)))
+            << i;
+    }
+}
+
+void TestReferenceConversions::convertsToThePublishedValue()
+{
+    QFETCH(int, row);
+    const Reference &r = References[row];
+    TUnitClass *unitClass = FCatalogue->FindUnitClass(QString::fromUtf8(r.category));
+    QVERIFY2(unitClass, r.category);
+    TUnit *target = Shipped::unitByAbbreviation(unitClass, QString::fromUtf8(r.target));
+    QVERIFY2(target, r.target);
+
+    TUnit *unit = unitClass->BaseUnit;
+    const long double base = ParseQuantity(FCatalogue.get(), QString::fromUtf8(r.quantity), unit);
+    const long double value = FromBase(target, base);
+    QVERIFY2(Shipped::closeTo(value, r.expected, r.tolerance),
+             qPrintable(FloatToText(value, QLatin1Char('.')) + QLatin1String(" expected ") +
+                        FloatToText(r.expected, QLatin1Char('.'))));
+}
+
+QTEST_GUILESS_MAIN(TestReferenceConversions)
+#include "tst_reference_conversions.moc"

@@ -1,0 +1,159 @@
+// The shipped currency category and currencies.xml against the two ECB
+// publications kept as fixtures in tests/data/ecb.
+#include "ShippedCatalogue.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Rate
+{
+    QString Currency;
+    QString Rate;
+    QString Date;
+};
+
+// The currency entries of an ECB daily publication, in document order.
+QList<Rate> ecbRates(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Rate> rates;
+    QString date;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("Cube"))
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (!attributes.value(QLatin1String("time")).isEmpty())
+            date = attributes.value(QLatin1String("time")).toString();
+        if (attributes.hasAttribute(QLatin1String("currency")))
+            rates.append({attributes.value(QLatin1String("currency")).toString(),
+                          attributes.value(QLatin1String("rate")).toString(), date});
+    }
+    return rates;
+}
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(QUORVIX_TEST_DATA "/ecb/") + QLatin1String(name);
+}
+
+double dayNumber(const QString &isoDate)
+{
+    return double(QDate(1899, 12, 30).daysTo(QDate::fromString(isoDate, Qt::ISODate)));
+}
+
+} // namespace
+
+class TestShippedCurrencies : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void currencyFileIsTheRateUpdateOfTheLatestPublicationPlusOlderRates();
+    void euroIsTheBaseCurrency();
+    void everyReferenceCurrencyIsNamedAndRated_data();
+    void everyReferenceCurrencyIsNamedAndRated();
+    void readingTheCurrencyFileAgainKeepsTheNumberOfCurrencies();
+
+private:
+    QList<Rate> FLatest;  // 2026-05-28
+    QList<Rate> FEarlier; // 2018-09-12, rates of currencies the latest lacks
+    std::unique_ptr<TUnitClasses> FCatalogue;
+};
+
+void TestShippedCurrencies::initTestCase()
+{
+    FLatest = ecbRates(fixture("eurofxref-daily-2026-05-28.xml"));
+    QCOMPARE(FLatest.size(), 29);
+    for (const Rate &rate : ecbRates(fixture("eurofxref-daily-2018-09-12.xml"))) {
+        bool known = false;
+        for (const Rate &latest : FLatest)
+            known = known || latest.Currency == rate.Currency;
+        if (!known)
+            FEarlier.append(rate);
+    }
+    FCatalogue = Shipped::load();
+}
+
+// currencies.xml is byte for byte the file the rate update writes for the
+// latest publication, with the lines of the earlier one for the currencies
+// the latest lacks placed after its own lines.
+void TestShippedCurrencies::currencyFileIsTheRateUpdateOfTheLatestPublicationPlusOlderRates()
+{
+    QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                          "<units xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                          "xsi:noNamespaceSchemaLocation=\"rovudaruvadaz1.xsd\">\r\n"
+                          "<class ref=\"currencies\">\r\n";
+    for (const Rate &rate : FLatest + FEarlier)
+        expected +=
+            QStringLiteral("<unit ref=\"%1\"><abbr>%1</abbr><definition>1/%2 EUR</definition>"
+                           "<time>%3</time></unit>\r\n")
+                .arg(rate.Currency, rate.Rate, rate.Date)
+                .toLatin1();
+    expected += "</class>\r\n</units>\r\n";
+
+    QFile file(Shipped::dataFile("currencies.xml"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), expected);
+    QCOMPARE(FEarlier.size(), 3); // BGN, HRK, RUB
+}
+
+void TestShippedCurrencies::euroIsTheBaseCurrency()
+{
+    TUnitClass *currencies = FCatalogue->FindUnitClass(QStringLiteral("currencies"));
+    QVERIFY(currencies);
+    QCOMPARE(currencies->BaseUnit, currencies->GetUnit(0));
+    QCOMPARE(currencies->BaseUnit->Id, QStringLiteral("EUR"));
+    QCOMPARE(currencies->BaseUnit->GetAbbreviation(), QStringLiteral("EUR"));
+}
+
+void TestShippedCurrencies::everyReferenceCurrencyIsNamedAndRated_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("date");
+    for (const Rate &rate : FLatest + FEarlier)
+        QTest::newRow(qPrintable(rate.Currency)) << rate.Currency << rate.Rate << rate.Date;
+}
+
+void TestShippedCurrencies::everyReferenceCurrencyIsNamedAndRated()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, rate);
+    QFETCH(QString, date);
+    TUnitClass *currencies = FCatalogue->FindUnitClass(QStringLiteral("currencies"));
+    TUnit *unit = currencies->FindUnit(code);
+    QVERIFY(unit);
+    QCOMPARE(unit->GetAbbreviation(), code);
+    QVERIFY(!unit->Names.FindText(QStringLiteral("en")).isEmpty());
+    QVERIFY(!unit->Names.FindText(QStringLiteral("de")).isEmpty());
+    QVERIFY(unit->Resolved);
+    QVERIFY(Shipped::closeTo(unit->GetFactor(), 1.0L / rate.toDouble(), 1e-15L));
+    QCOMPARE(unit->GetEffectiveTime(), dayNumber(date));
+}
+
+void TestShippedCurrencies::readingTheCurrencyFileAgainKeepsTheNumberOfCurrencies()
+{
+    TUnitClass *currencies = FCatalogue->FindUnitClass(QStringLiteral("currencies"));
+    const int before = currencies->count();
+    const int allBefore = FCatalogue->UnitCount();
+    QCOMPARE(before, 1 + FLatest.size() + FEarlier.size());
+
+    FCatalogue->LoadFromFile(Shipped::dataFile("currencies.xml"));
+
+    QCOMPARE(currencies->count(), before);
+    QCOMPARE(FCatalogue->UnitCount(), allBefore);
+    QCOMPARE(FCatalogue->FindUnitClass(QStringLiteral("currencies")), currencies);
+    for (int u = 0; u < currencies->count(); ++u)
+        QVERIFY2(currencies->GetUnit(u)->Resolved, qPrintable(currencies->GetUnit(u)->Id));
+}
+
+QTEST_GUILESS_MAIN(TestShippedCurrencies)
+#include "tst_shipped_currencies.moc"
