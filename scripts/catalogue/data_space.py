@@ -337,7 +337,7 @@ def mass():
         U("mp", "proton mass", "Protonenmasse", ["m_p"], d=("1.67262192369e-27", "kg"), g="atomic",
           src="CODATA 2018"),
         U("mPl", "Planck mass", "Planck-Masse", ["m_Pl"], d=("2.176434e-8", "kg"), g="atomic", src="CODATA 2018"),
-        U("Msun", "solar mass", "Sonnenmasse", ["M☉", "Msun"], d=("1.98847e30", "kg"), g="astro",
+        U("Msun", "solar mass", "Sonnenmasse", ["M☉", "Msun"], d=("1.98841e30", "kg"), g="astro",
           src="IAU 2015 resolution B3 nominal GM of the Sun with G of CODATA 2018"),
         U("lb", "pound", "Pfund (avoirdupois)", ["lb", "lbs"], d=("0.45359237", "kg"), g="imperial", c=True, src=YP),
         U("oz", "ounce", "Unze", ["oz"], d=("1/16", "lb"), g="imperial", c=True, src=YP),

@@ -107,6 +107,22 @@ def currencies_category():
     return c
 
 
+TIME_UNITS = "minute, hour and day: SI Brochure, 9th edition, table 8"
+SOURCES = {
+    ("speed", "mpmin"): TIME_UNITS, ("speed", "mph_m"): TIME_UNITS, ("acceleration", "kmphps"): TIME_UNITS,
+    ("rotation", "radpmin"): TIME_UNITS, ("rotation", "degpmin"): TIME_UNITS, ("rotation", "degph"): TIME_UNITS,
+    ("volumeflow", "m3min"): TIME_UNITS, ("volumeflow", "m3h"): TIME_UNITS, ("volumeflow", "m3d"): TIME_UNITS,
+    ("volumeflow", "lmin"): TIME_UNITS, ("volumeflow", "lh"): TIME_UNITS, ("volumeflow", "ld"): TIME_UNITS,
+    ("massflow", "kgmin"): TIME_UNITS, ("massflow", "kgh"): TIME_UNITS, ("massflow", "kgd"): TIME_UNITS,
+    ("kinviscosity", "m2h"): TIME_UNITS, ("specificenergy", "Whkg"): "1 Wh = 3600 J",
+    ("solidangle", "arcmin2"): "1° = 60′ (SI Brochure, 9th edition, table 8)",
+    ("solidangle", "arcsec2"): "1′ = 60″ (SI Brochure, 9th edition, table 8)",
+    ("datarate", "Bps"): "IEC 80000-13: 1 B = 8 bit",
+    ("count", "pair"): "2 pieces", ("count", "dozen"): "12 pieces", ("count", "bdozen"): "13 pieces",
+    ("count", "score"): "20 pieces", ("count", "gross"): "12 dozen", ("count", "ggross"): "12 gross",
+}
+
+
 def categories():
     cats = [space.length(), space.area(), space.volume(), space.mass(), mech.time(), mech.speed(),
             mech.acceleration(), mech.temperature(), mech.pressure(), mech.energy(), mech.power(),
@@ -120,6 +136,9 @@ def categories():
     cats += other.information()
     cats += other.chemistry()
     cats += [other.counts(), currencies_category()]
+    for c in cats:
+        for u in c.units:
+            u.src = u.src or SOURCES.get((c.id, u.id))
     return cats
 
 
