@@ -576,7 +576,9 @@ void TForm1::UpdateDisplay()
             MinNonZero(FInUnit->GetEffectiveTime(), FOutUnit ? FOutUnit->GetEffectiveTime() : 0);
         LabelTime->setText(time != 0 ? DateTimeText(time) : QString());
     }
-    for (QLabel *label : {LabelInUnit, LabelOutUnit, LabelTime})
+    // Labels take the width of their text, which the translation may have
+    // changed too.
+    for (QLabel *label : {Label2, Label1, LabelInUnit, LabelOutUnit, LabelTime})
         label->resize(label->sizeHint().width(), label->height());
 
     StatusPanel[0]->setText(QString::number(FCatalogue.count()) + QLatin1Char(' ') +

@@ -495,8 +495,12 @@ static QString SettingsFolder()
 void TestMainWindow::exitSavesSettingsAndCloses()
 {
     QDir(SettingsFolder()).removeRecursively();
+    // Closing is not leaving the field: no unit choice, no category switch.
+    Type(FForm->Edit1, "5 min");
     FForm->Exit1->trigger();
     QVERIFY(!FForm->isVisible());
+    QCOMPARE(FForm->Edit1->text(), QStringLiteral("5 min"));
+    QCOMPARE(FForm->SetUnitClass->text(), QStringLiteral("Length"));
     QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Halvek", "Quorvix");
     QCOMPARE(stored.value("Language").toString(), QStringLiteral("english"));
     QCOMPARE(stored.value("Color").toString().size(), 7);
