@@ -13,7 +13,7 @@ LBF = F("0.45359237") * F("9.80665")  # pound-force in newtons, exact
 def time():
     c = Category("time", "Time", "Zeit")
     c.add(U("s", "second", "Sekunde", ["s", "sec"], g="si", c=True))
-    c.prefixed("s", "s", "{p}second", "{p}sekunde", ["k", "m", "µ", "n", "p", "f", "a"], common=("m",))
+    c.prefixed("s", "s", "{p}second", "{p}sekunde", ["m", "µ", "n", "p", "f", "a"], common=("m",))
     c.add(
         U("min", "minute", "Minute", ["min", ("Min", "de")], d=("60", "s"), g="metric", c=True,
           src=SIB + ", table 8"),
@@ -49,6 +49,10 @@ def time():
           src="mean synodic month (Meeus, Astronomical Algorithms)"),
         U("cJ", "Julian century", "Julianisches Jahrhundert", ["cy"], d=("36525", "d"), g="astro",
           src="IAU: 36525 days"),
+        U("msid", "sidereal month", "Siderischer Monat", ["mo sid"], d=("27.321661", "d"), g="astro",
+          src="mean sidereal month (Meeus, Astronomical Algorithms)"),
+        U("aanom", "anomalistic year", "Anomalistisches Jahr", ["a_anom"], d=("365.259636", "d"), g="astro",
+          src="anomalistic year, J2000 (Meeus, Astronomical Algorithms)"),
         U("shake", "shake", "Shake", ["shake"], d=("1e-8", "s"), g="atomic", src=NIST),
         U("tP", "Planck time", "Planck-Zeit", ["t_P"], d=("5.391247e-44", "s"), g="atomic", src="CODATA 2018"),
     )
@@ -62,6 +66,8 @@ def speed():
         U("kmps", "kilometre per second", "Kilometer pro Sekunde", ["km/s"], d=("1000", "mps"), g="si"),
         U("cmps", "centimetre per second", "Zentimeter pro Sekunde", ["cm/s"], d=("0.01", "mps"), g="si"),
         U("mmps", "millimetre per second", "Millimeter pro Sekunde", ["mm/s"], d=("0.001", "mps"), g="si"),
+        U("cmpmin", "centimetre per minute", "Zentimeter pro Minute", ["cm/min"], d=("1/6000", "mps"), g="metric",
+          src="minute: SI Brochure, 9th edition, table 8"),
         U("mpmin", "metre per minute", "Meter pro Minute", ["m/min"], d=("1/60", "mps"), g="metric"),
         U("mph_m", "metre per hour", "Meter pro Stunde", ["m/h"], d=("1/3600", "mps"), g="metric"),
         U("mmph", "millimetre per hour", "Millimeter pro Stunde", ["mm/h"], d=("0.001", "mph_m"), g="metric"),
@@ -72,6 +78,8 @@ def speed():
           src=NIST),
         U("ftpmin", "foot per minute", "Fuß pro Minute", ["ft/min", "fpm"], d=("1/60", "ftps"), g="imperial", src=NIST),
         U("inps", "inch per second", "Zoll pro Sekunde", ["in/s", "ips"], d=("1/12", "ftps"), g="imperial", src=NIST),
+        U("inpmin", "inch per minute", "Zoll pro Minute", ["in/min", "ipm"], d=("1/60", "inps"), g="imperial",
+          src=NIST),
         U("mph", "mile per hour", "Meile pro Stunde", ["mph", "mi/h"], d=("1609.344", "mph_m"), g="imperial",
           c=True, src=NIST),
         U("mipmin", "mile per minute", "Meile pro Minute", ["mi/min"], d=("60", "mph"), g="imperial", src=NIST),
@@ -132,6 +140,8 @@ def temperature():
           g="other", src="0 °Ré = 0 °C, 80 °Ré = 100 °C"),
         U("degRo", "degree Rømer", "Grad Rømer", ["°Rø", "degRo"], d=("40/21", "K"), off="135.90375",
           g="other", src="7.5 °Rø = 0 °C, 60 °Rø = 100 °C"),
+        U("degDe", "degree Delisle", "Grad Delisle", ["°De", "degDe"], d=(F(-2, 3), "K"), off="-559.725",
+          g="other", src="0 °De = 100 °C, 150 °De = 0 °C (the scale runs downwards)"),
         U("degN", "degree Newton", "Grad Newton", ["°N", "degN"], d=("100/33", "K"), off="90.1395",
           g="other", src="0 °N = 0 °C, 33 °N = 100 °C"),
     )
@@ -141,7 +151,7 @@ def temperature():
 def pressure():
     c = Category("pressure", "Pressure", "Druck")
     c.add(U("Pa", "pascal", "Pascal", ["Pa", "N/m²", "N/m2"], g="si", c=True))
-    c.prefixed("Pa", "Pa", "{p}pascal", "{p}pascal", ["G", "M", "k", "h", "m", "µ"], common=("h", "k", "M"),
+    c.prefixed("Pa", "Pa", "{p}pascal", "{p}pascal", ["G", "M", "k", "h", "µ"], common=("h", "k", "M"),
                abbrs=lambda p: [p + "Pa"] + (["N/mm²", "N/mm2"] if p == "M" else []))
     c.add(
         U("bar", "bar", "Bar", ["bar"], d=("100000", "Pa"), g="metric", c=True, src=SIB + ", 8th edition, table 8"),
@@ -160,6 +170,8 @@ def pressure():
         U("mTorr", "millitorr", "Millitorr", ["mTorr"], d=("0.001", "Torr"), g="other"),
         U("mmHg", "millimetre of mercury", "Millimeter Quecksilbersäule", ["mmHg", "mm Hg"],
           d=("133.322387415", "Pa"), g="other", src=NIST + " (conventional)"),
+        U("cmHg", "centimetre of mercury", "Zentimeter Quecksilbersäule", ["cmHg", "cm Hg"], d=("10", "mmHg"),
+          g="other", src=NIST + " (conventional)"),
         U("inHg", "inch of mercury", "Zoll Quecksilbersäule", ["inHg", "in Hg"], d=("25.4", "mmHg"), g="us",
           src=NIST + " (conventional, 3386.389 Pa)"),
         U("mmH2O", "millimetre of water", "Millimeter Wassersäule", ["mmH2O", "mmH₂O", ("mmWS", "de")],
@@ -175,6 +187,8 @@ def pressure():
         U("psi", "pound-force per square inch", "Pound-force pro Quadratzoll", ["psi", "lbf/in²", "lbf/in2"],
           d=(LBF / F("0.0254") ** 2, "Pa"), g="us", c=True, src=NIST),
         U("ksi", "kip per square inch", "Kip pro Quadratzoll", ["ksi"], d=("1000", "psi"), g="us", src=NIST),
+        U("tsi", "long ton-force per square inch", "Long-Ton-force pro Quadratzoll", ["tsi", "tonf/in² UK"],
+          d=("2240", "psi"), g="imperial", src=NIST),
         U("psf", "pound-force per square foot", "Pound-force pro Quadratfuß", ["psf", "lbf/ft²", "lbf/ft2"],
           d=("1/144", "psi"), g="us", src=NIST),
         U("Ba", "barye (dyne per square centimetre)", "Barye (Dyn pro Quadratzentimeter)",
@@ -187,12 +201,11 @@ def pressure():
 def energy():
     c = Category("energy", "Energy", "Energie")
     c.add(U("J", "joule", "Joule", ["J", "Ws", "W·s"], g="si", c=True))
-    c.prefixed("J", "J", "{p}joule", "{p}joule", ["T", "G", "M", "k", "m", "µ", "n"], common=("k", "M"))
+    c.prefixed("J", "J", "{p}joule", "{p}joule", ["T", "G", "M", "k", "µ", "n"], common=("k", "M"))
     cal = F("4.184")
     btu_it = F("1055.05585262")
     c.add(
         U("Wh", "watt-hour", "Wattstunde", ["Wh", "W·h"], d=("3600", "J"), g="metric", src="3600 J"),
-        U("mWh", "milliwatt-hour", "Milliwattstunde", ["mWh"], d=("0.001", "Wh"), g="metric"),
         U("kWh", "kilowatt-hour", "Kilowattstunde", ["kWh", "kW·h"], d=("1000", "Wh"), g="metric", c=True,
           src=NIST + ": 3.6 MJ"),
         U("MWh", "megawatt-hour", "Megawattstunde", ["MWh"], d=("1000", "kWh"), g="metric"),
@@ -200,7 +213,7 @@ def energy():
         U("TWh", "terawatt-hour", "Terawattstunde", ["TWh"], d=("1000", "GWh"), g="metric"),
         U("cal", "calorie (thermochemical)", "Kalorie (thermochemisch)", ["cal", "cal_th"], d=(cal, "J"),
           g="other", c=True, src=NIST + ": 4.184 J"),
-        U("kcal", "kilocalorie (thermochemical, food)", "Kilokalorie (thermochemisch, Nährwert)", ["kcal", "Cal"],
+        U("kcal", "kilocalorie (thermochemical, food)", "Kilokalorie (thermochemisch, Nährwert)", ["kcal"],
           d=("1000", "cal"), g="other", c=True, src=NIST + "; EU regulation 1169/2011, annex XIV (4.184 kJ)"),
         U("cal15", "calorie (15 °C)", "Kalorie (15 °C)", ["cal15", "cal_15"], d=("4.1858", "J"), g="other",
           src=NIST + ": 4.18580 J"),
@@ -210,14 +223,16 @@ def energy():
           d=("1000", "calIT"), g="other", src=NIST),
         U("eV", "electronvolt", "Elektronvolt", ["eV"], d=("1.602176634e-19", "J"), g="atomic",
           src=SIB + ", table 8: 1 eV = 1.602176634e-19 J"),
-        U("meV", "millielectronvolt", "Millielektronvolt", ["meV"], d=("0.001", "eV"), g="atomic"),
         U("keV", "kiloelectronvolt", "Kiloelektronvolt", ["keV"], d=("1000", "eV"), g="atomic"),
         U("MeV", "megaelectronvolt", "Megaelektronvolt", ["MeV"], d=("1000000", "eV"), g="atomic"),
         U("GeV", "gigaelectronvolt", "Gigaelektronvolt", ["GeV"], d=("1000000000", "eV"), g="atomic"),
         U("TeV", "teraelectronvolt", "Teraelektronvolt", ["TeV"], d=("1000000000000", "eV"), g="atomic"),
+        U("foe", "foe (bethe)", "Foe (Bethe)", ["foe"], d=("1e44", "J"), g="astro", src="10^51 erg, supernova energy"),
         U("Eh", "hartree", "Hartree", ["Eh", "E_h"], d=("4.3597447222071e-18", "J"), g="atomic", src="CODATA 2018"),
         U("Ry", "rydberg", "Rydberg", ["Ry"], d=("1/2", "Eh"), g="atomic", src="half a hartree (CODATA 2018)"),
         U("erg", "erg", "Erg", ["erg"], d=("1e-7", "J"), g="cgs", src=NIST),
+        U("thermie", "thermie", "Thermie", ["thermie"], d=("1000000", "calIT"), g="other",
+          src="1 thermie = 1 Mcal (IT) = 4.1868 MJ"),
         U("BTU", "British thermal unit (IT)", "British Thermal Unit (IT)", ["BTU", "Btu", "BTU_IT"], d=(btu_it, "J"),
           g="us", c=True, src=NIST + ": 1055.05585262 J"),
         U("BTUth", "British thermal unit (thermochemical)", "British Thermal Unit (thermochemisch)",
@@ -291,7 +306,7 @@ def power():
 def force():
     c = Category("force", "Force", "Kraft")
     c.add(U("N", "newton", "Newton", ["N"], g="si", c=True))
-    c.prefixed("N", "N", "{p}newton", "{p}newton", ["M", "k", "m", "µ"], common=("k",))
+    c.prefixed("N", "N", "{p}newton", "{p}newton", ["k", "m", "µ"], common=("k",))
     c.add(
         U("dyn", "dyne", "Dyn", ["dyn"], d=("0.00001", "N"), g="cgs", src=NIST),
         U("kgf", "kilogram-force (kilopond)", "Kilopond", ["kgf", "kp"], d=("9.80665", "N"), g="technical", c=True,
@@ -390,7 +405,7 @@ def solid_angle():
 def frequency():
     c = Category("frequency", "Frequency", "Frequenz")
     c.add(U("Hz", "hertz", "Hertz", ["Hz", "cps"], g="si", c=True))
-    c.prefixed("Hz", "Hz", "{p}hertz", "{p}hertz", ["P", "T", "G", "M", "k", "m", "µ", "n"],
+    c.prefixed("Hz", "Hz", "{p}hertz", "{p}hertz", ["P", "T", "G", "M", "k", "µ", "n"],
                common=("k", "M", "G"))
     c.add(
         U("cpm", "cycle per minute", "Schwingung pro Minute", ["cpm", "bpm"], d=("1/60", "Hz"), g="other",

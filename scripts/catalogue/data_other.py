@@ -323,9 +323,10 @@ def electric():
     out = []
     c = Category("charge", "Electric charge", "Elektrische Ladung")
     c.add(U("C", "coulomb", "Coulomb", ["C", "A·s"], g="si", c=True))
-    c.prefixed("C", "C", "{p}coulomb", "{p}coulomb", ["k", "m", "µ", "n", "p"], common=("m", "µ"))
+    c.prefixed("C", "C", "{p}coulomb", "{p}coulomb", ["k", "m", "µ", "n"], common=("m", "µ"))
     c.add(
         U("Ah", "ampere-hour", "Amperestunde", ["Ah", "A·h"], d=("3600", "C"), g="metric", c=True, src="3600 C"),
+        U("kAh", "kiloampere-hour", "Kiloamperestunde", ["kAh", "kA·h"], d=("1000", "Ah"), g="metric"),
         U("mAh", "milliampere-hour", "Milliamperestunde", ["mAh", "mA·h"], d=("0.001", "Ah"), g="metric", c=True),
         U("qe", "elementary charge", "Elementarladung", ["qe", "q_e"], d=("1.602176634e-19", "C"), g="atomic",
           src=SIB + ": e = 1.602176634e-19 C"),
@@ -348,7 +349,7 @@ def electric():
 
     c = Category("voltage", "Electric potential (voltage)", "Elektrische Spannung")
     c.add(U("V", "volt", "Volt", ["V"], g="si", c=True))
-    c.prefixed("V", "V", "{p}volt", "{p}volt", ["M", "k", "m", "µ", "n"], common=("k", "m", "µ"))
+    c.prefixed("V", "V", "{p}volt", "{p}volt", ["k", "m", "µ", "n"], common=("k", "m", "µ"))
     c.add(
         U("abV", "abvolt", "Abvolt", ["abV"], d=("0.00000001", "V"), g="cgs", src=NIST),
         U("statV", "statvolt", "Statvolt", ["statV"], d=(C_LIGHT / 10 ** 6, "V"), g="cgs", src=NIST),
@@ -358,7 +359,7 @@ def electric():
     statohm = C_LIGHT ** 2 / 10 ** 5  # c² · 10^-5 ohm with c in m/s
     c = Category("resistance", "Electric resistance", "Elektrischer Widerstand")
     c.add(U("ohm", "ohm", "Ohm", ["Ω", "ohm", "\u2126"], g="si", c=True))
-    c.prefixed("ohm", "Ω", "{p}ohm", "{p}ohm", ["G", "M", "k", "m", "µ"], common=("M", "k", "m"),
+    c.prefixed("ohm", "Ω", "{p}ohm", "{p}ohm", ["G", "M", "k", "µ"], common=("M", "k", "µ"),
                abbrs=lambda p: [p + "Ω", ("u" if p == "µ" else p) + "ohm"])
     c.add(
         U("abohm", "abohm", "Abohm", ["abΩ", "abohm"], d=("0.000000001", "ohm"), g="cgs", src=NIST),
@@ -559,7 +560,7 @@ def information():
     out = []
     c = Category("datasize", "Data size", "Datenmenge")
     c.add(
-        U("bit", "bit", "Bit", ["bit", "b"], g="decimal", c=True),
+        U("bit", "bit", "Bit", ["bit"], g="decimal", c=True),
         U("B", "byte", "Byte", ["B", "byte"], d=("8", "bit"), g="decimal", c=True, src="IEC 80000-13: 1 B = 8 bit"),
         U("nibble", "nibble", "Nibble", ["nibble"], d=("4", "bit"), g="decimal", src="4 bit"),
     )
@@ -575,7 +576,7 @@ def information():
         c.add(U(p + "B", en + "byte", de + "byte", [p + "B"], d=(2 ** (10 * (i + 1)), "B"), g="binary",
                 c=p in ("Gi",), src="IEC 80000-13 binary prefix"))
     for i, (p, en, de) in enumerate(dec):
-        c.add(U(p + "bit", en + "bit", de + "bit", [p + "bit", p + "b"], d=(10 ** (3 * (i + 1)), "bit"),
+        c.add(U(p + "bit", en + "bit", de + "bit", [p + "bit"], d=(10 ** (3 * (i + 1)), "bit"),
                 g="decimal"))
     for i, (p, en, de) in enumerate(binary):
         c.add(U(p + "bit", en + "bit", de + "bit", [p + "bit"], d=(2 ** (10 * (i + 1)), "bit"), g="binary",
@@ -584,14 +585,14 @@ def information():
 
     c = Category("datarate", "Data rate", "Datenrate")
     c.add(
-        U("bps", "bit per second", "Bit pro Sekunde", ["bit/s", "bps", "b/s"], g="decimal", c=True),
-        U("Bps", "byte per second", "Byte pro Sekunde", ["B/s", "Bps"], d=("8", "bps"), g="decimal"),
+        U("bps", "bit per second", "Bit pro Sekunde", ["bit/s", "bps"], g="decimal", c=True),
+        U("Bps", "byte per second", "Byte pro Sekunde", ["B/s"], d=("8", "bps"), g="decimal"),
     )
     for i, (p, en, de) in enumerate(dec[:5]):
-        c.add(U(p + "bps", en + "bit per second", de + "bit pro Sekunde", [p + "bit/s", p + "bps", p + "b/s"],
+        c.add(U(p + "bps", en + "bit per second", de + "bit pro Sekunde", [p + "bit/s", p + "bps"],
                 d=(10 ** (3 * (i + 1)), "bps"), g="decimal", c=p in ("k", "M", "G")))
     for i, (p, en, de) in enumerate(dec[:5]):
-        c.add(U(p + "Bps", en + "byte per second", de + "byte pro Sekunde", [p + "B/s", p + "Bps"],
+        c.add(U(p + "Bps", en + "byte per second", de + "byte pro Sekunde", [p + "B/s"],
                 d=(10 ** (3 * (i + 1)), "Bps"), g="decimal", c=p in ("k", "M")))
     for i, (p, en, de) in enumerate(binary[:4]):
         c.add(U(p + "Bps", en + "byte per second", de + "byte pro Sekunde", [p + "B/s"],

@@ -21,7 +21,7 @@ def length():
     c = Category("length", "Length", "Länge")
     c.add(U("m", "metre", "Meter", ["m"], g="si", c=True))
     c.prefixed("m", "m", "{p}metre", "{p}meter",
-               [p for p in ALL if p not in ("Q", "R", "r", "q")], common=("k", "c", "m"))
+               [p for p in ALL if p not in ("Q", "R", "Y", "Z", "P", "M", "r", "q")], common=("k", "c", "m"))
     c.add(
         U("angstrom", "ångström", "Ångström", ["Å", "angstrom"], d=("0.1", "nm"), g="metric",
           src="SI Brochure, 9th edition, section 4 (1 Å = 0.1 nm)"),
@@ -33,6 +33,7 @@ def length():
         U("yd", "yard", "Yard", ["yd"], d=("3", "ft"), g="imperial", c=True, src=YP),
         U("mi", "mile", "Meile", ["mi"], d=("1760", "yd"), g="imperial", c=True, src=YP),
         U("thou", "thou (mil)", "Thou (Mil)", ["thou", "mil"], d=("0.001", "in"), g="imperial", src=NIST),
+        U("uin", "microinch", "Mikrozoll", ["µin", "uin"], d=("0.000001", "in"), g="imperial", src=NIST),
         U("barleycorn", "barleycorn", "Gerstenkorn", ["barleycorn"], d=("1/3", "in"), g="imperial",
           src="British Weights and Measures Act 1824 (3 barleycorns = 1 inch)"),
         U("hand", "hand", "Hand", ["hh"], d=("4", "in"), g="imperial", src=HB44),
@@ -52,7 +53,7 @@ def length():
         U("rodUS", "rod (US survey)", "Rute (US-Vermessung)", ["rd US"], d=("16.5", "ftUS"), g="survey", src=HB44),
         U("chainUS", "chain (US survey)", "Kette (US-Vermessung)", ["ch US"], d=("66", "ftUS"), g="survey", src=HB44),
         U("miUS", "mile (US survey)", "Meile (US-Vermessung)", ["mi US"], d=("5280", "ftUS"), g="survey", src=HB44),
-        U("nmi", "nautical mile", "Seemeile", ["nmi", "NM", ("sm", "de")], d=("1852", "m"), g="nautical",
+        U("nmi", "nautical mile", "Seemeile", ["nmi", ("sm", "de")], d=("1852", "m"), g="nautical",
           src="SI Brochure, 9th edition, table 8 (1 nautical mile = 1852 m)"),
         U("cable", "cable (international)", "Kabellänge", ["cbl", ("kbl", "de")], d=("0.1", "nmi"), g="nautical",
           src="one tenth of the international nautical mile"),
@@ -169,6 +170,7 @@ def area():
         U("yd2", "square yard", "Quadratyard", ["yd²", "yd2", "sq yd"], d=("9", "ft2"), g="imperial", src=YP),
         U("rd2", "square rod (perch)", "Quadratrute (englisch)", ["rd²", "sq rd"], d=("30.25", "yd2"),
           g="imperial", src=HB44),
+        U("ch2", "square chain", "Quadratkette", ["ch²", "sq ch"], d=("484", "yd2"), g="imperial", src=HB44),
         U("rood", "rood", "Rood", ["ro"], d=("1210", "yd2"), g="imperial", src=HB44),
         U("acre", "acre", "Acre", ["ac", "acre"], d=("4840", "yd2"), g="imperial", c=True, src=HB44),
         U("mi2", "square mile", "Quadratmeile", ["mi²", "mi2", "sq mi"], d=("640", "acre"), g="imperial", c=True,
@@ -198,6 +200,8 @@ def area():
         U("tagwerk_by", "Bavarian day's work (Tagwerk)", "Bayerisches Tagwerk", ["Tagwerk by"],
           d=(40000 * F("0.291859") ** 2, "m2"), g="hist_de",
           src="Bavarian measure of 1809: 1 Tagwerk = 40000 Quadratfuß of 0.291859 m"),
+        U("tsubo", "tsubo", "Tsubo", ["tsubo"], d=(F(400, 121), "m2"), g="other",
+          src="Japanese Measurement Act: 1 tsubo = 400/121 m²"),
         U("pes2", "Roman square foot", "Römischer Quadratfuß", ["pes²", "pes2"], d=(F("0.296") ** 2, "m2"),
           g="roman", src=ROMAN),
         U("actus2", "actus quadratus", "Actus quadratus", ["actus²", "actus2"], d=("14400", "pes2"), g="roman",
@@ -216,7 +220,7 @@ def volume():
                abbrs=lambda p: [p + "m³", p + "m3", p + "m^3"] + (["cc", ("ccm", "de")] if p == "c" else []))
     c.add(U("l", "litre", "Liter", ["l", "L", "ltr"], d=("1", "dm3"), g="si", c=True,
             src="12th CGPM (1964): 1 l = 1 dm³; SI Brochure, 9th edition, table 8"))
-    c.prefixed("l", "l", "{p}litre", "{p}liter", ["M", "k", "h", "da", "d", "c", "m", "µ", "n"],
+    c.prefixed("l", "l", "{p}litre", "{p}liter", ["k", "h", "da", "d", "c", "m", "µ", "n"],
                common=("m",),
                abbrs=lambda p: [p + "l", ("u" if p == "µ" else p) + "L"] + (["ul"] if p == "µ" else []))
     c.add(
@@ -225,6 +229,8 @@ def volume():
         U("yd3", "cubic yard", "Kubikyard", ["yd³", "yd3", "cu yd"], d=("27", "ft3"), g="us", src=YP),
         U("acft", "acre-foot", "Acre-Foot", ["ac ft", "acre-ft"], d=("43560", "ft3"), g="us",
           src="43560 ft³ (international foot; " + NIST + ")"),
+        U("mi3", "cubic mile", "Kubikmeile", ["mi³", "mi3", "cu mi"], d=("147197952000", "ft3"), g="us", src=YP),
+        U("acin", "acre-inch", "Acre-Inch", ["ac in", "acre-in"], d=("1/12", "acft"), g="us", src="43560 ft² times 1 in"),
         U("bdft", "board foot", "Board-Foot", ["FBM", "bd ft"], d=("144", "in3"), g="us", src=NIST),
         U("cord", "cord", "Cord", ["cord"], d=("128", "ft3"), g="us", src=HB44),
         U("gal", "gallon (US)", "Gallone (US)", ["gal", "us gal", "gal US"], d=("231", "in3"), g="us", c=True,
@@ -247,6 +253,7 @@ def volume():
         U("bblUS", "barrel (US liquid)", "Barrel (US, Flüssigkeit)", ["bbl US"], d=("31.5", "gal"), g="us",
           src=HB44),
         U("hhd", "hogshead (US)", "Hogshead (US)", ["hhd"], d=("63", "gal"), g="us", src=HB44),
+        U("bbldry", "barrel (US dry)", "Barrel (US, trocken)", ["bbl dry"], d=("7056", "in3"), g="us", src=HB44),
         U("ptdry", "dry pint (US)", "Trockenpint (US)", ["dry pt", "pt dry"], d=("33.6003125", "in3"), g="us",
           src=HB44),
         U("qtdry", "dry quart (US)", "Trockenquart (US)", ["dry qt", "qt dry"], d=("2", "ptdry"), g="us", src=HB44),
@@ -275,6 +282,12 @@ def volume():
           src="metric drop of 0.05 ml (20 drops per millilitre)"),
         U("magnum", "magnum (wine bottle)", "Magnum (Weinflasche)", ["magnum"], d=("1.5", "l"), g="other",
           src="1.5 l bottle"),
+        U("firkin", "firkin (imperial)", "Firkin (britisch)", ["firkin"], d=("9", "galUK"), g="imperial",
+          src="9 imperial gallons, UK beer cask"),
+        U("kilderkin", "kilderkin (imperial)", "Kilderkin (britisch)", ["kilderkin"], d=("18", "galUK"),
+          g="imperial", src="18 imperial gallons, UK beer cask"),
+        U("hhdUK", "hogshead (imperial, beer)", "Hogshead (britisch, Bier)", ["hhd UK"], d=("54", "galUK"),
+          g="imperial", src="54 imperial gallons, UK beer cask"),
         U("cupM", "cup (metric)", "Tasse (metrisch)", ["cup metric", "metric cup"], d=("250", "ml"), g="cooking",
           src="250 ml, metric cooking cup"),
         U("cupL", "cup (US legal)", "Tasse (US-Nährwertangabe)", ["cup legal"], d=("240", "ml"), g="cooking",
@@ -294,6 +307,8 @@ def volume():
           src="Maß- und Gewichtsordnung für den Norddeutschen Bund of 1868: 1 Schoppen = 0.5 l"),
         U("scheffel", "Scheffel (1868)", "Scheffel (1868)", ["Scheffel"], d=("50", "l"), g="hist_de",
           src="Maß- und Gewichtsordnung für den Norddeutschen Bund of 1868: 1 Scheffel = 50 l"),
+        U("mass_by", "Bavarian Maß", "Bayerische Maß", ["Maß by", "Mass by"], d=("1.069", "l"), g="hist_de",
+          src="Bavarian measure of 1809: 1 Maß = 1.069 l"),
         U("zoll3_pr", "Prussian cubic inch", "Preußischer Kubikzoll", ["Kubikzoll pr"],
           d=((PR_FOOT / 12) ** 3, "m3"), g="hist_de", src=PRUSSIA),
         U("quart_pr", "Prussian quart", "Preußisches Quart", ["Quart pr"], d=("64", "zoll3_pr"), g="hist_de",
@@ -319,7 +334,7 @@ def mass():
     c.add(U("kg", "kilogram", "Kilogramm", ["kg"], g="si", c=True),
           U("g", "gram", "Gramm", ["g"], d=("0.001", "kg"), g="si", c=True))
     c.prefixed("g", "g", "{p}gram", "{p}gramm",
-               [p for p in ALL if p != "k"], common=("m",),
+               [p for p in ALL if p not in ("k", "Q", "R", "Y", "Z", "P", "M")], common=("m",),
                abbrs=lambda p: [p + "g"] + (["ug", "mcg"] if p == "µ" else []))
     c.add(
         U("t", "tonne", "Tonne", ["t"], d=("1000", "kg"), g="metric", c=True,
@@ -328,7 +343,7 @@ def mass():
         U("Mt", "megatonne", "Megatonne", ["Mt"], d=("1000000", "t"), g="metric"),
         U("dt", "quintal (decitonne)", "Dezitonne (Doppelzentner)", ["dt", ("dz", "de")], d=("100", "kg"),
           g="metric", src="100 kg"),
-        U("ct", "carat (metric)", "Karat", ["ct", ("Kt", "de")], d=("0.2", "g"), g="metric",
+        U("ct", "carat (metric)", "Karat", ["ct"], d=("0.2", "g"), g="metric",
           src="4th CGPM (1907): metric carat = 200 mg"),
         U("Da", "dalton (atomic mass unit)", "Dalton (atomare Masseneinheit)", ["Da", "u"],
           d=("1.66053906660e-27", "kg"), g="atomic", src="CODATA 2018; SI Brochure, 9th edition, table 8"),
@@ -339,6 +354,8 @@ def mass():
         U("mPl", "Planck mass", "Planck-Masse", ["m_Pl"], d=("2.176434e-8", "kg"), g="atomic", src="CODATA 2018"),
         U("Msun", "solar mass", "Sonnenmasse", ["M☉", "Msun"], d=("1.98841e30", "kg"), g="astro",
           src="IAU 2015 resolution B3 nominal GM of the Sun with G of CODATA 2018"),
+        U("Mearth", "Earth mass", "Erdmasse", ["M⊕", "Mearth"], d=("5.97217e24", "kg"), g="astro",
+          src="IAU 2015 resolution B3 nominal GM of the Earth with G of CODATA 2018"),
         U("lb", "pound", "Pfund (avoirdupois)", ["lb", "lbs"], d=("0.45359237", "kg"), g="imperial", c=True, src=YP),
         U("oz", "ounce", "Unze", ["oz"], d=("1/16", "lb"), g="imperial", c=True, src=YP),
         U("dr", "dram (avoirdupois)", "Drachme (avoirdupois)", ["dr", "dram"], d=("1/16", "oz"), g="imperial",

@@ -180,14 +180,14 @@ def check(cats):
 
 
 def ties(cats):
-    """Abbreviations that units of different categories share (ignoring
-    case): leaving the input field with one of them asks the user to choose."""
+    """Abbreviations that several units share when case is ignored: leaving
+    the input field with one of them asks the user to choose."""
     owners = {}
     for c in cats:
         for u in c.units:
             for text, _ in u.abbrs:
                 owners.setdefault(text.lower(), set()).add((c.id, u.abbr))
-    return {k: sorted(v) for k, v in owners.items() if len({cid for cid, _ in v}) > 1}
+    return {k: sorted(v) for k, v in owners.items() if len(v) > 1}
 
 
 def units_xml(cats):

@@ -97,6 +97,8 @@ const Reference References[] = {
     {"volume", "1 ml", "cm3", 1.0L, Exact},
     {"volume", "1 cup legal", "ml", 240.0L, Exact},
     {"volume", "1 EL", "ml", 15.0L, Exact},
+    {"volume", "1 bbl dry", "in3", 7056.0L, Exact},
+    {"volume", "1 mi3", "km3", 4.168181825440579584L, Exact},
     // Mass
     {"mass", "1 lb", "kg", 0.45359237L, Exact},
     {"mass", "1 oz", "g", 28.349523125L, Exact},
@@ -147,6 +149,8 @@ const Reference References[] = {
     {"temperature", "80 °Ré", "°C", 100.0L, Exact},
     {"temperature", "33 °N", "°C", 100.0L, Exact},
     {"temperature", "60 °Rø", "°C", 100.0L, Exact},
+    {"temperature", "0 °De", "°C", 100.0L, Exact},
+    {"temperature", "150 °De", "K", 273.15L, Exact},
     // Pressure
     {"pressure", "1 atm", "Pa", 101325.0L, Exact},
     {"pressure", "1 bar", "kPa", 100.0L, Exact},
@@ -159,6 +163,7 @@ const Reference References[] = {
     {"pressure", "1 at", "Pa", 98066.5L, Exact},
     {"pressure", "1 mmH2O", "Pa", 9.80665L, Exact},
     {"pressure", "1 inH2O", "Pa", 249.08891L, Exact},
+    {"pressure", "1 tsi", "MPa", 2240.0L * PoundForce / (Inch * Inch) / 1e6L, Exact},
     // Energy
     {"energy", "1 cal", "J", 4.184L, Exact},
     {"energy", "1 kcal", "kJ", 4.184L, Exact},
