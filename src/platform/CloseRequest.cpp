@@ -74,26 +74,38 @@ bool TCloseRequestListener::IsListening() const
     return FServer->isListening();
 }
 
+void TCloseRequestListener::SetHandler(std::function<void()> handler)
+{
+    FHandler = std::move(handler);
+    if (FHandler)
+        QMetaObject::invokeMethod(this, &TCloseRequestListener::HandleRequests,
+                                  Qt::QueuedConnection);
+}
+
 void TCloseRequestListener::AcceptConnections()
 {
     while (QLocalSocket *socket = FServer->nextPendingConnection()) {
+        FClients.append(socket);
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            QPointer<QLocalSocket> guard(socket);
-            if (!socket->canReadLine())
-                return;
-            const QByteArray line = socket->readLine();
-            if (line != Request) {
+        connect(socket, &QLocalSocket::readyRead, this, &TCloseRequestListener::HandleRequests);
+    }
+}
+
+void TCloseRequestListener::HandleRequests()
+{
+    FClients.removeAll(nullptr);
+    for (const QPointer<QLocalSocket> &socket : QList(FClients)) {
+        while (FHandler && socket && socket->canReadLine()) {
+            if (socket->readLine() != Request) {
                 socket->disconnectFromServer();
-                return;
+                break;
             }
-            if (FHandler)
-                FHandler();
-            if (!guard)
-                return;
+            FHandler();
+            if (!socket)
+                break;
             socket->write(Answer);
             socket->flush();
             socket->waitForBytesWritten(1000);
-        });
+        }
     }
 }

@@ -7,12 +7,15 @@
 // to a process id: a stale id may belong to another program.
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace Platform {
 
@@ -39,12 +42,15 @@ public:
     bool IsListening() const;
 
     // Runs once for every request, from the event loop; the answer goes out
-    // after it returns.
-    void SetHandler(std::function<void()> handler) { FHandler = std::move(handler); }
+    // after it returns. Requests that arrive while no handler is set wait
+    // until one is.
+    void SetHandler(std::function<void()> handler);
 
 private:
     void AcceptConnections();
+    void HandleRequests();
     quint32 FToken;
     QLocalServer *FServer;
     std::function<void()> FHandler;
+    QList<QPointer<QLocalSocket>> FClients;
 };

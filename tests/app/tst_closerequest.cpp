@@ -52,6 +52,7 @@ private slots:
     void stopWithNoInstanceEndsAtOnce();
     void stopClosesEveryInstanceInSlotOrder();
     void stopSkipsSlotsThatNobodyAnswers();
+    void aRequestDuringStartUpWaitsForTheWindow();
     void cdModeWritesNothingWhenStopped();
 };
 
@@ -112,6 +113,24 @@ void TestCloseRequest::stopSkipsSlotsThatNobodyAnswers()
     QCOMPARE(folders.Slots(), (QList<quint32>{stale, silent.Pid()}));
     QVERIFY(!folders.Slots().contains(stopPid));
     QCOMPARE(silent.Process().state(), QProcess::Running);
+}
+
+void TestCloseRequest::aRequestDuringStartUpWaitsForTheWindow()
+{
+    TProbeFolders folders;
+    const QString log = folders.Data.filePath(QStringLiteral("closed.log"));
+    QProcessEnvironment environment = folders.Environment();
+    environment.insert(QStringLiteral("QUORVIX_PROBE_LOG"), log);
+    environment.insert(QStringLiteral("QUORVIX_PROBE_NAME"), QStringLiteral("Late"));
+    environment.insert(QStringLiteral("QUORVIX_PROBE_SLOW_START"), QStringLiteral("1"));
+    TProbe window(WindowProbe, environment);
+    QCOMPARE(window.ReadLine(), QByteArray("starting"));
+    QCOMPARE(folders.Slots(), QList<quint32>{window.Pid()});
+
+    QCOMPARE(RunStop(folders), 0);
+    QCOMPARE(ReadAll(log), QByteArray("Late\n"));
+    QVERIFY(window.Process().waitForFinished(30000));
+    QCOMPARE(window.ReadLine(), QByteArray("shown"));
 }
 
 void TestCloseRequest::cdModeWritesNothingWhenStopped()

@@ -2,7 +2,8 @@
 // saves the settings, as the real window's does, and appends the name in
 // QUORVIX_PROBE_NAME to the file QUORVIX_PROBE_LOG, slowly enough that a
 // stopping process that did not wait for it would be caught out of order.
-// It prints "shown" once the window is up.
+// It prints "shown" once the window is up. With QUORVIX_PROBE_SLOW_START set
+// it prints "starting" when registered and takes a while to make the window.
 #include <Settings.h>
 #include <Startup.h>
 
@@ -38,5 +39,12 @@ protected:
 
 int main(int argc, char *argv[])
 {
-    return QuorvixMain(argc, argv, [](TUnitClasses &) { return std::make_unique<TLogWindow>(); });
+    return QuorvixMain(argc, argv, [](TUnitClasses &) {
+        if (qEnvironmentVariableIsSet("QUORVIX_PROBE_SLOW_START")) {
+            std::printf("starting\n");
+            std::fflush(stdout);
+            QThread::msleep(1000);
+        }
+        return std::make_unique<TLogWindow>();
+    });
 }
