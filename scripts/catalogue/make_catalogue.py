@@ -123,6 +123,33 @@ SOURCES = {
 }
 
 
+# The unit each category offers next to its base unit: the window shows a
+# category's first two units when it is chosen. Its definition is rewritten
+# against the base unit, the only unit listed before it.
+PARTNERS = {
+    "length": "ft", "area": "ft2", "volume": "l", "mass": "lb", "time": "min", "speed": "kmph",
+    "acceleration": "gn", "temperature": "degC", "pressure": "bar", "energy": "cal", "power": "hp",
+    "force": "lbf", "torque": "lbfft", "angle": "deg", "solidangle": "deg2", "frequency": "kHz",
+    "rotation": "rpm", "datarate": "Mbps", "density": "gcm3", "volumeflow": "m3h", "massflow": "kgh", "fueleconomy": "kml",
+    "kinviscosity": "mm2s", "lineardensity": "tex", "charge": "Ah", "current": "mA",
+    "resistance": "kohm", "conductance": "mS", "capacitance": "uF", "fluxdensity": "G",
+    "magneticfield": "Oe", "luminance": "fL", "illuminance": "fc", "radioactivity": "Ci",
+    "absorbeddose": "rd", "equivalentdose": "rem", "exposure": "R", "amount": "mmol", "catalytic": "EU",
+    "count": "dozen", "currencies": "USD",
+}
+
+
+def place_partner(c):
+    partner = c.by_id.get(PARTNERS.get(c.id))
+    if partner is None:
+        return
+    base = c.units[0]
+    if partner.d != "rate" and partner.d[1] != base.id:
+        partner.d = (partner.factor, base.id)
+    c.units.remove(partner)
+    c.units.insert(1, partner)
+
+
 def categories():
     cats = [space.length(), space.area(), space.volume(), space.mass(), mech.time(), mech.speed(),
             mech.acceleration(), mech.temperature(), mech.pressure(), mech.energy(), mech.power(),
@@ -137,6 +164,7 @@ def categories():
     cats += other.chemistry()
     cats += [other.counts(), currencies_category()]
     for c in cats:
+        place_partner(c)
         for u in c.units:
             u.src = u.src or SOURCES.get((c.id, u.id))
     return cats

@@ -17,6 +17,7 @@ private slots:
     void holdsAtLeastFortyCategoriesAndNineHundredUnits();
     void everyUnitResolves();
     void everyCategoryListsItsBaseUnitFirst();
+    void everyCategoryOffersACommonUnitNextToItsBase();
     void everyDefinitionNamesAUnitListedBeforeIt();
     void everyCategoryGroupAndUnitIsNamedInEnglishAndGerman();
     void everyCategoryMarksFourToEightUnitsCommon();
@@ -64,6 +65,16 @@ void TestShippedCatalogue::everyCategoryListsItsBaseUnitFirst()
         QCOMPARE(unitClass->BaseUnit, unitClass->GetUnit(0));
         QCOMPARE(unitClass->BaseUnit->GetFactor(), 1.0L);
         QCOMPARE(unitClass->BaseUnit->GetOffset(), 0.0L);
+    }
+}
+
+// Choosing a category shows its first two units in the two fields.
+void TestShippedCatalogue::everyCategoryOffersACommonUnitNextToItsBase()
+{
+    for (int c = 0; c < FCatalogue->count(); ++c) {
+        TUnitClass *unitClass = FCatalogue->GetUnitClass(c);
+        QVERIFY2(unitClass->count() > 1 && unitClass->GetUnit(1)->Common,
+                 qPrintable(unitClass->Id));
     }
 }
 
