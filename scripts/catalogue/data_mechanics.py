@@ -370,7 +370,7 @@ def angle():
           g="metric", c=True, src="360°"),
         U("quadrant", "right angle", "Rechter Winkel", ["∟", "quadrant"], d=("90", "deg"), g="metric", src="90°"),
         U("mil", "mil (NATO)", "Strich (NATO)", ["mil NATO"], d=("1/6400", "rev"), g="other",
-          src="NATO STANAG 2457: 6400 mils to the circle"),
+          src="NATO mil: 6400 mils to the circle"),
         U("milWP", "mil (Warsaw Pact)", "Strich (Warschauer Pakt)", ["mil WP"], d=("1/6000", "rev"), g="other",
           src="6000 mils to the circle"),
         U("streck", "streck (Swedish)", "Streck (schwedisch)", ["streck"], d=("1/6300", "rev"), g="other",

@@ -458,9 +458,9 @@ def light_and_radiation():
         U("cp", "candlepower (new candle)", "Neue Kerze", ["candlepower"], d=("1", "cd"), g="other", c=True,
           src="new candle of 1948 = 1 cd"),
         U("HK", "Hefner candle", "Hefnerkerze", ["HK"], d=("0.903", "cd"), g="hist_de",
-          src="DIN 5031 (historical): 1 HK = 0.903 cd"),
+          src="conventional conversion of the Hefner candle: 1 HK = 0.903 cd"),
         U("ic", "international candle", "Internationale Kerze", ["IK", "ic"], d=("1.019", "cd"), g="other",
-          src="international candle of 1909 = 1.019 cd"),
+          src="conventional conversion of the international candle of 1909: 1.019 cd"),
     )
     out.append(c)
 
