@@ -167,7 +167,22 @@ def categories():
         place_partner(c)
         for u in c.units:
             u.src = u.src or SOURCES.get((c.id, u.id))
+            u.abbrs = with_look_alikes(u.abbrs)
     return cats
+
+
+# Text pasted from elsewhere often carries the Greek letters mu and omega
+# where the micro sign and the ohm sign are meant (or the other way round).
+LOOK_ALIKES = [("µ", "\u03bc"), ("\u03a9", "\u2126")]
+
+
+def with_look_alikes(abbrs):
+    out = []
+    for text, lang in abbrs:
+        for variant in [text] + [text.replace(a, b) for a, b in LOOK_ALIKES if a in text]:
+            if (variant, lang) not in out:
+                out.append((variant, lang))
+    return out
 
 
 def esc(text):
