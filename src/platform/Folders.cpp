@@ -26,6 +26,11 @@ QString ProgramFolder()
 
 QString InstalledDataFolder()
 {
+    // <prefix>/bin/quorvix finds <prefix>/share/quorvix wherever the prefix
+    // was moved; else the prefix the build was configured for.
+    const QString relative = QDir::cleanPath(ProgramFolder() + QStringLiteral("/../share/quorvix"));
+    if (QFileInfo(relative).isDir())
+        return relative;
     return QStringLiteral(QUORVIX_INSTALLED_DATA_DIR);
 }
 

@@ -1,7 +1,8 @@
 // Folders of the program and of the user.
 //
 // Linux back end: the program folder is the folder of the running
-// executable; the installed data folder is <prefix>/share/quorvix; the
+// executable; the installed data folder is <prefix>/share/quorvix (found
+// from the executable's bin folder, else the configured prefix); the
 // user's application-data folder is $XDG_DATA_HOME (QStandardPaths'
 // GenericDataLocation); the runtime folder is $XDG_RUNTIME_DIR (or Qt's
 // private fallback when it is unset).
