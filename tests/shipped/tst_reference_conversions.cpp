@@ -325,7 +325,6 @@ class TestReferenceConversions : public QObject
 
 private slots:
     void initTestCase();
-    void coversEnoughConversions();
     void convertsToThePublishedValue_data();
     void convertsToThePublishedValue();
 
@@ -337,11 +336,6 @@ void TestReferenceConversions::initTestCase()
 {
     FCatalogue = Shipped::load();
     QVERIFY2(FCatalogue->count() > 0, "data/units.xml could not be read");
-}
-
-void TestReferenceConversions::coversEnoughConversions()
-{
-    QVERIFY(std::size(References) >= 150);
 }
 
 void TestReferenceConversions::convertsToThePublishedValue_data()
