@@ -123,7 +123,7 @@ def mass_flow():
 
 
 def fuel_economy():
-    c = Category("fueleconomy", "Fuel economy (distance per volume)", "Kraftstoffverbrauch (Strecke pro Volumen)")
+    c = Category("fueleconomy", "Fuel economy (distance per volume)", "Kraftstoffeffizienz (Strecke pro Volumen)")
     c.add(
         U("mm3", "metre per cubic metre", "Meter pro Kubikmeter", ["m/m³", "m/m3"], g="si", c=True),
         U("kml", "kilometre per litre", "Kilometer pro Liter", ["km/l", "km/L", "kmpl"], d=("1000000", "mm3"),
