@@ -9,6 +9,7 @@ target_link_libraries(quorvix_window_test_support PUBLIC quorvix_engine Qt6::Wid
 quorvix_add_test(tst_mainwindow
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_mainwindow.cpp
   LIBS quorvix_mainwindow quorvix_window_test_support)
+target_compile_definitions(tst_mainwindow PRIVATE QUORVIX_HOMEPAGE_URL="${QUORVIX_HOMEPAGE_URL}")
 
 quorvix_add_test(tst_chooseunit
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_chooseunit.cpp

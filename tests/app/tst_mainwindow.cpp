@@ -6,6 +6,7 @@
 #include "Unit1.h"
 #include "tst_mainwindow_support.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +57,8 @@ private slots:
     void statusBarShowsStorageMode_data();
     void statusBarShowsStorageMode();
     void exitSavesSettingsAndCloses();
+    void windowTakesApplicationFontAsDialogFont();
+    void homepageOpensConfiguredPage();
     void failedSaveShowsErrorAndKeepsWindowOpen();
 
 private:
@@ -301,7 +304,7 @@ void TestMainWindow::swapExchangesUnitsAndKeepsInputText()
 
 void TestMainWindow::offsetUnitConvertsWithItsOffset()
 {
-    FForm->ApplyUnitClass(FCatalogue->FindUnitClass("temperature"));
+    ItemNamed(FForm->SelectUnitClass1, "Temperature")->trigger();
     QTest::mouseClick(FForm->SpeedButton1, Qt::LeftButton);
     QCOMPARE(FForm->ChangeInUnit->text(), QStringLiteral("°C"));
     Type(FForm->Edit1, "0");
@@ -504,6 +507,46 @@ void TestMainWindow::exitSavesSettingsAndCloses()
     QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Halvek", "Quorvix");
     QCOMPARE(stored.value("Language").toString(), QStringLiteral("english"));
     QCOMPARE(stored.value("Color").toString().size(), 7);
+}
+
+void TestMainWindow::windowTakesApplicationFontAsDialogFont()
+{
+    const QFont saved = QApplication::font();
+    QFont system(QStringLiteral("DejaVu Sans"));
+    system.setPixelSize(12);
+    QApplication::setFont(system);
+    TForm1 form(*FCatalogue);
+    QApplication::setFont(saved);
+
+    QCOMPARE(DialogFontName, QStringLiteral("DejaVu Sans"));
+    QCOMPARE(DialogFontHeight, -12);
+    QCOMPARE(form.font().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(form.font().pixelSize(), 12);
+    QCOMPARE(form.Edit1->font().pixelSize(), 12);
+    // The date label keeps its blue underline.
+    QCOMPARE(form.LabelTime->font().pixelSize(), 12);
+    QVERIFY(form.LabelTime->font().underline());
+    QCOMPARE(form.LabelTime->palette().color(QPalette::WindowText), QColor(Qt::blue));
+}
+
+// Receives the pages the window asks the desktop to open.
+class PageCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> Pages;
+public slots:
+    void open(const QUrl &url) { Pages.append(url); }
+};
+
+void TestMainWindow::homepageOpensConfiguredPage()
+{
+    PageCatcher catcher;
+    const QString scheme = QUrl(QStringLiteral(QUORVIX_HOMEPAGE_URL)).scheme();
+    QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    FForm->Homepage1->trigger();
+    QDesktopServices::unsetUrlHandler(scheme);
+    QCOMPARE(catcher.Pages, QList<QUrl>{QUrl(QStringLiteral(QUORVIX_HOMEPAGE_URL))});
 }
 
 void TestMainWindow::failedSaveShowsErrorAndKeepsWindowOpen()
