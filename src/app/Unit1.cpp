@@ -21,7 +21,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
@@ -46,17 +45,19 @@ constexpr int ClientHeight = 135;
 constexpr int StatusBarHeight = 19;
 constexpr int PanelWidths[4] = {85, 85, 25, 50};
 
-// Sets FUpdating for one operation and clears it on every way out.
+// Sets FUpdating for one operation and clears it again on every way out
+// (restoring the outer value, should operations ever nest).
 class UpdatingScope
 {
 public:
-    explicit UpdatingScope(bool &flag) : FFlag(flag) { FFlag = true; }
-    ~UpdatingScope() { FFlag = false; }
+    explicit UpdatingScope(bool &flag) : FFlag(flag), FSaved(flag) { FFlag = true; }
+    ~UpdatingScope() { FFlag = FSaved; }
     UpdatingScope(const UpdatingScope &) = delete;
     UpdatingScope &operator=(const UpdatingScope &) = delete;
 
 private:
     bool &FFlag;
+    const bool FSaved;
 };
 
 bool SameClass(const TUnit *a, const TUnit *b)
