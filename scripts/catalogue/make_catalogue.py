@@ -93,8 +93,11 @@ CURRENCIES = [
 
 
 def currencies_category():
-    """The currency category of units.xml: names and abbreviations only; the
-    rates come from currencies.xml."""
+    """The currency category of units.xml: names and abbreviations; the rates
+    come from currencies.xml. The currencies the latest publication lacks keep
+    their rate of the earlier publication here, so that a rate update that
+    rewrites currencies.xml without them leaves them their dated rate."""
+    earlier = {code: (rate, date) for code, rate, date in earlier_rates()}
     c = Category("currencies", "Currencies", "Währungen",
                  note="Rates are merged from currencies.xml (European Central Bank reference rates).")
     for code, en, de, symbols, group, common in CURRENCIES:
@@ -102,6 +105,7 @@ def currencies_category():
         if code != "EUR":
             u.d = "rate"  # defined by currencies.xml
             u.factor = None
+            u.rate = earlier.get(code)
         c.units.append(u)
         c.by_id[code] = u
     return c
@@ -278,6 +282,9 @@ def units_xml(cats):
                 out.append("      <base/>")
             elif u.d != "rate":
                 out.append(f"      <definition>{esc(c.definition(u))}</definition>")
+            elif getattr(u, "rate", None):
+                out.append(f"      <definition>1/{u.rate[0]} EUR</definition>")
+                out.append(f"      <time>{u.rate[1]}</time>")
             if u.common:
                 out.append("      <common/>")
             out.append(f'      <group ref="{u.group}"/>')
@@ -306,18 +313,22 @@ def rate_line(code, rate, date):
             f"<time>{date}</time></unit>")
 
 
+def earlier_rates():
+    """Rates of the 2018-09-12 publication for the currencies that the
+    2026-05-28 publication lacks."""
+    have = {code for code, _, _ in ecb_rates(ECB_CURRENT)}
+    return [r for r in ecb_rates(ECB_EARLIER) if r[0] not in have]
+
+
 def currencies_xml():
-    """What the currency update writes for the 2026-05-28 publication, with
-    the lines of the 2018-09-12 publication for the currencies it lacks
-    appended after its own lines."""
+    """What the currency update writes for the 2026-05-28 publication."""
     current = ecb_rates(ECB_CURRENT)
-    have = {code for code, _, _ in current}
-    earlier = [r for r in ecb_rates(ECB_EARLIER) if r[0] not in have]
+    earlier = earlier_rates()
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',
              '<units xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" '
              'xsi:noNamespaceSchemaLocation="rovudaruvadaz1.xsd">',
              '<class ref="currencies">']
-    lines += [rate_line(*r) for r in current + earlier]
+    lines += [rate_line(*r) for r in current]
     lines += ["</class>", "</units>"]
     return "".join(line + "\r\n" for line in lines).encode("ascii"), current, earlier
 

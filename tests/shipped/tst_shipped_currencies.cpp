@@ -56,7 +56,8 @@ class TestShippedCurrencies : public QObject
 
 private slots:
     void initTestCase();
-    void currencyFileIsTheRateUpdateOfTheLatestPublicationPlusOlderRates();
+    void currencyFileIsTheRateUpdateOfTheLatestPublication();
+    void currenciesMissingFromTheLatestKeepTheirEarlierRate();
     void euroIsTheBaseCurrency();
     void everyReferenceCurrencyIsNamedAndRated_data();
     void everyReferenceCurrencyIsNamedAndRated();
@@ -83,15 +84,14 @@ void TestShippedCurrencies::initTestCase()
 }
 
 // currencies.xml is byte for byte the file the rate update writes for the
-// latest publication, with the lines of the earlier one for the currencies
-// the latest lacks placed after its own lines.
-void TestShippedCurrencies::currencyFileIsTheRateUpdateOfTheLatestPublicationPlusOlderRates()
+// latest publication.
+void TestShippedCurrencies::currencyFileIsTheRateUpdateOfTheLatestPublication()
 {
     QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
                           "<units xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                           "xsi:noNamespaceSchemaLocation=\"rovudaruvadaz1.xsd\">\r\n"
                           "<class ref=\"currencies\">\r\n";
-    for (const Rate &rate : FLatest + FEarlier)
+    for (const Rate &rate : FLatest)
         expected +=
             QStringLiteral("<unit ref=\"%1\"><abbr>%1</abbr><definition>1/%2 EUR</definition>"
                            "<time>%3</time></unit>\r\n")
@@ -102,7 +102,25 @@ void TestShippedCurrencies::currencyFileIsTheRateUpdateOfTheLatestPublicationPlu
     QFile file(Shipped::dataFile("currencies.xml"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), expected);
+}
+
+// The currencies the latest publication lacks keep the earlier publication's
+// rate and date in units.xml, so a rate update without them keeps them too.
+void TestShippedCurrencies::currenciesMissingFromTheLatestKeepTheirEarlierRate()
+{
     QCOMPARE(FEarlier.size(), 3); // BGN, HRK, RUB
+    TUnitClasses unitsOnly;
+    unitsOnly.LoadFromFile(Shipped::dataFile("units.xml"));
+    unitsOnly.LoadFromFile(Shipped::dataFile("currencies.xml"));
+    unitsOnly.LoadFromFile(Shipped::dataFile("currencies.xml"));
+    TUnitClass *currencies = unitsOnly.FindUnitClass(QStringLiteral("currencies"));
+    for (const Rate &rate : FEarlier) {
+        TUnit *unit = currencies->FindUnit(rate.Currency);
+        QVERIFY(unit);
+        QVERIFY2(unit->Resolved, qPrintable(rate.Currency));
+        QVERIFY(Shipped::closeTo(unit->GetFactor(), 1.0L / rate.Rate.toDouble(), 1e-15L));
+        QCOMPARE(unit->GetEffectiveTime(), dayNumber(rate.Date));
+    }
 }
 
 void TestShippedCurrencies::euroIsTheBaseCurrency()
