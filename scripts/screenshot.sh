@@ -33,11 +33,8 @@ for _ in $(seq 100); do
 done
 [ -n "$wid" ] || { echo "screenshot: the window did not appear" >&2; exit 1; }
 sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-# The swap button (its centre at 276, 68 of the 135 pixel high client area
-# below the menu bar) puts metres into the output field.
-xdotool mousemove --window "$wid" 276 $((HEIGHT - 135 + 68)) click 1
-xdotool mousemove 0 0
+# Typing feet while converting metres into feet makes the units trade
+# places, so the metres show at once.
 xdotool windowfocus --sync "$wid"
 xdotool type --delay 60 "5 ft 3 in"
 sleep 0.5

@@ -435,6 +435,11 @@ void TForm1::Edit1Change()
         return;
     TUnit *unit = FInUnit;
     const long double value = ParseQuantity(&FCatalogue, Edit1->text(), unit);
+    // Typing the output unit's abbreviation would convert a unit into
+    // itself: the two units trade places instead ("5 ft" while converting
+    // metres into feet converts feet into metres).
+    if (unit && unit != FInUnit && unit == FOutUnit && SameClass(FInUnit, unit))
+        FOutUnit = FInUnit;
     FInUnit = unit;
     if (FInUnit && !SameClass(FOutUnit, FInUnit)) {
         FOutUnit = FirstUnitOf(FInUnit->Owner);
@@ -451,6 +456,8 @@ void TForm1::Edit2Change()
         return;
     TUnit *unit = FOutUnit;
     const long double value = ParseQuantity(&FCatalogue, Edit2->text(), unit);
+    if (unit && unit != FOutUnit && unit == FInUnit && SameClass(FOutUnit, unit))
+        FInUnit = FOutUnit;
     FOutUnit = unit;
     if (FOutUnit && !SameClass(FInUnit, FOutUnit)) {
         FInUnit = FirstUnitOf(FOutUnit->Owner);

@@ -37,6 +37,7 @@ private slots:
     void typingInOutputConvertsBackWithoutEchoing();
     void zeroOrEmptyOutputLeavesInputAlone();
     void unitTypedAfterNumberBecomesInputUnitAtOnce();
+    void unitTypedThatIsNeitherUnitKeepsOutputUnit();
     void leavingInputWithPlainNumberChangesNothing();
     void leavingInputWithUnitOfAnotherCategorySwitchesCategory();
     void leavingInputWithSharedAbbreviationAsksWhichUnit_data();
@@ -142,15 +143,17 @@ void TestMainWindow::typingConvertsAfterEveryKeystroke_data()
                               << QStringList{"3.28083989501312", "3.28083989501312",
                                              "0.820209973753281"}
                               << "m";
+    // Typing the output unit (feet) makes the units trade places, so the
+    // metres show at once.
     QTest::newRow("two parts in feet and inches") << "5 ft 3 in" << QStringList{"16.4041994750656",
                                                                                 "16.4041994750656",
                                                                                 "16.4041994750656",
-                                                                                "5",
-                                                                                "5",
-                                                                                "8",
-                                                                                "8",
-                                                                                "8",
-                                                                                "5.25"}
+                                                                                "1.524",
+                                                                                "1.524",
+                                                                                "2.4384",
+                                                                                "2.4384",
+                                                                                "2.4384",
+                                                                                "1.6002"}
                                                   << "ft";
 }
 
@@ -203,7 +206,24 @@ void TestMainWindow::unitTypedAfterNumberBecomesInputUnitAtOnce()
     QCOMPARE(FForm->InUnit(), FindUnit(*FCatalogue, "length", "ft"));
     QCOMPARE(FForm->ChangeInUnit->text(), QStringLiteral("ft"));
     QCOMPARE(FForm->LabelInUnit->text(), QStringLiteral("foot"));
-    QCOMPARE(FForm->Edit2->text(), QStringLiteral("3"));
+    QCOMPARE(FForm->OutUnit(), FindUnit(*FCatalogue, "length", "m"));
+    QCOMPARE(FForm->ChangeOutUnit->text(), QStringLiteral("m"));
+    QCOMPARE(FForm->Edit2->text(), QStringLiteral("0.9144"));
+}
+
+void TestMainWindow::unitTypedThatIsNeitherUnitKeepsOutputUnit()
+{
+    Type(FForm->Edit1, "2 ch");
+    QCOMPARE(FForm->InUnit(), FindUnit(*FCatalogue, "length", "ch"));
+    QCOMPARE(FForm->OutUnit(), FindUnit(*FCatalogue, "length", "ft"));
+    QCOMPARE(FForm->Edit2->text(), QStringLiteral("132"));
+    // Typed into the output field, the input unit trades places the same way.
+    FForm->Edit2->setFocus();
+    FForm->Edit2->clear();
+    Type(FForm->Edit2, "1 ch");
+    QCOMPARE(FForm->OutUnit(), FindUnit(*FCatalogue, "length", "ch"));
+    QCOMPARE(FForm->InUnit(), FindUnit(*FCatalogue, "length", "ft"));
+    QCOMPARE(FForm->Edit1->text(), QStringLiteral("66"));
 }
 
 void TestMainWindow::leavingInputWithPlainNumberChangesNothing()
@@ -388,10 +408,13 @@ void TestMainWindow::outputMenuListsInputCategory()
 
 void TestMainWindow::choosingInputUnitKeepsNumberOfTypedQuantity()
 {
-    Type(FForm->Edit1, "3 ft");
+    Type(FForm->Edit1, "3 in");
+    QCOMPARE(FForm->InUnit(), FindUnit(*FCatalogue, "length", "in"));
     QTest::mouseClick(FForm->ChangeInUnit, Qt::LeftButton);
     FForm->PopupMenuInUnit->hide();
-    ItemNamed(FForm->PopupMenuInUnit, "metre [m]")->trigger();
+    QAction *metre = ItemNamed(FForm->PopupMenuInUnit, "metre [m]");
+    QVERIFY(metre);
+    metre->trigger();
     QCOMPARE(FForm->Edit1->text(), QStringLiteral("3"));
     QCOMPARE(FForm->InUnit(), FindUnit(*FCatalogue, "length", "m"));
     QCOMPARE(FForm->Edit2->text(), QStringLiteral("9.84251968503937"));
