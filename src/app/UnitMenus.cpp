@@ -74,6 +74,25 @@ QMenu *AddSubMenu(QMenu *parent, const QString &caption, int tag, const QString 
     return sub;
 }
 
+// A menu of the main menu bar with its designed name and Tag.
+QMenu *AddMainMenu(QMenuBar *bar, const QString &caption, int tag, const QString &name)
+{
+    QMenu *menu = bar->addMenu(caption);
+    menu->setObjectName(name);
+    SetTag(menu, tag);
+    return menu;
+}
+
+// A command item with its designed name and Tag.
+QAction *AddCommand(QMenu *menu, const QString &caption, int tag, const QString &name)
+{
+    QAction *action = new QAction(caption, menu);
+    action->setObjectName(name);
+    SetTag(action, tag);
+    menu->addAction(action);
+    return action;
+}
+
 } // namespace
 
 TUnitClass *TForm1::ItemUnitClass(const QAction *item)
@@ -96,18 +115,11 @@ void TForm1::CreateMenus()
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
-    File1 = bar->addMenu(QStringLiteral("&File"));
-    File1->setObjectName(QStringLiteral("File1"));
-    SetTag(File1, 1000);
-    Exit1 = new QAction(QStringLiteral("E&xit"), File1);
-    Exit1->setObjectName(QStringLiteral("Exit1"));
-    SetTag(Exit1, 1099);
-    File1->addAction(Exit1);
+    File1 = AddMainMenu(bar, QStringLiteral("&File"), 1000, QStringLiteral("File1"));
+    Exit1 = AddCommand(File1, QStringLiteral("E&xit"), 1099, QStringLiteral("Exit1"));
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
 
-    Edit3 = bar->addMenu(QStringLiteral("&Edit"));
-    Edit3->setObjectName(QStringLiteral("Edit3"));
-    SetTag(Edit3, 1100);
+    Edit3 = AddMainMenu(bar, QStringLiteral("&Edit"), 1100, QStringLiteral("Edit3"));
     SelectUnitClass1 = AddSubMenu(Edit3, QStringLiteral("Select Unit Category"), 1120,
                                   QStringLiteral("SelectUnitClass1"));
     SelectInputUnit = AddSubMenu(Edit3, QStringLiteral("Select Input Unit"), 1130,
@@ -115,13 +127,8 @@ void TForm1::CreateMenus()
     SelectOutputUnit = AddSubMenu(Edit3, QStringLiteral("Select Output Unit"), 1140,
                                   QStringLiteral("SelectOutputUnit"));
 
-    Help1 = bar->addMenu(QStringLiteral("&Help"));
-    Help1->setObjectName(QStringLiteral("Help1"));
-    SetTag(Help1, 1800);
-    Homepage1 = new QAction(QStringLiteral("Homepage"), Help1);
-    Homepage1->setObjectName(QStringLiteral("Homepage1"));
-    SetTag(Homepage1, 1832);
-    Help1->addAction(Homepage1);
+    Help1 = AddMainMenu(bar, QStringLiteral("&Help"), 1800, QStringLiteral("Help1"));
+    Homepage1 = AddCommand(Help1, QStringLiteral("Homepage"), 1832, QStringLiteral("Homepage1"));
     connect(Homepage1, &QAction::triggered, this, [this] { Homepage1Click(); });
 
     PopupMenu1 = new QMenu(this);
