@@ -200,11 +200,9 @@ struct MatchPosition
 // The abbreviation match rule: first position, then longest, then the one
 // that occurs in the text in its exact case. Returns true when one of the
 // unit's abbreviations beats the running best, which it then updates.
-bool matchAbbreviation(const TLangName &abbreviation, const QString &text, const QString &lowerText,
-                       quint64 textMask, MatchPosition &best)
+bool matchAbbreviation(const TUnitClass::AbbreviationEntry &abbreviation, const QString &text,
+                       const QString &lowerText, MatchPosition &best)
 {
-    if (abbreviation.CharMask & ~textMask)
-        return false;
     const int length = int(abbreviation.Text.size());
     const int position = positionOf(lowerText, abbreviation.Lower);
     if (position == 0 || position > best.Pos)
@@ -217,17 +215,6 @@ bool matchAbbreviation(const TLangName &abbreviation, const QString &text, const
     best.Pos = position;
     best.Len = length;
     return true;
-}
-
-bool matchUnit(const TUnit &unit, const QString &text, const QString &lowerText, quint64 textMask,
-               MatchPosition &best)
-{
-    bool won = false;
-    for (int i = 0; i < unit.Abbreviations.count(); ++i) {
-        if (matchAbbreviation(unit.Abbreviations.GetItem(i), text, lowerText, textMask, best))
-            won = true;
-    }
-    return won;
 }
 
 // The texts before and after a match. The character after the abbreviation
@@ -250,10 +237,10 @@ TUnitClass::TextMatch TUnitClass::FindUnitInText(const QString &text) const
     const quint64 mask = CharacterMask(lower);
     TextMatch match;
     MatchPosition best;
-    for (const AbbreviationEntry &entry : abbreviations()) {
+    for (const AbbreviationEntry &entry : Abbreviations()) {
         if (entry.CharMask & ~mask)
             continue; // a character of the abbreviation is not in the text
-        if (entry.Unit->Resolved && matchAbbreviation(*entry.Abbreviation, text, lower, mask, best))
+        if (entry.Unit->Resolved && matchAbbreviation(entry, text, lower, best))
             match.Unit = entry.Unit;
     }
     if (match.Unit) {
@@ -268,7 +255,13 @@ void TUnit::MatchInText(const QString &text, const QString &lowerText, TUnit *&b
                         int &bestPos, int &bestLen, QString &before, QString &after)
 {
     MatchPosition best{bestPos, bestLen};
-    if (!matchUnit(*this, text, lowerText, CharacterMask(lowerText), best))
+    bool won = false;
+    for (int i = 0; i < Abbreviations.count(); ++i) {
+        const QString &abbreviation = Abbreviations.GetItem(i).Text;
+        const QString lower = LowerForMatching(abbreviation);
+        won |= matchAbbreviation({CharacterMask(lower), lower, abbreviation, this}, text, lowerText, best);
+    }
+    if (!won)
         return;
     bestUnit = this;
     bestPos = best.Pos;
@@ -280,27 +273,32 @@ QVector<TUnit *> FindUnitsInAllClasses(const TUnitClasses &catalogue, const QStr
 {
     const QString lower = LowerForMatching(text);
     const quint64 mask = CharacterMask(lower);
-    int bestPos = NoMatch;
-    int bestLen = 0;
+    MatchPosition best;
     QVector<TUnit *> candidates;
-    for (int c = 0; c < catalogue.count(); ++c) {
-        const TUnitClass *unitClass = catalogue.GetUnitClass(c);
-        for (int u = 0; u < unitClass->count(); ++u) {
-            TUnit *unit = unitClass->GetUnit(u);
-            if (!unit->Resolved)
-                continue;
-            MatchPosition match;
-            matchUnit(*unit, text, lower, mask, match);
-            const int pos = match.Pos;
-            const int len = match.Len;
-            if (pos < bestPos || (pos == bestPos && len > bestLen)) {
-                candidates.clear();
-                bestPos = pos;
-                bestLen = len;
-            }
-            if (pos < NoMatch && pos == bestPos && len == bestLen)
-                candidates.append(unit);
+    // Each unit's own best match, then the unit competes with the others.
+    auto compete = [&](TUnit *unit, const MatchPosition &match) {
+        if (match.Pos < best.Pos || (match.Pos == best.Pos && match.Len > best.Len)) {
+            candidates.clear();
+            best = match;
         }
+        if (match.Pos < NoMatch && match.Pos == best.Pos && match.Len == best.Len)
+            candidates.append(unit);
+    };
+    for (int c = 0; c < catalogue.count(); ++c) {
+        TUnit *unit = nullptr;
+        MatchPosition match;
+        for (const TUnitClass::AbbreviationEntry &entry : catalogue.GetUnitClass(c)->Abbreviations()) {
+            if (entry.Unit != unit) {
+                if (unit)
+                    compete(unit, match);
+                unit = entry.Unit;
+                match = MatchPosition();
+            }
+            if (unit->Resolved && !(entry.CharMask & ~mask))
+                matchAbbreviation(entry, text, lower, match);
+        }
+        if (unit)
+            compete(unit, match);
     }
     return candidates;
 }

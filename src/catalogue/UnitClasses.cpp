@@ -73,8 +73,7 @@ void TLangNames::AddText(const QString &text, const QString &lang)
     if (text.isEmpty())
         return;
     ++Generation;
-    const QString lower = lowerSameLength(text);
-    FItems.append(TLangName{lang, text, lower, CharacterMask(lower)});
+    FItems.append(TLangName{lang, text});
 }
 
 // --- TUnit ------------------------------------------------------------------
@@ -166,14 +165,16 @@ TUnit *TUnitClass::AddUnit(const QString &id)
     return FUnits.back().get();
 }
 
-const std::vector<TUnitClass::AbbreviationEntry> &TUnitClass::abbreviations() const
+const std::vector<TUnitClass::AbbreviationEntry> &TUnitClass::Abbreviations() const
 {
     if (FAbbreviationsGeneration != TLangNames::Generation) {
         FAbbreviations.clear();
         for (const auto &unit : FUnits) {
-            for (int i = 0; i < unit->Abbreviations.count(); ++i)
-                FAbbreviations.push_back({unit->Abbreviations.GetItem(i).CharMask,
-                                          &unit->Abbreviations.GetItem(i), unit.get()});
+            for (int i = 0; i < unit->Abbreviations.count(); ++i) {
+                const QString &text = unit->Abbreviations.GetItem(i).Text;
+                const QString lower = lowerSameLength(text);
+                FAbbreviations.push_back({CharacterMask(lower), lower, text, unit.get()});
+            }
         }
         FAbbreviationsGeneration = TLangNames::Generation;
     }

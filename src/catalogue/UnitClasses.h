@@ -30,8 +30,6 @@ struct TLangName
 {
     QString Lang;
     QString Text;
-    QString Lower;          // Text in lower case, kept for matching typed text
-    quint64 CharMask = 0;   // CharacterMask(Lower): a quick test for absence
 };
 
 // One bit per character (modulo 64): an abbreviation whose mask has a bit
@@ -147,20 +145,22 @@ public:
     // dropping the error of any unit that fails.
     void ResolveAll();
 
-private:
-    std::vector<std::unique_ptr<TUnit>> FUnits;
-
-    // Every abbreviation of the category in match order, rebuilt whenever a
-    // text was added anywhere or the category grew.
+    // Every abbreviation of the category's units in match order (units in
+    // list order, each unit's abbreviations in order), lower-cased once.
+    // Rebuilt whenever a text was added anywhere or the category grew.
     struct AbbreviationEntry
     {
-        quint64 CharMask;
-        const TLangName *Abbreviation;
+        quint64 CharMask; // CharacterMask(Lower): a quick test for absence
+        QString Lower;
+        QString Text;
         TUnit *Unit;
     };
+    const std::vector<AbbreviationEntry> &Abbreviations() const;
+
+private:
+    std::vector<std::unique_ptr<TUnit>> FUnits;
     mutable std::vector<AbbreviationEntry> FAbbreviations;
     mutable quint64 FAbbreviationsGeneration = ~quint64(0);
-    const std::vector<AbbreviationEntry> &abbreviations() const;
 };
 
 class TUnitClasses

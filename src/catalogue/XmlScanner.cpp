@@ -76,7 +76,8 @@ bool XmlScanner::readToken(Token &token)
         case QXmlStreamReader::Characters:
             if (FReader->isCDATA())
                 continue;
-            token.text = FReader->text().toString();
+            // White space alone only separates; one blank stands for it.
+            token.text = FReader->isWhitespace() ? QStringLiteral(" ") : FReader->text().toString();
             FTextRead += token.text.size();
             if (FTextRead > TextLimit + 4 * FDocument.size())
                 return false;
@@ -89,9 +90,9 @@ bool XmlScanner::readToken(Token &token)
 
 bool XmlScanner::nextToken(Token &token)
 {
-    if (!FPending.empty()) {
-        token = std::move(FPending.front());
-        FPending.pop_front();
+    if (FPending) {
+        token = std::move(*FPending);
+        FPending.reset();
         return true;
     }
     return readToken(token);
@@ -115,7 +116,7 @@ bool XmlScanner::Scan()
                     FKind = EmptyTag;
                     return true;
                 }
-                FPending.push_front(std::move(following));
+                FPending = std::make_unique<Token>(std::move(following));
             }
             FKind = StartTag;
             return true;
@@ -132,7 +133,7 @@ bool XmlScanner::Scan()
             Token following;
             while (nextToken(following)) {
                 if (following.type != QXmlStreamReader::Characters) {
-                    FPending.push_front(std::move(following));
+                    FPending = std::make_unique<Token>(std::move(following));
                     break;
                 }
                 raw += following.text;

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QXmlStreamAttributes>
 
-#include <deque>
 #include <memory>
 
 class QXmlStreamReader;
@@ -51,7 +50,7 @@ private:
     qint64 FRootEnd = -1; // where the last top-level element ended
     int FDepth = 0;
     qint64 FTextRead = 0;
-    std::deque<Token> FPending;
+    std::unique_ptr<Token> FPending; // one token read ahead
     Kind FKind = Text;
     QString FName;
     QString FText;
