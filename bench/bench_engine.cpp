@@ -4,6 +4,7 @@
 // docs/performance.md.
 #include "UnitClasses.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -66,6 +67,23 @@ private slots:
             TUnitClasses catalogue;
             catalogue.LoadFromData(xml);
             if (catalogue.UnitCount() != 2000 || !catalogue.GetUnitClass(39)->GetUnit(49)->Resolved)
+                QFAIL("catalogue not loaded");
+        }
+    }
+
+    void loadShippedCatalogue()
+    {
+        const QString folder = QStringLiteral(QUORVIX_BIN_DIR);
+        QFile units(folder + QStringLiteral("/units.xml"));
+        QFile currencies(folder + QStringLiteral("/currencies.xml"));
+        QVERIFY(units.open(QIODevice::ReadOnly) && currencies.open(QIODevice::ReadOnly));
+        const QByteArray unitsXml = units.readAll();
+        const QByteArray currenciesXml = currencies.readAll();
+        QBENCHMARK {
+            TUnitClasses catalogue;
+            catalogue.LoadFromData(unitsXml);
+            catalogue.LoadFromData(currenciesXml);
+            if (catalogue.UnitCount() < 900)
                 QFAIL("catalogue not loaded");
         }
     }
