@@ -15,7 +15,8 @@ namespace {
 QByteArray generatedCatalogue(int categories, int unitsPerCategory)
 {
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<units>\n";
-    xml += "  <group id=\"g\"><name lang=\"en\">Group</name><name lang=\"de\">Gruppe</name></group>\n";
+    xml +=
+        "  <group id=\"g\"><name lang=\"en\">Group</name><name lang=\"de\">Gruppe</name></group>\n";
     for (int c = 0; c < categories; ++c) {
         xml += "  <class id=\"c" + QByteArray::number(c) + "\"><name lang=\"en\">Category " +
                QByteArray::number(c) + "</name><name lang=\"de\">Kategorie</name>\n";
@@ -26,8 +27,8 @@ QByteArray generatedCatalogue(int categories, int unitsPerCategory)
             if (u == 0)
                 xml += "<definition>1</definition><base/><common/>";
             else
-                xml += "<definition>1.5 u" + QByteArray::number(c) + "x" + QByteArray::number(u - 1) +
-                       "</definition>";
+                xml += "<definition>1.5 u" + QByteArray::number(c) + "x" +
+                       QByteArray::number(u - 1) + "</definition>";
             if (u % 5 == 0)
                 xml += "<group ref=\"g\"/>";
             xml += "</unit>\n";
@@ -46,8 +47,9 @@ QByteArray largeLengthCategory()
         xml += "<unit id=\"q" + QByteArray::number(u) + "\"><abbr>q" + QByteArray::number(u) +
                "z</abbr><abbr lang=\"de\">Q" + QByteArray::number(u) + "Z</abbr><definition>" +
                QByteArray::number(u + 2) + " m</definition></unit>\n";
-    xml += "<unit id=\"ft\"><abbr>ft</abbr><definition>0.3048 m</definition></unit>"
-           "<unit id=\"in\"><abbr>in</abbr><definition>0.0254 m</definition></unit></class></units>";
+    xml +=
+        "<unit id=\"ft\"><abbr>ft</abbr><definition>0.3048 m</definition></unit>"
+        "<unit id=\"in\"><abbr>in</abbr><definition>0.0254 m</definition></unit></class></units>";
     return xml;
 }
 
@@ -63,7 +65,8 @@ private slots:
     void loadAndResolve2000Units()
     {
         const QByteArray xml = generatedCatalogue(40, 50);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             TUnitClasses catalogue;
             catalogue.LoadFromData(xml);
             if (catalogue.UnitCount() != 2000 || !catalogue.GetUnitClass(39)->GetUnit(49)->Resolved)
@@ -79,7 +82,8 @@ private slots:
         QVERIFY(units.open(QIODevice::ReadOnly) && currencies.open(QIODevice::ReadOnly));
         const QByteArray unitsXml = units.readAll();
         const QByteArray currenciesXml = currencies.readAll();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             TUnitClasses catalogue;
             catalogue.LoadFromData(unitsXml);
             catalogue.LoadFromData(currenciesXml);
@@ -96,7 +100,8 @@ private slots:
         TUnit *metre = catalogue.GetUnitClass(0)->GetUnit(0);
         const QString text = QStringLiteral("5 ft 3 in");
         long double value = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             TUnit *unit = metre;
             value = ParseQuantity(&catalogue, text, unit);
         }
@@ -111,7 +116,8 @@ private slots:
         TUnit *centimetreLike = length->FindUnit(QStringLiteral("q10"));
         const QString text = QStringLiteral("5 ft 3 in");
         QString result;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             TUnit *unit = length->GetUnit(0);
             result = UnitValueToText(centimetreLike, ParseQuantity(&catalogue, text, unit));
         }
@@ -123,7 +129,8 @@ private slots:
         QByteArray input;
         for (int i = 0; i < 10000; ++i)
             input += QByteArray::number(i % 97) + " ft " + QByteArray::number(i % 12) + " in\tm\n";
-        QBENCHMARK_ONCE {
+        QBENCHMARK_ONCE
+        {
             QProcess cli;
             cli.start(QStringLiteral(QUORVIX_BIN_DIR "/quorvix-cli"),
                       {QStringLiteral("--from"), QStringLiteral("ft"), QStringLiteral("--batch")});

@@ -37,4 +37,7 @@ long double TextToFloatDef(const QString &text, long double defaultValue);
 // 0.00001 (decided on the rounded value), else scientific ("1E20",
 // "1.5E-7"). NaN gives "NAN", infinities "INF" and "-INF".
 QString FloatToText(long double value, QChar separator);
-inline QString FloatToText(long double value) { return FloatToText(value, DecimalSeparator()); }
+inline QString FloatToText(long double value)
+{
+    return FloatToText(value, DecimalSeparator());
+}

@@ -59,7 +59,8 @@ qsizetype numberLength(const QString &text)
         ++i;
     const qsizetype start = i;
     i = skipNumberChars(text, i);
-    if (i < n && text.at(i) == QLatin1Char(' ') && containsDigit(QStringView(text).mid(start, i - start))) {
+    if (i < n && text.at(i) == QLatin1Char(' ') &&
+        containsDigit(QStringView(text).mid(start, i - start))) {
         qsizetype j = i;
         while (j < n && text.at(j) == QLatin1Char(' '))
             ++j;
@@ -259,7 +260,8 @@ void TUnit::MatchInText(const QString &text, const QString &lowerText, TUnit *&b
     for (int i = 0; i < Abbreviations.count(); ++i) {
         const QString &abbreviation = Abbreviations.GetItem(i).Text;
         const QString lower = LowerForMatching(abbreviation);
-        won |= matchAbbreviation({CharacterMask(lower), lower, abbreviation, this}, text, lowerText, best);
+        won |= matchAbbreviation({CharacterMask(lower), lower, abbreviation, this}, text, lowerText,
+                                 best);
     }
     if (!won)
         return;
@@ -287,7 +289,8 @@ QVector<TUnit *> FindUnitsInAllClasses(const TUnitClasses &catalogue, const QStr
     for (int c = 0; c < catalogue.count(); ++c) {
         TUnit *unit = nullptr;
         MatchPosition match;
-        for (const TUnitClass::AbbreviationEntry &entry : catalogue.GetUnitClass(c)->Abbreviations()) {
+        for (const TUnitClass::AbbreviationEntry &entry :
+             catalogue.GetUnitClass(c)->Abbreviations()) {
             if (entry.Unit != unit) {
                 if (unit)
                     compete(unit, match);

@@ -112,7 +112,8 @@ bool XmlScanner::Scan()
             // <a/> is a start and an end with nothing read in between.
             Token following;
             if (nextToken(following)) {
-                if (following.type == QXmlStreamReader::EndElement && following.offset == token.offset) {
+                if (following.type == QXmlStreamReader::EndElement &&
+                    following.offset == token.offset) {
                     FKind = EmptyTag;
                     return true;
                 }

@@ -12,7 +12,13 @@ class QXmlStreamReader;
 class XmlScanner
 {
 public:
-    enum Kind { StartTag, EmptyTag, EndTag, Text };
+    enum Kind
+    {
+        StartTag,
+        EmptyTag,
+        EndTag,
+        Text
+    };
 
     explicit XmlScanner(const QByteArray &document);
     ~XmlScanner();

@@ -76,8 +76,8 @@ Options parseArguments(const QStringList &arguments)
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-") ||
-            looksLikeQuantity(argument)) {
+        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) ||
+            argument == QLatin1String("-") || looksLikeQuantity(argument)) {
             options.positional.append(argument);
             continue;
         }
@@ -117,18 +117,21 @@ Options parseArguments(const QStringList &arguments)
             options.dump = true;
         } else if (name == QLatin1String("--batch") && !hasInlineValue) {
             options.batch = true;
-        } else if ((name == QLatin1String("--help") || name == QLatin1String("-h")) && !hasInlineValue) {
+        } else if ((name == QLatin1String("--help") || name == QLatin1String("-h")) &&
+                   !hasInlineValue) {
             options.help = true;
         } else {
             throw CliFailure{2, QStringLiteral("unknown option %1").arg(argument)};
         }
     }
-    const int modes = int(options.list) + int(options.dump) + int(options.save) + int(options.batch) +
-                      int(!options.positional.isEmpty());
+    const int modes = int(options.list) + int(options.dump) + int(options.save) +
+                      int(options.batch) + int(!options.positional.isEmpty());
     if (modes > 1)
-        throw CliFailure{2, QStringLiteral("choose one of --list, --dump, --save, --batch or a quantity")};
+        throw CliFailure{
+            2, QStringLiteral("choose one of --list, --dump, --save, --batch or a quantity")};
     if (options.positional.size() > 2)
-        throw CliFailure{2, QStringLiteral("too many arguments: %1").arg(options.positional.mid(2).join(' '))};
+        throw CliFailure{
+            2, QStringLiteral("too many arguments: %1").arg(options.positional.mid(2).join(' '))};
     return options;
 }
 
@@ -145,8 +148,9 @@ void loadCatalogue(TUnitClasses &catalogue, const Options &options)
     const QString dataFolder = CliDataFolder();
     catalogue.LoadFromFile(QDir(dataFolder).filePath(QStringLiteral("units.xml")));
     // The rates the program last fetched win over the shipped ones.
-    const QString userRates = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                              QStringLiteral("/Quorvix/currencies.xml");
+    const QString userRates =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+        QStringLiteral("/Quorvix/currencies.xml");
     if (QFileInfo::exists(userRates))
         catalogue.LoadFromFile(userRates);
     else
@@ -226,12 +230,15 @@ Reading readQuantity(const TUnitClasses &catalogue, const Options &options, cons
         if (!options.category.isEmpty())
             candidates.removeIf([&](TUnit *u) { return !classes.contains(u->Owner); });
         if (candidates.isEmpty())
-            throw CliFailure{2, QStringLiteral("no unit recognised in \"%1\" (use --from)").arg(text)};
+            throw CliFailure{2,
+                             QStringLiteral("no unit recognised in \"%1\" (use --from)").arg(text)};
         if (candidates.size() > 1) {
             QStringList names;
             for (TUnit *candidate : candidates)
-                names.append(candidate->GetDisplayName() + QStringLiteral(" (") + candidate->Owner->GetName() + QLatin1Char(')'));
-            throw CliFailure{2, QStringLiteral("ambiguous unit in \"%1\": %2").arg(text, names.join(QStringLiteral(", ")))};
+                names.append(candidate->GetDisplayName() + QStringLiteral(" (") +
+                             candidate->Owner->GetName() + QLatin1Char(')'));
+            throw CliFailure{2, QStringLiteral("ambiguous unit in \"%1\": %2")
+                                    .arg(text, names.join(QStringLiteral(", ")))};
         }
         unit = candidates.first();
     }
@@ -245,11 +252,13 @@ QString convert(const TUnitClasses &catalogue, const Options &options, const QSt
     const Reading reading = readQuantity(catalogue, options, text);
     TUnit *target = findUnit({reading.unit->Owner}, targetText);
     if (!target)
-        throw CliFailure{2, QStringLiteral("unknown unit %1 in category %2").arg(targetText, reading.unit->Owner->GetName())};
+        throw CliFailure{2, QStringLiteral("unknown unit %1 in category %2")
+                                .arg(targetText, reading.unit->Owner->GetName())};
     return UnitValueToText(target, reading.value);
 }
 
-void listAllUnits(const TUnitClasses &catalogue, const Options &options, const QString &text, QTextStream &out)
+void listAllUnits(const TUnitClasses &catalogue, const Options &options, const QString &text,
+                  QTextStream &out)
 {
     const Reading reading = readQuantity(catalogue, options, text);
     const TUnitClass *unitClass = reading.unit->Owner;
@@ -277,7 +286,8 @@ void list(const TUnitClasses &catalogue, QTextStream &out)
             QStringList abbreviations;
             for (int a = 0; a < unit->Abbreviations.count(); ++a)
                 abbreviations.append(unit->Abbreviations.GetItem(a).Text);
-            out << "  " << unit->Id << '\t' << unit->GetDisplayName() << '\t' << abbreviations.join(' ') << '\n';
+            out << "  " << unit->Id << '\t' << unit->GetDisplayName() << '\t'
+                << abbreviations.join(' ') << '\n';
         }
     }
 }
@@ -290,8 +300,8 @@ void dump(const TUnitClasses &catalogue, QTextStream &out)
             const TUnit *unit = unitClass->GetUnit(u);
             out << unitClass->Id << '\t' << unit->Id << '\t' << unit->GetDisplayName() << '\t'
                 << FloatToText(unit->Factor, QLatin1Char('.')) << '\t'
-                << FloatToText(unit->Offset, QLatin1Char('.')) << '\t' << (unit->Resolved ? '1' : '0')
-                << '\t' << dateText(unit->EffectiveTime) << '\n';
+                << FloatToText(unit->Offset, QLatin1Char('.')) << '\t'
+                << (unit->Resolved ? '1' : '0') << '\t' << dateText(unit->EffectiveTime) << '\n';
         }
     }
 }
@@ -338,7 +348,7 @@ int RunCli(const QStringList &arguments, CliStreams streams)
             return 0;
         }
         CurrentLanguage = QLocale::system().language() == QLocale::German ? QStringLiteral("de")
-                                                                           : QStringLiteral("en");
+                                                                          : QStringLiteral("en");
         SetDecimalSeparator(QLatin1Char('.'));
         TUnitClasses catalogue;
         loadCatalogue(catalogue, options);
@@ -357,7 +367,9 @@ int RunCli(const QStringList &arguments, CliStreams streams)
         } else if (options.positional.size() == 1) {
             listAllUnits(catalogue, options, options.positional.at(0), streams.out);
         } else {
-            streams.out << convert(catalogue, options, options.positional.at(0), options.positional.at(1)) << '\n';
+            streams.out << convert(catalogue, options, options.positional.at(0),
+                                   options.positional.at(1))
+                        << '\n';
         }
         return 0;
     } catch (const CliFailure &failure) {

@@ -145,16 +145,11 @@ void TestMainWindow::typingConvertsAfterEveryKeystroke_data()
                               << "m";
     // Typing the output unit (feet) makes the units trade places, so the
     // metres show at once.
-    QTest::newRow("two parts in feet and inches") << "5 ft 3 in" << QStringList{"16.4041994750656",
-                                                                                "16.4041994750656",
-                                                                                "16.4041994750656",
-                                                                                "1.524",
-                                                                                "1.524",
-                                                                                "2.4384",
-                                                                                "2.4384",
-                                                                                "2.4384",
-                                                                                "1.6002"}
-                                                  << "ft";
+    QTest::newRow("two parts in feet and inches")
+        << "5 ft 3 in"
+        << QStringList{"16.4041994750656", "16.4041994750656", "16.4041994750656", "1.524", "1.524",
+                       "2.4384",           "2.4384",           "2.4384",           "1.6002"}
+        << "ft";
 }
 
 void TestMainWindow::typingConvertsAfterEveryKeystroke()

@@ -14,16 +14,25 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("expected");
         const QByteArray deEn = R"(<name lang="de">Fuß</name><name lang="en">foot</name>)";
-        QTest::newRow("german when current") << deEn << "de" << "Fuß";
-        QTest::newRow("english when current") << deEn << "en" << "foot";
-        QTest::newRow("english for an unknown code") << deEn << "fr" << "foot";
-        QTest::newRow("codes compare exactly") << deEn << "DE" << "foot";
+        QTest::newRow("german when current") << deEn << "de"
+                                             << "Fuß";
+        QTest::newRow("english when current") << deEn << "en"
+                                              << "foot";
+        QTest::newRow("english for an unknown code") << deEn << "fr"
+                                                     << "foot";
+        QTest::newRow("codes compare exactly") << deEn << "DE"
+                                               << "foot";
         const QByteArray neutral = R"(<name lang="en">foot</name><name>pied</name>)";
-        QTest::newRow("neutral wins over current") << neutral << "en" << "pied";
-        QTest::newRow("neutral wins whatever the language") << neutral << "de" << "pied";
+        QTest::newRow("neutral wins over current") << neutral << "en"
+                                                   << "pied";
+        QTest::newRow("neutral wins whatever the language") << neutral << "de"
+                                                            << "pied";
         const QByteArray twice = R"(<name lang="en">foot</name><name lang="en">feet</name>)";
-        QTest::newRow("first of a language counts") << twice << "en" << "foot";
-        QTest::newRow("only german in english") << QByteArray(R"(<name lang="de">Fuß</name>)") << "en" << "";
+        QTest::newRow("first of a language counts") << twice << "en"
+                                                    << "foot";
+        QTest::newRow("only german in english")
+            << QByteArray(R"(<name lang="de">Fuß</name>)") << "en"
+            << "";
     }
 
     void choosesNameByLanguage()
@@ -41,8 +50,10 @@ private slots:
 
     void displayNameWithoutAbbreviationIsTheName()
     {
-        auto catalogue = catalogueFrom(R"(<units><class id="c"><unit id="u"><name>thing</name><base/></unit></class></units>)");
-        QCOMPARE(unitById(*catalogue, QStringLiteral("u"))->GetDisplayName(), QStringLiteral("thing"));
+        auto catalogue = catalogueFrom(
+            R"(<units><class id="c"><unit id="u"><name>thing</name><base/></unit></class></units>)");
+        QCOMPARE(unitById(*catalogue, QStringLiteral("u"))->GetDisplayName(),
+                 QStringLiteral("thing"));
     }
 
     void emptyTextsAreNotAdded()
@@ -60,8 +71,10 @@ private slots:
         auto catalogue = catalogueFromFixture("length.xml");
         const TUnitClass *length = catalogue->FindUnitClass(QStringLiteral("length"));
         QVERIFY(length);
-        QCOMPARE(length->FindUnitByName(QStringLiteral("Fuß")), length->FindUnit(QStringLiteral("ft")));
-        QCOMPARE(length->FindUnitByName(QStringLiteral("foot")), length->FindUnit(QStringLiteral("ft")));
+        QCOMPARE(length->FindUnitByName(QStringLiteral("Fuß")),
+                 length->FindUnit(QStringLiteral("ft")));
+        QCOMPARE(length->FindUnitByName(QStringLiteral("foot")),
+                 length->FindUnit(QStringLiteral("ft")));
         QVERIFY(!length->FindUnitByName(QStringLiteral("FOOT")));
         QVERIFY(!length->FindUnit(QStringLiteral("FT")));
     }

@@ -15,21 +15,36 @@ private slots:
     {
         QTest::addColumn<QString>("input"); // read with strtold, so all digits count
         QTest::addColumn<QString>("expected");
-        QTest::newRow("two thirds") << "0.66666666666666666666" << "0.666666666666667";
-        QTest::newRow("whole") << "273.15" << "273.15";
-        QTest::newRow("integer") << "12000" << "12000";
-        QTest::newRow("zero") << "0" << "0";
-        QTest::newRow("negative") << "-40" << "-40";
-        QTest::newRow("fifteen digits stay fixed") << "123456789012345" << "123456789012345";
-        QTest::newRow("sixteen digits go scientific") << "1234567890123456" << "1.23456789012346E15";
-        QTest::newRow("rounds up to 1E15") << "999999999999999.6" << "1E15";
-        QTest::newRow("large") << "1e20" << "1E20";
-        QTest::newRow("small") << "1.5e-7" << "1.5E-7";
-        QTest::newRow("negative small") << "-2.5e-9" << "-2.5E-9";
-        QTest::newRow("smallest fixed") << "0.00001" << "0.00001";
-        QTest::newRow("rounds up into fixed") << "0.0000099999999999999999" << "0.00001";
-        QTest::newRow("just below fixed") << "0.0000099999" << "9.9999E-6";
-        QTest::newRow("huge exponent") << "1.5e300" << "1.5E300";
+        QTest::newRow("two thirds") << "0.66666666666666666666"
+                                    << "0.666666666666667";
+        QTest::newRow("whole") << "273.15"
+                               << "273.15";
+        QTest::newRow("integer") << "12000"
+                                 << "12000";
+        QTest::newRow("zero") << "0"
+                              << "0";
+        QTest::newRow("negative") << "-40"
+                                  << "-40";
+        QTest::newRow("fifteen digits stay fixed") << "123456789012345"
+                                                   << "123456789012345";
+        QTest::newRow("sixteen digits go scientific") << "1234567890123456"
+                                                      << "1.23456789012346E15";
+        QTest::newRow("rounds up to 1E15") << "999999999999999.6"
+                                           << "1E15";
+        QTest::newRow("large") << "1e20"
+                               << "1E20";
+        QTest::newRow("small") << "1.5e-7"
+                               << "1.5E-7";
+        QTest::newRow("negative small") << "-2.5e-9"
+                                        << "-2.5E-9";
+        QTest::newRow("smallest fixed") << "0.00001"
+                                        << "0.00001";
+        QTest::newRow("rounds up into fixed") << "0.0000099999999999999999"
+                                              << "0.00001";
+        QTest::newRow("just below fixed") << "0.0000099999"
+                                          << "9.9999E-6";
+        QTest::newRow("huge exponent") << "1.5e300"
+                                       << "1.5E300";
     }
 
     void formatsWithFifteenDigits()
@@ -42,9 +57,12 @@ private slots:
 
     void formatsSpecialValues()
     {
-        QCOMPARE(FloatToText(std::numeric_limits<long double>::quiet_NaN(), QLatin1Char('.')), QStringLiteral("NAN"));
-        QCOMPARE(FloatToText(std::numeric_limits<long double>::infinity(), QLatin1Char('.')), QStringLiteral("INF"));
-        QCOMPARE(FloatToText(-std::numeric_limits<long double>::infinity(), QLatin1Char('.')), QStringLiteral("-INF"));
+        QCOMPARE(FloatToText(std::numeric_limits<long double>::quiet_NaN(), QLatin1Char('.')),
+                 QStringLiteral("NAN"));
+        QCOMPARE(FloatToText(std::numeric_limits<long double>::infinity(), QLatin1Char('.')),
+                 QStringLiteral("INF"));
+        QCOMPARE(FloatToText(-std::numeric_limits<long double>::infinity(), QLatin1Char('.')),
+                 QStringLiteral("-INF"));
         QCOMPARE(FloatToText(1.25L, QLatin1Char(',')), QStringLiteral("1,25"));
         QCOMPARE(FloatToText(1.5e-7L, QLatin1Char(',')), QStringLiteral("1,5E-7"));
     }

@@ -28,38 +28,70 @@ private slots:
         QTest::addColumn<double>("expected");
         QTest::addColumn<QString>("expectedUnit");
 
-        QTest::newRow("bare number") << "m" << "12" << 12.0 << "m";
-        QTest::newRow("number and unit") << "m" << "12 km" << 12000.0 << "km";
-        QTest::newRow("unit in other case") << "m" << "12 KM" << 12000.0 << "km";
-        QTest::newRow("two parts") << "m" << "5 ft 3 in" << 1.6002 << "ft";
-        QTest::newRow("second part takes first unit") << "m" << "5 ft 3" << 8 * 0.3048 << "ft";
-        QTest::newRow("mixed number with unit") << "m" << "1 1/2 in" << 0.0381 << "in";
-        QTest::newRow("fraction with base unit") << "m" << "3/4 m" << 0.75 << "m";
-        QTest::newRow("fraction with unit") << "m" << "1/2 km" << 500.0 << "km";
-        QTest::newRow("fraction without unit") << "m" << "3/4" << 0.75 << "m";
-        QTest::newRow("mixed number without unit") << "m" << "1 1/2" << 1.5 << "m";
-        QTest::newRow("negative mixed number") << "m" << "-1 1/2 in" << -0.0381 << "in";
-        QTest::newRow("negative zero whole part") << "m" << "-0 1/2" << -0.5 << "m";
-        QTest::newRow("negative fraction") << "m" << "-3/4" << -0.75 << "m";
-        QTest::newRow("compact parts") << "m" << "5ft3in" << 1.6002 << "ft";
-        QTest::newRow("unit before number") << "m" << "ft 5" << 5 * 0.3048 << "ft";
-        QTest::newRow("empty text") << "km" << "" << 0.0 << "km";
-        QTest::newRow("exponent") << "m" << "1e3" << 1000.0 << "m";
-        QTest::newRow("leading blank") << "m" << " 5" << 5.0 << "m";
-        QTest::newRow("two numbers add") << "m" << "5 3" << 8.0 << "m";
-        QTest::newRow("number before a part of its own") << "m" << "5 3 ft" << 5 + 3 * 0.3048 << "m";
-        QTest::newRow("three parts") << "m" << "1 km 2 m 3 mm" << 1002.003 << "km";
-        QTest::newRow("hours minutes seconds") << "s" << "2 h 15 min 30 s" << 8130.0 << "h";
-        QTest::newRow("stretch without digits adds nothing") << "m" << "5 abc 3" << 8.0 << "m";
-        QTest::newRow("earliest abbreviation wins") << "m" << "3 m 2 km" << 2003.0 << "m";
-        QTest::newRow("exact case picks Mm") << "m" << "1 Mm" << 1e6 << "Mm";
-        QTest::newRow("exact case picks mm") << "m" << "1 mm" << 0.001 << "mm";
-        QTest::newRow("other case picks first listed") << "m" << "1 MM" << 0.001 << "mm";
-        QTest::newRow("abbreviation of another category") << "m" << "5 kg" << 5.0 << "m";
-        QTest::newRow("comma under point separator") << "m" << "1,5" << 0.0 << "m";
-        QTest::newRow("unit alone with offset") << "K" << "°C" << 273.15 << "degC";
-        QTest::newRow("trailing blank adds no offset") << "degC" << "5 " << 278.15 << "degC";
-        QTest::newRow("later part is a difference") << "K" << "1 °C 1" << 275.15 << "degC";
+        QTest::newRow("bare number") << "m"
+                                     << "12" << 12.0 << "m";
+        QTest::newRow("number and unit") << "m"
+                                         << "12 km" << 12000.0 << "km";
+        QTest::newRow("unit in other case") << "m"
+                                            << "12 KM" << 12000.0 << "km";
+        QTest::newRow("two parts") << "m"
+                                   << "5 ft 3 in" << 1.6002 << "ft";
+        QTest::newRow("second part takes first unit") << "m"
+                                                      << "5 ft 3" << 8 * 0.3048 << "ft";
+        QTest::newRow("mixed number with unit") << "m"
+                                                << "1 1/2 in" << 0.0381 << "in";
+        QTest::newRow("fraction with base unit") << "m"
+                                                 << "3/4 m" << 0.75 << "m";
+        QTest::newRow("fraction with unit") << "m"
+                                            << "1/2 km" << 500.0 << "km";
+        QTest::newRow("fraction without unit") << "m"
+                                               << "3/4" << 0.75 << "m";
+        QTest::newRow("mixed number without unit") << "m"
+                                                   << "1 1/2" << 1.5 << "m";
+        QTest::newRow("negative mixed number") << "m"
+                                               << "-1 1/2 in" << -0.0381 << "in";
+        QTest::newRow("negative zero whole part") << "m"
+                                                  << "-0 1/2" << -0.5 << "m";
+        QTest::newRow("negative fraction") << "m"
+                                           << "-3/4" << -0.75 << "m";
+        QTest::newRow("compact parts") << "m"
+                                       << "5ft3in" << 1.6002 << "ft";
+        QTest::newRow("unit before number") << "m"
+                                            << "ft 5" << 5 * 0.3048 << "ft";
+        QTest::newRow("empty text") << "km"
+                                    << "" << 0.0 << "km";
+        QTest::newRow("exponent") << "m"
+                                  << "1e3" << 1000.0 << "m";
+        QTest::newRow("leading blank") << "m"
+                                       << " 5" << 5.0 << "m";
+        QTest::newRow("two numbers add") << "m"
+                                         << "5 3" << 8.0 << "m";
+        QTest::newRow("number before a part of its own") << "m"
+                                                         << "5 3 ft" << 5 + 3 * 0.3048 << "m";
+        QTest::newRow("three parts") << "m"
+                                     << "1 km 2 m 3 mm" << 1002.003 << "km";
+        QTest::newRow("hours minutes seconds") << "s"
+                                               << "2 h 15 min 30 s" << 8130.0 << "h";
+        QTest::newRow("stretch without digits adds nothing") << "m"
+                                                             << "5 abc 3" << 8.0 << "m";
+        QTest::newRow("earliest abbreviation wins") << "m"
+                                                    << "3 m 2 km" << 2003.0 << "m";
+        QTest::newRow("exact case picks Mm") << "m"
+                                             << "1 Mm" << 1e6 << "Mm";
+        QTest::newRow("exact case picks mm") << "m"
+                                             << "1 mm" << 0.001 << "mm";
+        QTest::newRow("other case picks first listed") << "m"
+                                                       << "1 MM" << 0.001 << "mm";
+        QTest::newRow("abbreviation of another category") << "m"
+                                                          << "5 kg" << 5.0 << "m";
+        QTest::newRow("comma under point separator") << "m"
+                                                     << "1,5" << 0.0 << "m";
+        QTest::newRow("unit alone with offset") << "K"
+                                                << "°C" << 273.15 << "degC";
+        QTest::newRow("trailing blank adds no offset") << "degC"
+                                                       << "5 " << 278.15 << "degC";
+        QTest::newRow("later part is a difference") << "K"
+                                                    << "1 °C 1" << 275.15 << "degC";
     }
 
     void readsTextInBaseUnits()
@@ -86,9 +118,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("division by zero") << "1/0 m" << "Floating point division by zero";
-        QTest::newRow("zero by zero") << "0/0 m" << "Invalid floating point operation";
-        QTest::newRow("without unit") << "1/0" << "Floating point division by zero";
+        QTest::newRow("division by zero") << "1/0 m"
+                                          << "Floating point division by zero";
+        QTest::newRow("zero by zero") << "0/0 m"
+                                      << "Invalid floating point operation";
+        QTest::newRow("without unit") << "1/0"
+                                      << "Floating point division by zero";
     }
 
     void zeroDenominatorRaises()
@@ -134,7 +169,8 @@ private slots:
     {
         // Reading moves forward through any text, however many parts.
         TUnit *u = unit("m");
-        const QString text = QStringLiteral("1 m ").repeated(2000) + QStringLiteral("x").repeated(5000);
+        const QString text =
+            QStringLiteral("1 m ").repeated(2000) + QStringLiteral("x").repeated(5000);
         const long double value = ParseQuantity(FCatalogue.get(), text, u);
         QVERIFY(value > 0 && std::isfinite(value));
     }
@@ -147,7 +183,8 @@ private slots:
         QTest::newRow("unit of another category") << "5 min" << QStringList{"min"};
         QTest::newRow("longest at same position") << "3 mi" << QStringList{"mi"};
         QTest::newRow("first position wins") << "2 h 3 m" << QStringList{"h"};
-        QTest::newRow("same abbreviation in two units is a tie") << "4 MM" << QStringList{"mm", "Mm"};
+        QTest::newRow("same abbreviation in two units is a tie")
+            << "4 MM" << QStringList{"mm", "Mm"};
     }
 
     void findsUnitsAcrossCategories()
@@ -166,7 +203,8 @@ private slots:
         const long double base = ParseQuantity(FCatalogue.get(), QStringLiteral("-40"), celsius);
         QCOMPARE(UnitValueToText(unit("degF"), base), QStringLiteral("-40"));
         TUnit *fahrenheit = unit("degF");
-        const long double boiling = ParseQuantity(FCatalogue.get(), QStringLiteral("212"), fahrenheit);
+        const long double boiling =
+            ParseQuantity(FCatalogue.get(), QStringLiteral("212"), fahrenheit);
         QCOMPARE(UnitValueToText(unit("degC"), boiling), QStringLiteral("100"));
     }
 };

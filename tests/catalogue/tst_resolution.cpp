@@ -12,8 +12,8 @@ QByteArray category(const QByteArray &units)
 
 QByteArray unitXml(const char *id, const char *abbr, const char *definition, const char *extra = "")
 {
-    return QByteArray("<unit id=\"") + id + "\"><abbr>" + abbr + "</abbr><definition>" + definition +
-           "</definition>" + extra + "</unit>";
+    return QByteArray("<unit id=\"") + id + "\"><abbr>" + abbr + "</abbr><definition>" +
+           definition + "</definition>" + extra + "</unit>";
 }
 
 double day(int y, int m, int d)
@@ -36,8 +36,8 @@ private slots:
         QTest::newRow("multiple of the base") << QByteArray("1000 b") << 1000.0 << 0.0;
         QTest::newRow("reciprocal") << QByteArray("1/1.25 b") << 0.8 << 0.0;
         QTest::newRow("plain offset") << QByteArray("1 b + 273.15") << 1.0 << 273.15;
-        QTest::newRow("fraction and offset") << QByteArray("0.5555555555555555556 b + 459.67")
-                                             << 5.0 / 9.0 << 459.67;
+        QTest::newRow("fraction and offset")
+            << QByteArray("0.5555555555555555556 b + 459.67") << 5.0 / 9.0 << 459.67;
         QTest::newRow("number alone is in base units") << QByteArray("2.5") << 2.5 << 0.0;
         QTest::newRow("negative exponent") << QByteArray("1e-3 b") << 0.001 << 0.0;
     }
@@ -47,8 +47,9 @@ private slots:
         QFETCH(QByteArray, definition);
         QFETCH(double, factor);
         QFETCH(double, offset);
-        auto catalogue = catalogueFrom(category("<unit id=\"b\"><abbr>b</abbr><definition>anything</definition><base/></unit>" +
-                                                unitXml("u", "u", definition.constData())));
+        auto catalogue = catalogueFrom(category(
+            "<unit id=\"b\"><abbr>b</abbr><definition>anything</definition><base/></unit>" +
+            unitXml("u", "u", definition.constData())));
         TUnit *base = unitById(*catalogue, QStringLiteral("b"));
         QCOMPARE(base->Factor, 1.0L);
         QCOMPARE(base->Offset, 0.0L);
@@ -60,8 +61,8 @@ private slots:
 
     void exponentPlusSplitsDefinition()
     {
-        auto catalogue = catalogueFrom(category("<unit id=\"b\"><abbr>b</abbr><base/></unit>" +
-                                                unitXml("u", "u", "1e+3 b")));
+        auto catalogue = catalogueFrom(
+            category("<unit id=\"b\"><abbr>b</abbr><base/></unit>" + unitXml("u", "u", "1e+3 b")));
         TUnit *unit = unitById(*catalogue, QStringLiteral("u"));
         QVERIFY(!unit->Resolved); // "1e" is no number
         QCOMPARE(unit->Offset, 3.0L);
@@ -78,8 +79,9 @@ private slots:
 
     void emptyOrZeroDefinitionIsUnresolvable()
     {
-        auto catalogue = catalogueFrom(category("<unit id=\"b\"><abbr>b</abbr><base/></unit>" +
-                                                unitXml("empty", "e", "") + unitXml("zero", "z", "0 b")));
+        auto catalogue =
+            catalogueFrom(category("<unit id=\"b\"><abbr>b</abbr><base/></unit>" +
+                                   unitXml("empty", "e", "") + unitXml("zero", "z", "0 b")));
         for (const char *id : {"empty", "zero"}) {
             TUnit *unit = unitById(*catalogue, QString::fromLatin1(id));
             QVERIFY(!unit->Resolved);
@@ -94,11 +96,11 @@ private slots:
 
     void effectiveTimeIsTheOldestDate()
     {
-        auto catalogue = catalogueFrom(category(
-            "<unit id=\"EUR\"><abbr>EUR</abbr><base/></unit>" +
-            unitXml("USD", "USD", "1/1.2 EUR", "<time>2006-03-03</time>") +
-            unitXml("GBP", "GBP", "2 USD", "<time>2006-03-05</time>") +
-            unitXml("XAU", "XAU", "3 EUR", "<time>2006-03-07</time>")));
+        auto catalogue =
+            catalogueFrom(category("<unit id=\"EUR\"><abbr>EUR</abbr><base/></unit>" +
+                                   unitXml("USD", "USD", "1/1.2 EUR", "<time>2006-03-03</time>") +
+                                   unitXml("GBP", "GBP", "2 USD", "<time>2006-03-05</time>") +
+                                   unitXml("XAU", "XAU", "3 EUR", "<time>2006-03-07</time>")));
         QCOMPARE(unitById(*catalogue, QStringLiteral("USD"))->GetEffectiveTime(), day(2006, 3, 3));
         QCOMPARE(unitById(*catalogue, QStringLiteral("GBP"))->GetEffectiveTime(), day(2006, 3, 3));
         QCOMPARE(unitById(*catalogue, QStringLiteral("XAU"))->GetEffectiveTime(), day(2006, 3, 7));
@@ -110,9 +112,10 @@ private slots:
 
     void newBaseUnitReresolvesCategory()
     {
-        auto catalogue = catalogueFrom(category(unitXml("m", "m", "1", "<base/>") +
-                                                unitXml("km", "km", "1000 m")));
-        catalogue->LoadFromData(R"(<units><class ref="c"><unit ref="km"><base/></unit></class></units>)");
+        auto catalogue = catalogueFrom(
+            category(unitXml("m", "m", "1", "<base/>") + unitXml("km", "km", "1000 m")));
+        catalogue->LoadFromData(
+            R"(<units><class ref="c"><unit ref="km"><base/></unit></class></units>)");
         QCOMPARE(unitById(*catalogue, QStringLiteral("km"))->Factor, 1.0L);
         // m is listed first and now refers to nothing resolved: its number is
         // read in base units.
@@ -123,8 +126,9 @@ private slots:
 
     void failedUnitReportsRecursiveDefinition()
     {
-        auto catalogue = catalogueFrom(category("<unit id=\"b\"><abbr>b</abbr><base/></unit>" +
-                                                unitXml("bad", "x", "1/0 b") + unitXml("ok", "k", "2 b")));
+        auto catalogue =
+            catalogueFrom(category("<unit id=\"b\"><abbr>b</abbr><base/></unit>" +
+                                   unitXml("bad", "x", "1/0 b") + unitXml("ok", "k", "2 b")));
         TUnit *bad = unitById(*catalogue, QStringLiteral("bad"));
         QVERIFY(!bad->Resolved);
         QVERIFY(bad->Resolving);
@@ -139,7 +143,8 @@ private slots:
         }
         QVERIFY_THROWS_EXCEPTION(EngineError, bad->GetEffectiveTime());
         // The reader's next pass over the category tries it again.
-        catalogue->LoadFromData(R"(<units><class ref="c"><unit ref="bad"><definition>3 b</definition></unit></class></units>)");
+        catalogue->LoadFromData(
+            R"(<units><class ref="c"><unit ref="bad"><definition>3 b</definition></unit></class></units>)");
         QVERIFY(bad->Resolved);
         QCOMPARE(bad->GetFactor(), 3.0L);
     }

@@ -30,7 +30,8 @@ private slots:
                     document.remove(at, random.bounded(20));
                     break;
                 default:
-                    document.insert(at, document.mid(random.bounded(int(document.size())), random.bounded(40)));
+                    document.insert(
+                        at, document.mid(random.bounded(int(document.size())), random.bounded(40)));
                 }
             }
             TUnitClasses catalogue;

@@ -20,10 +20,13 @@ const QByteArray Currencies = R"(<units><class id="currencies"><name lang="en">C
     </class></units>)";
 
 const QByteArray RateUpdate = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-                              "<units xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:noNamespaceSchemaLocation=\"rovudaruvadaz1.xsd\">\r\n"
+                              "<units xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                              "xsi:noNamespaceSchemaLocation=\"rovudaruvadaz1.xsd\">\r\n"
                               "<class ref=\"currencies\">\r\n"
-                              "<unit ref=\"USD\"><abbr>USD</abbr><definition>1/1.25 EUR</definition><time>2009-01-02</time></unit>\r\n"
-                              "<unit ref=\"XYZ\"><abbr>XYZ</abbr><definition>1/2 EUR</definition><time>2009-01-02</time></unit>\r\n"
+                              "<unit ref=\"USD\"><abbr>USD</abbr><definition>1/1.25 "
+                              "EUR</definition><time>2009-01-02</time></unit>\r\n"
+                              "<unit ref=\"XYZ\"><abbr>XYZ</abbr><definition>1/2 "
+                              "EUR</definition><time>2009-01-02</time></unit>\r\n"
                               "</class>\r\n</units>\r\n";
 
 } // namespace
@@ -50,7 +53,8 @@ private slots:
 
     void otherRootAddsNothing()
     {
-        auto catalogue = catalogueFrom(R"(<catalogue><class id="c"><unit id="u"><base/></unit></class></catalogue>)");
+        auto catalogue = catalogueFrom(
+            R"(<catalogue><class id="c"><unit id="u"><base/></unit></class></catalogue>)");
         QCOMPARE(catalogue->count(), 0);
     }
 
@@ -125,7 +129,8 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(double, expected);
-        auto catalogue = catalogueFrom(R"(<units><class id="c"><unit id="u"><base/><time>2001-01-01</time></unit></class></units>)");
+        auto catalogue = catalogueFrom(
+            R"(<units><class id="c"><unit id="u"><base/><time>2001-01-01</time></unit></class></units>)");
         catalogue->LoadFromData(R"(<units><class ref="c"><unit ref="u"><time>)" + text.toUtf8() +
                                 "</time></unit></class></units>");
         QCOMPARE(unitById(*catalogue, QStringLiteral("u"))->Time, expected);
@@ -140,12 +145,13 @@ private slots:
 
     void normalisesTextAndResolvesReferences()
     {
-        auto catalogue = catalogueFrom("\xEF\xBB\xBF<?xml version=\"1.0\"?>\n"
-                                       "<!DOCTYPE units [<!ENTITY co \"&amp; Co\">]>\n"
-                                       "<units xsi:noNamespaceSchemaLocation=\"x.xsd\"><class id=\"c\"><unit id=\"u\">\n"
-                                       "  <name lang=\"en\">\n    Smith\n\t  &co;   <!-- note -->\n  </name>\n"
-                                       "  <name lang=\"de\">a<b>skipped</b>c<![CDATA[ not this ]]>d &#x3C;e&lt;</name>\n"
-                                       "  <abbr>S&amp;C</abbr><base/></unit></class></units>");
+        auto catalogue = catalogueFrom(
+            "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n"
+            "<!DOCTYPE units [<!ENTITY co \"&amp; Co\">]>\n"
+            "<units xsi:noNamespaceSchemaLocation=\"x.xsd\"><class id=\"c\"><unit id=\"u\">\n"
+            "  <name lang=\"en\">\n    Smith\n\t  &co;   <!-- note -->\n  </name>\n"
+            "  <name lang=\"de\">a<b>skipped</b>c<![CDATA[ not this ]]>d &#x3C;e&lt;</name>\n"
+            "  <abbr>S&amp;C</abbr><base/></unit></class></units>");
         TUnit *unit = unitById(*catalogue, QStringLiteral("u"));
         QVERIFY(unit);
         QCOMPARE(unit->Names.FindText(QStringLiteral("en")), QStringLiteral("Smith & Co"));
@@ -179,7 +185,8 @@ private slots:
 
     void readsSeveralUnitsElements()
     {
-        auto catalogue = catalogueFrom(R"(<units><class id="a"><name lang="en">A</name></class></units>
+        auto catalogue =
+            catalogueFrom(R"(<units><class id="a"><name lang="en">A</name></class></units>
             <!-- between --><other><class id="x"/></other>
             <units><class id="b"><name lang="en">B</name></class></units>)");
         QCOMPARE(catalogue->count(), 2);
@@ -190,7 +197,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("document");
         QTest::addColumn<int>("units");
-        const QByteArray good = R"(<units><class id="c"><unit id="b"><abbr>b</abbr><base/></unit><unit id="k"><abbr>k</abbr><definition>1000 b</definition></unit>)";
+        const QByteArray good =
+            R"(<units><class id="c"><unit id="b"><abbr>b</abbr><base/></unit><unit id="k"><abbr>k</abbr><definition>1000 b</definition></unit>)";
         QTest::newRow("cut short") << good << 2;
         QTest::newRow("mismatched tag") << good + "</unit><unit id=\"x\"></units>" << 2;
         QTest::newRow("garbage after") << good + "</class></units>\x01\x02<<<>>" << 2;
@@ -215,8 +223,12 @@ private slots:
     {
         QByteArray document = "<?xml version=\"1.0\"?>\n<!DOCTYPE units [\n<!ENTITY l0 \"lol\">\n";
         for (int i = 1; i <= 9; ++i)
-            document += QStringLiteral("<!ENTITY l%1 \"&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;\">\n")
-                            .arg(i).arg(i - 1).toLatin1();
+            document +=
+                QStringLiteral(
+                    "<!ENTITY l%1 \"&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;\">\n")
+                    .arg(i)
+                    .arg(i - 1)
+                    .toLatin1();
         document += "]>\n<units><class id=\"c\"><name lang=\"en\">kept</name></class>"
                     "<class id=\"d\"><name lang=\"en\">&l9;</name></class></units>";
         QElapsedTimer timer;
@@ -240,14 +252,19 @@ private slots:
     void saveAndReadBack()
     {
         auto catalogue = catalogueFromFixture("length.xml");
-        catalogue->LoadFromData(R"(<units><class ref="length"><name lang="en">L &amp; &lt;W&gt;</name>
+        catalogue->LoadFromData(
+            R"(<units><class ref="length"><name lang="en">L &amp; &lt;W&gt;</name>
             <unit ref="ft"><abbr lang="de">Fs</abbr><time>2001-01-01</time></unit></class></units>)");
         const QByteArray saved = catalogue->SaveToData();
-        QVERIFY(saved.startsWith("<units>\r\n  <group>\r\n    <name lang=\"en\">Imperial</name>\r\n"));
+        QVERIFY(
+            saved.startsWith("<units>\r\n  <group>\r\n    <name lang=\"en\">Imperial</name>\r\n"));
         QVERIFY(saved.contains("    <name lang=\"en\">L &amp; &lt;W></name>\r\n"));
-        QVERIFY(saved.contains("    <unit>\r\n      <name lang=\"en\">metre</name>\r\n      <name lang=\"de\">Meter</name>\r\n"
-                               "      <abbr>m</abbr>\r\n      <base/>\r\n      <common/>\r\n    </unit>\r\n"));
-        QVERIFY(saved.contains("      <abbr>ft</abbr>\r\n      <definition>0.3048 m</definition>\r\n    </unit>"));
+        QVERIFY(saved.contains(
+            "    <unit>\r\n      <name lang=\"en\">metre</name>\r\n      <name "
+            "lang=\"de\">Meter</name>\r\n"
+            "      <abbr>m</abbr>\r\n      <base/>\r\n      <common/>\r\n    </unit>\r\n"));
+        QVERIFY(saved.contains(
+            "      <abbr>ft</abbr>\r\n      <definition>0.3048 m</definition>\r\n    </unit>"));
         QVERIFY(saved.endsWith("  </class>\r\n</units>\r\n"));
 
         auto copy = catalogueFrom(saved);

@@ -46,17 +46,25 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("output");
         const QStringList units{"--units", Length, "--units", Misc};
-        QTest::newRow("feet and inches") << (units + QStringList{"--from", "m", "5 ft 3 in", "m"}) << "1.6002\n";
-        QTest::newRow("mixed number") << (units + QStringList{"--from", "m", "1 1/2 in", "mm"}) << "38.1\n";
-        QTest::newRow("negative quantity is no option") << (units + QStringList{"--from", "m", "-1 1/2 in", "in"}) << "-1.5\n";
-        QTest::newRow("unit found across categories") << (units + QStringList{"2 h 15 min 30 s", "s"}) << "8130\n";
+        QTest::newRow("feet and inches")
+            << (units + QStringList{"--from", "m", "5 ft 3 in", "m"}) << "1.6002\n";
+        QTest::newRow("mixed number")
+            << (units + QStringList{"--from", "m", "1 1/2 in", "mm"}) << "38.1\n";
+        QTest::newRow("negative quantity is no option")
+            << (units + QStringList{"--from", "m", "-1 1/2 in", "in"}) << "-1.5\n";
+        QTest::newRow("unit found across categories")
+            << (units + QStringList{"2 h 15 min 30 s", "s"}) << "8130\n";
         QTest::newRow("target by name") << (units + QStringList{"1 mi", "foot"}) << "5280\n";
-        QTest::newRow("target by abbreviation in other case") << (units + QStringList{"1 km", "MI"}) << "0.621371192237334\n";
+        QTest::newRow("target by abbreviation in other case")
+            << (units + QStringList{"1 km", "MI"}) << "0.621371192237334\n";
         QTest::newRow("fahrenheit") << (units + QStringList{"-40 °C", "°F"}) << "-40\n";
-        QTest::newRow("empty quantity") << (units + QStringList{"--from", "degC", "", "K"}) << "273.15\n";
-        QTest::newRow("double dash ends options") << (units + QStringList{"--from", "m", "--", "-3", "mm"}) << "-3000\n";
-        QTest::newRow("all units of the category") << QStringList{"--units", Misc, "90 min"}
-                                                   << "5400\tsecond [s]\n90\tminute [min]\n1.5\thour [h]\n";
+        QTest::newRow("empty quantity")
+            << (units + QStringList{"--from", "degC", "", "K"}) << "273.15\n";
+        QTest::newRow("double dash ends options")
+            << (units + QStringList{"--from", "m", "--", "-3", "mm"}) << "-3000\n";
+        QTest::newRow("all units of the category")
+            << QStringList{"--units", Misc, "90 min"}
+            << "5400\tsecond [s]\n90\tminute [min]\n1.5\thour [h]\n";
     }
 
     void converts()
@@ -75,16 +83,22 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");
         const QStringList units{"--units", Length, "--units", Misc};
-        QTest::newRow("division by zero") << (units + QStringList{"--from", "m", "1/0 m", "m"}) << 1 << "Floating point division by zero";
-        QTest::newRow("ambiguous unit") << (units + QStringList{"4 MM", "m"}) << 2 << "megametre [Mm]";
+        QTest::newRow("division by zero") << (units + QStringList{"--from", "m", "1/0 m", "m"}) << 1
+                                          << "Floating point division by zero";
+        QTest::newRow("ambiguous unit")
+            << (units + QStringList{"4 MM", "m"}) << 2 << "megametre [Mm]";
         QTest::newRow("no unit") << (units + QStringList{"4", "m"}) << 2 << "no unit recognised";
-        QTest::newRow("unknown from") << (units + QStringList{"--from", "parsec", "4", "m"}) << 2 << "unknown unit parsec";
-        QTest::newRow("target in other category") << (units + QStringList{"4 m", "s"}) << 2 << "unknown unit s";
+        QTest::newRow("unknown from")
+            << (units + QStringList{"--from", "parsec", "4", "m"}) << 2 << "unknown unit parsec";
+        QTest::newRow("target in other category")
+            << (units + QStringList{"4 m", "s"}) << 2 << "unknown unit s";
         QTest::newRow("unknown option") << QStringList{"--frob"} << 2 << "unknown option --frob";
         QTest::newRow("missing value") << QStringList{"--from"} << 2 << "needs a value";
         QTest::newRow("two modes") << (units + QStringList{"--list", "4 m"}) << 2 << "choose one";
-        QTest::newRow("unreadable units file") << QStringList{"--units", "/no/such/file.xml", "--list"} << 2 << "cannot read";
-        QTest::newRow("unknown category") << (units + QStringList{"--category", "mass", "4 m", "m"}) << 2 << "unknown category mass";
+        QTest::newRow("unreadable units file")
+            << QStringList{"--units", "/no/such/file.xml", "--list"} << 2 << "cannot read";
+        QTest::newRow("unknown category") << (units + QStringList{"--category", "mass", "4 m", "m"})
+                                          << 2 << "unknown category mass";
     }
 
     void failsWithItsExitCode()
@@ -125,11 +139,14 @@ private slots:
     {
         Run run = runCli({"--units", Misc, "--list"});
         QCOMPARE(run.code, 0);
-        QVERIFY(run.out.startsWith(QStringLiteral("time\tTime\n  s\tsecond [s]\ts\n  min\tminute [min]\tmin\n")));
+        QVERIFY(run.out.startsWith(
+            QStringLiteral("time\tTime\n  s\tsecond [s]\ts\n  min\tminute [min]\tmin\n")));
 
         run = runCli({"--units", Misc, "--dump"});
         QCOMPARE(run.code, 0);
-        QVERIFY2(run.out.contains(QStringLiteral("temperature\tdegC\tdegree Celsius [°C]\t1\t273.15\t1\t-\n")), qPrintable(run.out));
+        QVERIFY2(run.out.contains(
+                     QStringLiteral("temperature\tdegC\tdegree Celsius [°C]\t1\t273.15\t1\t-\n")),
+                 qPrintable(run.out));
 
         QTemporaryDir dir;
         const QString saved = dir.filePath(QStringLiteral("saved.xml"));
