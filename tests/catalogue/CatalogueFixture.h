@@ -2,6 +2,7 @@
 // the fixtures in tests/data.
 #pragma once
 
+#include "CloseTo.h"
 #include "UnitClasses.h"
 
 #include <QString>
@@ -37,14 +38,6 @@ inline TUnit *unitById(const TUnitClasses &catalogue, const QString &id)
             return unit;
     }
     return nullptr;
-}
-
-// Compares extended values to a relative error.
-inline bool closeTo(long double actual, long double expected, long double relative = 1e-15L)
-{
-    if (expected == 0.0L)
-        return std::fabs(actual) < relative;
-    return std::fabs(actual - expected) <= relative * std::fabs(expected);
 }
 
 #define QCOMPARE_CLOSE(actual, expected)                                                           \

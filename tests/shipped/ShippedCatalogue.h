@@ -2,6 +2,7 @@
 // then currencies.xml, from the source tree's data folder.
 #pragma once
 
+#include "CloseTo.h"
 #include "UnitClasses.h"
 
 #include <QString>
@@ -35,13 +36,6 @@ inline TUnit *unitByAbbreviation(const TUnitClass *unitClass, const QString &abb
         }
     }
     return nullptr;
-}
-
-inline bool closeTo(long double actual, long double expected, long double relative)
-{
-    if (expected == 0.0L)
-        return std::fabs(actual) <= relative;
-    return std::fabs(actual - expected) <= relative * std::fabs(expected);
 }
 
 } // namespace Shipped

@@ -361,7 +361,7 @@ void TestReferenceConversions::convertsToThePublishedValue()
     TUnit *unit = unitClass->BaseUnit;
     const long double base = ParseQuantity(FCatalogue.get(), QString::fromUtf8(r.quantity), unit);
     const long double value = FromBase(target, base);
-    QVERIFY2(Shipped::closeTo(value, r.expected, r.tolerance),
+    QVERIFY2(closeTo(value, r.expected, r.tolerance),
              qPrintable(FloatToText(value, QLatin1Char('.')) + QLatin1String(" expected ") +
                         FloatToText(r.expected, QLatin1Char('.'))));
 }

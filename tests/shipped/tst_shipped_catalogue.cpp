@@ -192,7 +192,7 @@ void TestShippedCatalogue::typingOneAndAnAbbreviationNamesItsUnit()
             const long double value = ParseQuantity(FCatalogue.get(), text, named);
             if (named != unit)
                 failures << text + QLatin1String(" names ") + (named ? named->Id : QString());
-            else if (!Shipped::closeTo(value, ToBase(unit, 1.0L), 1e-15L))
+            else if (!closeTo(value, ToBase(unit, 1.0L), 1e-15L))
                 failures << text + QLatin1String(" reads as ") + FloatToText(value);
             if (!FindUnitsInAllClasses(*FCatalogue, text).contains(unit))
                 failures << text + QLatin1String(" is not found across all categories");

@@ -118,7 +118,7 @@ void TestShippedCurrencies::currenciesMissingFromTheLatestKeepTheirEarlierRate()
         TUnit *unit = currencies->FindUnit(rate.Currency);
         QVERIFY(unit);
         QVERIFY2(unit->Resolved, qPrintable(rate.Currency));
-        QVERIFY(Shipped::closeTo(unit->GetFactor(), 1.0L / rate.Rate.toDouble(), 1e-15L));
+        QVERIFY(closeTo(unit->GetFactor(), 1.0L / rate.Rate.toDouble(), 1e-15L));
         QCOMPARE(unit->GetEffectiveTime(), dayNumber(rate.Date));
     }
 }
@@ -153,7 +153,7 @@ void TestShippedCurrencies::everyReferenceCurrencyIsNamedAndRated()
     QVERIFY(!unit->Names.FindText(QStringLiteral("en")).isEmpty());
     QVERIFY(!unit->Names.FindText(QStringLiteral("de")).isEmpty());
     QVERIFY(unit->Resolved);
-    QVERIFY(Shipped::closeTo(unit->GetFactor(), 1.0L / rate.toDouble(), 1e-15L));
+    QVERIFY(closeTo(unit->GetFactor(), 1.0L / rate.toDouble(), 1e-15L));
     QCOMPARE(unit->GetEffectiveTime(), dayNumber(date));
 }
 
