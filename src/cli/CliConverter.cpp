@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <functional>
+
 #ifndef QUORVIX_INSTALLED_DATA_DIR
 #define QUORVIX_INSTALLED_DATA_DIR "/usr/local/share/quorvix"
 #endif
@@ -157,19 +159,10 @@ void loadCatalogue(TUnitClasses &catalogue, const Options &options)
         catalogue.LoadFromFile(QDir(dataFolder).filePath(QStringLiteral("currencies.xml")));
 }
 
-bool abbreviationMatches(const TUnit *unit, const QString &text, Qt::CaseSensitivity cs)
+bool anyTextMatches(const TLangNames &texts, const QString &text, Qt::CaseSensitivity cs)
 {
-    for (int i = 0; i < unit->Abbreviations.count(); ++i) {
-        if (unit->Abbreviations.GetItem(i).Text.compare(text, cs) == 0)
-            return true;
-    }
-    return false;
-}
-
-bool nameMatches(const TUnit *unit, const QString &text, Qt::CaseSensitivity cs)
-{
-    for (int i = 0; i < unit->Names.count(); ++i) {
-        if (unit->Names.GetItem(i).Text.compare(text, cs) == 0)
+    for (int i = 0; i < texts.count(); ++i) {
+        if (texts.GetItem(i).Text.compare(text, cs) == 0)
             return true;
     }
     return false;
@@ -181,10 +174,10 @@ TUnit *findUnit(const QVector<TUnitClass *> &classes, const QString &text)
 {
     const std::function<bool(const TUnit *)> steps[] = {
         [&](const TUnit *u) { return u->Id == text; },
-        [&](const TUnit *u) { return abbreviationMatches(u, text, Qt::CaseSensitive); },
-        [&](const TUnit *u) { return abbreviationMatches(u, text, Qt::CaseInsensitive); },
-        [&](const TUnit *u) { return nameMatches(u, text, Qt::CaseSensitive); },
-        [&](const TUnit *u) { return nameMatches(u, text, Qt::CaseInsensitive); },
+        [&](const TUnit *u) { return anyTextMatches(u->Abbreviations, text, Qt::CaseSensitive); },
+        [&](const TUnit *u) { return anyTextMatches(u->Abbreviations, text, Qt::CaseInsensitive); },
+        [&](const TUnit *u) { return anyTextMatches(u->Names, text, Qt::CaseSensitive); },
+        [&](const TUnit *u) { return anyTextMatches(u->Names, text, Qt::CaseInsensitive); },
     };
     for (const auto &matches : steps) {
         for (TUnitClass *unitClass : classes) {
