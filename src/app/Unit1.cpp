@@ -429,22 +429,28 @@ QString TForm1::UnitValueToText(TUnit *unit, long double value) const
     return ::UnitValueToText(unit, value);
 }
 
+long double TForm1::ReadField(const QLineEdit *edit, TUnit *&own, TUnit *&other)
+{
+    TUnit *unit = own;
+    const long double value = ParseQuantity(&FCatalogue, edit->text(), unit);
+    // Typing the other field's unit would convert a unit into itself: the
+    // two units trade places instead ("5 ft" while converting metres into
+    // feet converts feet into metres).
+    if (unit && unit != own && unit == other && SameClass(own, unit))
+        other = own;
+    own = unit;
+    if (own && !SameClass(other, own)) {
+        other = FirstUnitOf(own->Owner);
+        ApplyUnitClass(own->Owner);
+    }
+    return value;
+}
+
 void TForm1::Edit1Change()
 {
     if (FUpdating)
         return;
-    TUnit *unit = FInUnit;
-    const long double value = ParseQuantity(&FCatalogue, Edit1->text(), unit);
-    // Typing the output unit's abbreviation would convert a unit into
-    // itself: the two units trade places instead ("5 ft" while converting
-    // metres into feet converts feet into metres).
-    if (unit && unit != FInUnit && unit == FOutUnit && SameClass(FInUnit, unit))
-        FOutUnit = FInUnit;
-    FInUnit = unit;
-    if (FInUnit && !SameClass(FOutUnit, FInUnit)) {
-        FOutUnit = FirstUnitOf(FInUnit->Owner);
-        ApplyUnitClass(FInUnit->Owner);
-    }
+    const long double value = ReadField(Edit1, FInUnit, FOutUnit);
     UpdatingScope updating(FUpdating);
     Edit2->setText(UnitValueToText(FOutUnit, value));
     UpdateDisplay();
@@ -454,15 +460,7 @@ void TForm1::Edit2Change()
 {
     if (FUpdating)
         return;
-    TUnit *unit = FOutUnit;
-    const long double value = ParseQuantity(&FCatalogue, Edit2->text(), unit);
-    if (unit && unit != FOutUnit && unit == FInUnit && SameClass(FOutUnit, unit))
-        FInUnit = FOutUnit;
-    FOutUnit = unit;
-    if (FOutUnit && !SameClass(FInUnit, FOutUnit)) {
-        FInUnit = FirstUnitOf(FOutUnit->Owner);
-        ApplyUnitClass(FOutUnit->Owner);
-    }
+    const long double value = ReadField(Edit2, FOutUnit, FInUnit);
     UpdatingScope updating(FUpdating);
     // Emptying the output field, or a zero, leaves the input as it is.
     if (!std::isnan(value) && value != 0)

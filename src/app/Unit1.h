@@ -112,6 +112,9 @@ private:
     void OutputGroupClick(QMenu *item);
     void GroupClick(QMenu *item, bool isOutput, UnitHandler handler);
     void ChooseInitialUnits();
+    // Steps shared by the two change handlers: reads a field against its
+    // own unit and keeps the other unit in the same category.
+    long double ReadField(const QLineEdit *edit, TUnit *&own, TUnit *&other);
     void ApplyDialogFont();
     // Runs a handler and shows any error it raises in the error box.
     void Guarded(const std::function<void()> &handler);
