@@ -2,7 +2,7 @@
 // quantity on a large category, one whole conversion, and batch throughput
 // of quorvix-cli. Run by hand (scripts/bench.sh); figures go to
 // docs/performance.md.
-#include "UnitClasses.h"
+#include "catalogue/Catalogue.h"
 
 #include <QFile>
 #include <QProcess>
@@ -60,16 +60,16 @@ class EngineBenchmark : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SetDecimalSeparator(QLatin1Char('.')); }
+    void initTestCase() { setDecimalSeparator(QLatin1Char('.')); }
 
     void loadAndResolve2000Units()
     {
         const QByteArray xml = generatedCatalogue(40, 50);
         QBENCHMARK
         {
-            TUnitClasses catalogue;
-            catalogue.LoadFromData(xml);
-            if (catalogue.UnitCount() != 2000 || !catalogue.GetUnitClass(39)->GetUnit(49)->Resolved)
+            Catalogue catalogue;
+            catalogue.loadFromData(xml);
+            if (catalogue.unitCount() != 2000 || !catalogue.category(39)->unit(49)->isResolved())
                 QFAIL("catalogue not loaded");
         }
     }
@@ -84,42 +84,40 @@ private slots:
         const QByteArray currenciesXml = currencies.readAll();
         QBENCHMARK
         {
-            TUnitClasses catalogue;
-            catalogue.LoadFromData(unitsXml);
-            catalogue.LoadFromData(currenciesXml);
-            if (catalogue.UnitCount() < 900)
+            Catalogue catalogue;
+            catalogue.loadFromData(unitsXml);
+            catalogue.loadFromData(currenciesXml);
+            if (catalogue.unitCount() < 900)
                 QFAIL("catalogue not loaded");
         }
     }
 
     void parseQuantityOn200Units()
     {
-        TUnitClasses catalogue;
-        catalogue.LoadFromData(largeLengthCategory());
-        QCOMPARE(catalogue.GetUnitClass(0)->count(), 200);
-        TUnit *metre = catalogue.GetUnitClass(0)->GetUnit(0);
+        Catalogue catalogue;
+        catalogue.loadFromData(largeLengthCategory());
+        QCOMPARE(catalogue.category(0)->count(), 200);
+        const Unit *metre = catalogue.category(0)->unit(0);
         const QString text = QStringLiteral("5 ft 3 in");
         long double value = 0;
         QBENCHMARK
         {
-            TUnit *unit = metre;
-            value = ParseQuantity(&catalogue, text, unit);
+            value = parseQuantity(text, metre).value;
         }
         QVERIFY(qAbs(double(value) - 1.6002) < 1e-12);
     }
 
     void wholeConversion()
     {
-        TUnitClasses catalogue;
-        catalogue.LoadFromData(largeLengthCategory());
-        TUnitClass *length = catalogue.GetUnitClass(0);
-        TUnit *centimetreLike = length->FindUnit(QStringLiteral("q10"));
+        Catalogue catalogue;
+        catalogue.loadFromData(largeLengthCategory());
+        const Category *length = catalogue.category(0);
+        const Unit *centimetreLike = length->findUnit(QStringLiteral("q10"));
         const QString text = QStringLiteral("5 ft 3 in");
         QString result;
         QBENCHMARK
         {
-            TUnit *unit = length->GetUnit(0);
-            result = UnitValueToText(centimetreLike, ParseQuantity(&catalogue, text, unit));
+            result = unitValueToText(centimetreLike, parseQuantity(text, length->unit(0)).value);
         }
         QVERIFY(!result.isEmpty());
     }

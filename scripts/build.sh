@@ -4,5 +4,6 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUORVIX_BUILD_DIR:-$root/build}"
 "$root/scripts/deps.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUORVIX_WARNINGS_AS_ERRORS="${QUORVIX_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"

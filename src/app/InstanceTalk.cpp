@@ -1,7 +1,7 @@
-#include "InstanceTalk.h"
+#include "app/InstanceTalk.h"
 
-#include <CloseRequest.h>
-#include <SharedBlock.h>
+#include "platform/CloseRequest.h"
+#include "platform/SharedBlock.h"
 
 #include <QtEndian>
 

@@ -1,10 +1,10 @@
-#include "Settings.h"
+#include "app/Settings.h"
 
-#include <Folders.h>
-#include <Language.h>
-#include <ProfileFile.h>
-#include <SettingsStore.h>
-#include <UnitClasses.h>
+#include "catalogue/Catalogue.h"
+#include "language/Language.h"
+#include "platform/Folders.h"
+#include "platform/ProfileFile.h"
+#include "platform/SettingsStore.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -79,7 +79,7 @@ void SetUpFolders()
                          : GetSpecialFolderPath(CSIDL_APPDATA) + QStringLiteral("/Quorvix/");
 }
 
-std::unique_ptr<TUnitClasses> LoadSettingsAndData()
+std::unique_ptr<Catalogue> LoadSettingsAndData()
 {
     BackgroundColor = DefaultBackgroundColor();
     if (PortableMode()) {
@@ -99,19 +99,18 @@ std::unique_ptr<TUnitClasses> LoadSettingsAndData()
             BackgroundColor = TextToColor(*color);
     }
 
-    SetCatalogueLanguage();
-
-    auto catalogue = std::make_unique<TUnitClasses>();
-    catalogue->LoadFromFile(DataFolder + QStringLiteral("units.xml"));
+    auto catalogue = std::make_unique<Catalogue>();
+    catalogue->setLanguage(CatalogueLanguage());
+    catalogue->loadFromFile(DataFolder + QStringLiteral("units.xml"));
 
     const QString currencies = QStringLiteral("currencies.xml");
     if (!PortableMode()) {
         if (QFileInfo::exists(UserDataFolder + currencies))
-            catalogue->LoadFromFile(UserDataFolder + currencies);
+            catalogue->loadFromFile(UserDataFolder + currencies);
         else if (QFileInfo::exists(DataFolder + currencies))
-            catalogue->LoadFromFile(DataFolder + currencies);
+            catalogue->loadFromFile(DataFolder + currencies);
     } else if (QFileInfo::exists(DataFolder + currencies)) {
-        catalogue->LoadFromFile(DataFolder + currencies);
+        catalogue->loadFromFile(DataFolder + currencies);
     }
 
     // ==== FAVOURITES: create the favourites here and fill them, from

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-class TUnitClasses;
+class Catalogue;
 
 // Mode flags, set during start-up only.
 extern bool MobileMode; // "-mobile": data and settings beside the program
@@ -47,7 +47,7 @@ void SetUpFolders();
 
 // Reads the settings and creates the catalogue with "units.xml" and at
 // most one "currencies.xml".
-std::unique_ptr<TUnitClasses> LoadSettingsAndData();
+std::unique_ptr<Catalogue> LoadSettingsAndData();
 // Writes the settings (the main window's close handler calls it). Nothing
 // in CDMode; errors are dropped in portable mode and raise PlatformError
 // in normal mode.

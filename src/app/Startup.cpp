@@ -1,13 +1,13 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
-#include "InstanceTalk.h"
-#include "Settings.h"
-#include "Unit1.h"
+#include "app/InstanceTalk.h"
+#include "app/MainWindow.h"
+#include "app/Settings.h"
 
-#include <CloseRequest.h>
-#include <Language.h>
-#include <PlatformError.h>
-#include <UnitClasses.h>
+#include "catalogue/Catalogue.h"
+#include "language/Language.h"
+#include "platform/CloseRequest.h"
+#include "platform/PlatformError.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -18,10 +18,10 @@
 
 namespace {
 
-std::unique_ptr<QWidget> CreateProgramMainWindow(TUnitClasses &catalogue)
+std::unique_ptr<QWidget> CreateProgramMainWindow(Catalogue &catalogue)
 {
     // The program's main window, on the catalogue that start-up loaded.
-    return std::make_unique<TForm1>(catalogue);
+    return std::make_unique<MainWindow>(catalogue);
 }
 
 void ReportStartupError(const QString &message)
@@ -86,7 +86,7 @@ int QuorvixMain(int argc, char *argv[], const TMainWindowFactory &createMainWind
             ReportStartupError(QStringLiteral("cannot receive close requests"));
         RegisterInstance();
 
-        const std::unique_ptr<TUnitClasses> catalogue = LoadSettingsAndData();
+        const std::unique_ptr<Catalogue> catalogue = LoadSettingsAndData();
 
         QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvix!"));
         const std::unique_ptr<QWidget> mainWindow = createMainWindow(*catalogue);

@@ -9,11 +9,11 @@
 class QApplication;
 class QWidget;
 class TCloseRequestListener;
-class TUnitClasses;
+class Catalogue;
 
 // Creates the main window over the catalogue (which outlives the window);
 // a null result ends the program without showing a window.
-using TMainWindowFactory = std::function<std::unique_ptr<QWidget>(TUnitClasses &catalogue)>;
+using TMainWindowFactory = std::function<std::unique_ptr<QWidget>(Catalogue &catalogue)>;
 
 // Runs the program with its own main window; returns the exit code.
 int QuorvixMain(int argc, char *argv[]);

@@ -1,10 +1,6 @@
-#include "EngineError.h"
+#include "catalogue/EngineError.h"
 
 #include <cmath>
-
-EngineError::EngineError(QString message) : FMessage(std::move(message)), FUtf8(FMessage.toUtf8())
-{
-}
 
 namespace {
 
@@ -24,7 +20,7 @@ long double checked(long double result, long double a, long double b)
 
 } // namespace
 
-long double CheckedDiv(long double a, long double b)
+long double checkedDiv(long double a, long double b)
 {
     if (b == 0.0L) {
         if (a == 0.0L || std::isnan(a))
@@ -34,17 +30,17 @@ long double CheckedDiv(long double a, long double b)
     return checked(a / b, a, b);
 }
 
-long double CheckedMul(long double a, long double b)
+long double checkedMul(long double a, long double b)
 {
     return checked(a * b, a, b);
 }
 
-long double CheckedAdd(long double a, long double b)
+long double checkedAdd(long double a, long double b)
 {
     return checked(a + b, a, b);
 }
 
-long double CheckedSub(long double a, long double b)
+long double checkedSub(long double a, long double b)
 {
     return checked(a - b, a, b);
 }

@@ -5,20 +5,12 @@
 // sees.
 #pragma once
 
-#include <QString>
+#include "catalogue/Error.h"
 
-#include <exception>
-
-class EngineError : public std::exception
+class EngineError : public Error
 {
 public:
-    explicit EngineError(QString message);
-    const QString &message() const { return FMessage; }
-    const char *what() const noexcept override { return FUtf8.constData(); }
-
-private:
-    QString FMessage;
-    QByteArray FUtf8;
+    using Error::Error;
 };
 
 namespace FloatError {
@@ -31,7 +23,7 @@ inline const char *const RecursiveDefinition = "Recursive definition";
 
 // a / b, raising division by zero (or invalid operation for 0/0 and NaN
 // operands), and overflow when a finite quotient does not fit.
-long double CheckedDiv(long double a, long double b);
-long double CheckedMul(long double a, long double b);
-long double CheckedAdd(long double a, long double b);
-long double CheckedSub(long double a, long double b);
+long double checkedDiv(long double a, long double b);
+long double checkedMul(long double a, long double b);
+long double checkedAdd(long double a, long double b);
+long double checkedSub(long double a, long double b);

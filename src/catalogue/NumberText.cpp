@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "catalogue/NumberText.h"
 
 #include <QLocale>
 
@@ -32,29 +32,29 @@ bool isAsciiDigit(QChar c)
 
 } // namespace
 
-QChar DecimalSeparator()
+QChar decimalSeparator()
 {
     return separatorSetting();
 }
 
-void SetDecimalSeparator(QChar separator)
+void setDecimalSeparator(QChar separator)
 {
     separatorSetting() = separator;
 }
 
-DecimalSeparatorScope::DecimalSeparatorScope(QChar separator) : FSaved(DecimalSeparator())
+DecimalSeparatorScope::DecimalSeparatorScope(QChar separator) : m_saved(decimalSeparator())
 {
-    SetDecimalSeparator(separator);
+    setDecimalSeparator(separator);
 }
 
 DecimalSeparatorScope::~DecimalSeparatorScope()
 {
-    SetDecimalSeparator(FSaved);
+    setDecimalSeparator(m_saved);
 }
 
-bool TextToFloat(const QString &text, long double &value)
+bool textToFloat(const QString &text, long double &value)
 {
-    const QChar separator = DecimalSeparator();
+    const QChar separator = decimalSeparator();
     const qsizetype n = text.size();
     qsizetype i = 0;
     QByteArray ascii;
@@ -105,14 +105,14 @@ bool TextToFloat(const QString &text, long double &value)
     return true;
 }
 
-long double TextToFloatDef(const QString &text, long double defaultValue)
+long double textToFloatDef(const QString &text, long double defaultValue)
 {
     long double value = defaultValue;
-    TextToFloat(text, value);
+    textToFloat(text, value);
     return value;
 }
 
-QString FloatToText(long double value, QChar separator)
+QString floatToText(long double value, QChar separator)
 {
     if (std::isnan(value))
         return QStringLiteral("NAN");

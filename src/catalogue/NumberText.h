@@ -8,8 +8,8 @@
 // The decimal separator used to read and write numbers. It is the user's
 // locale decimal point until changed; unit definition files are read with
 // "." (see DecimalSeparatorScope).
-QChar DecimalSeparator();
-void SetDecimalSeparator(QChar separator);
+QChar decimalSeparator();
+void setDecimalSeparator(QChar separator);
 
 // Sets the decimal separator for its lifetime and restores the previous one
 // on every way out.
@@ -22,22 +22,22 @@ public:
     DecimalSeparatorScope &operator=(const DecimalSeparatorScope &) = delete;
 
 private:
-    QChar FSaved;
+    QChar m_saved;
 };
 
 // Reads text as a number: optional blanks, an optional sign, digits with at
 // most one decimal separator (at least one digit), an optional exponent
 // ("E" or "e", optional sign, digits), optional blanks, nothing else.
 // Returns false and leaves value alone when the text does not fit.
-bool TextToFloat(const QString &text, long double &value);
-long double TextToFloatDef(const QString &text, long double defaultValue);
+bool textToFloat(const QString &text, long double &value);
+long double textToFloatDef(const QString &text, long double defaultValue);
 
 // The general format with 15 significant digits: fixed notation for values
 // with at most 15 digits before the separator and a magnitude of at least
 // 0.00001 (decided on the rounded value), else scientific ("1E20",
 // "1.5E-7"). NaN gives "NAN", infinities "INF" and "-INF".
-QString FloatToText(long double value, QChar separator);
-inline QString FloatToText(long double value)
+QString floatToText(long double value, QChar separator);
+inline QString floatToText(long double value)
 {
-    return FloatToText(value, DecimalSeparator());
+    return floatToText(value, decimalSeparator());
 }

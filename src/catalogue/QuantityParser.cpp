@@ -1,6 +1,6 @@
 // Reading quantity text: numbers with fractions, unit abbreviations found in
 // the text, and quantities of several parts such as "5 ft 3 in".
-#include "UnitClasses.h"
+#include "catalogue/Catalogue.h"
 
 #include <cmath>
 #include <limits>
@@ -77,64 +77,64 @@ qsizetype numberLength(const QString &text)
 
 struct QuantityPart
 {
-    QString Number;
-    TUnit *Unit = nullptr;
-    QString Rest;
+    QString number;
+    const Unit *unit = nullptr;
+    QString rest;
 };
 
 // Cuts the first part off a quantity text: its number, the unit it names
 // (or the unit passed in) and what follows. Every call consumes at least
 // one character, so reading always moves forward.
-QuantityPart SplitQuantity(const QString &text, TUnit *unit)
+QuantityPart splitQuantity(const QString &text, const Unit *unit)
 {
     if (unit) {
-        const TUnitClass::TextMatch match = unit->Owner->FindUnitInText(text);
-        if (match.Unit) {
+        const Category::TextMatch match = unit->category()->findUnitInText(text);
+        if (match.unit) {
             // "5 3 ft": a number followed by more than blanks before the
             // abbreviation is a part of its own, in the unit passed in.
-            const qsizetype length = numberLength(match.Before);
-            if (containsDigit(QStringView(match.Before).left(length)) &&
-                !trimControls(match.Before.mid(length)).isEmpty())
-                return {match.Before.left(length), unit, text.mid(length)};
-            return {match.Before, match.Unit, match.After};
+            const qsizetype length = numberLength(match.before);
+            if (containsDigit(QStringView(match.before).left(length)) &&
+                !trimControls(match.before.mid(length)).isEmpty())
+                return {match.before.left(length), unit, text.mid(length)};
+            return {match.before, match.unit, match.after};
         }
     }
     const qsizetype length = numberLength(text);
-    return {text.left(length), unit, text.mid(qMax<qsizetype>(length, 1), 500)};
+    return {text.left(length), unit, text.mid(qMax<qsizetype>(length, 1), TextLimit::AfterNumber)};
 }
 
-long double evaluateNumber(const QString &text, TUnit *unit, bool withOffset)
+long double evaluateNumber(const QString &text, const Unit *unit, bool withOffset)
 {
     QString whole = text;
     long double fraction = 0.0L;
     const qsizetype slash = whole.indexOf(QLatin1Char('/'));
     if (slash >= 0) {
-        const QString denominator = whole.mid(slash + 1, 255);
+        const QString denominator = whole.mid(slash + 1, TextLimit::NumberPart);
         whole = whole.left(slash);
         qsizetype j = whole.size(); // 1-based position
         while (j > 1 && (isDigit(whole.at(j - 1)) || whole.at(j - 1) == QLatin1Char('.')))
             --j;
-        const QString numerator = whole.mid(j - 1, 255);
+        const QString numerator = whole.mid(j - 1, TextLimit::NumberPart);
         whole = whole.left(qMax<qsizetype>(j - 1, 0));
         if (whole.isEmpty())
             whole = QStringLiteral("0");
-        fraction = CheckedDiv(TextToFloatDef(numerator, 0.0L), TextToFloatDef(denominator, 1.0L));
+        fraction = checkedDiv(textToFloatDef(numerator, 0.0L), textToFloatDef(denominator, 1.0L));
     }
     // The sign of a mixed number applies to its fraction: -1 1/2 is -1.5.
     if (whole.trimmed().startsWith(QLatin1Char('-')))
         fraction = -fraction;
 
     long double wholeValue = 0.0L;
-    const bool valid = TextToFloat(whole, wholeValue);
+    const bool valid = textToFloat(whole, wholeValue);
     if (!unit)
-        return valid ? CheckedAdd(wholeValue, fraction) : 0.0L;
+        return valid ? checkedAdd(wholeValue, fraction) : 0.0L;
 
     try {
-        const long double factor = unit->GetFactor();
-        const long double invalidDefault = CheckedDiv(0.0L, factor); // fails for a zero factor
-        const long double value = valid ? CheckedAdd(wholeValue, fraction) : invalidDefault;
-        const long double offset = withOffset ? unit->GetOffset() : 0.0L;
-        return CheckedMul(unit->GetFactor(), CheckedAdd(value, offset));
+        const long double factor = unit->factor();
+        const long double invalidDefault = checkedDiv(0.0L, factor); // fails for a zero factor
+        const long double value = valid ? checkedAdd(wholeValue, fraction) : invalidDefault;
+        const long double offset = withOffset ? unit->offset() : 0.0L;
+        return checkedMul(unit->factor(), checkedAdd(value, offset));
     } catch (const EngineError &) {
         return std::numeric_limits<long double>::quiet_NaN();
     }
@@ -142,29 +142,29 @@ long double evaluateNumber(const QString &text, TUnit *unit, bool withOffset)
 
 } // namespace
 
-long double ParseNumber(const QString &text, TUnit *unit)
+long double parseNumber(const QString &text, const Unit *unit)
 {
     return evaluateNumber(text, unit, true);
 }
 
-long double ParseQuantity(const TUnitClasses *, const QString &text, TUnit *&unit)
+Quantity parseQuantity(const QString &text, const Unit *defaultUnit)
 {
-    QuantityPart part = SplitQuantity(text, unit);
-    long double value = evaluateNumber(trimControls(part.Number), part.Unit, true);
-    unit = part.Unit;
+    QuantityPart part = splitQuantity(text, defaultUnit);
+    long double value = evaluateNumber(trimControls(part.number), part.unit, true);
+    const Unit *named = part.unit;
 
     // Every further part adds its number as a difference in its own unit, or
     // in the unit of the part before it; a part without digits adds nothing.
-    TUnit *previous = part.Unit;
-    QString rest = part.Rest;
+    const Unit *previous = part.unit;
+    QString rest = part.rest;
     while (!rest.isEmpty()) {
-        part = SplitQuantity(rest, previous);
-        if (containsDigit(part.Number))
-            value = CheckedAdd(value, evaluateNumber(part.Number, part.Unit, false));
-        previous = part.Unit;
-        rest = part.Rest;
+        part = splitQuantity(rest, previous);
+        if (containsDigit(part.number))
+            value = checkedAdd(value, evaluateNumber(part.number, part.unit, false));
+        previous = part.unit;
+        rest = part.rest;
     }
-    return value;
+    return {value, named};
 }
 
 namespace {
@@ -194,27 +194,27 @@ int positionOf(QStringView text, QStringView needle)
 
 struct MatchPosition
 {
-    int Pos = NoMatch;
-    int Len = 0;
+    int pos = NoMatch;
+    int len = 0;
 };
 
 // The abbreviation match rule: first position, then longest, then the one
 // that occurs in the text in its exact case. Returns true when one of the
 // unit's abbreviations beats the running best, which it then updates.
-bool matchAbbreviation(const TUnitClass::AbbreviationEntry &abbreviation, const QString &text,
+bool matchAbbreviation(const Category::AbbreviationEntry &abbreviation, const QString &text,
                        const QString &lowerText, MatchPosition &best)
 {
-    const int length = int(abbreviation.Text.size());
-    const int position = positionOf(lowerText, abbreviation.Lower);
-    if (position == 0 || position > best.Pos)
+    const int length = int(abbreviation.text.size());
+    const int position = positionOf(lowerText, abbreviation.lower);
+    if (position == 0 || position > best.pos)
         return false;
-    bool wins = position < best.Pos || length > best.Len;
-    if (!wins && length == best.Len)
-        wins = positionOf(text, abbreviation.Text) > 0;
+    bool wins = position < best.pos || length > best.len;
+    if (!wins && length == best.len)
+        wins = positionOf(text, abbreviation.text) > 0;
     if (!wins)
         return false;
-    best.Pos = position;
-    best.Len = length;
+    best.pos = position;
+    best.len = length;
     return true;
 }
 
@@ -227,77 +227,58 @@ void cutAround(const QString &text, int position, int length, QString &before, Q
     qsizetype next = position - 1 + length;
     if (next < text.size() && !isDigit(text.at(next)))
         ++next;
-    after = text.mid(next, 1000);
+    after = text.mid(next, TextLimit::AfterUnit);
 }
 
 } // namespace
 
-TUnitClass::TextMatch TUnitClass::FindUnitInText(const QString &text) const
+Category::TextMatch Category::findUnitInText(const QString &text) const
 {
-    const QString lower = LowerForMatching(text);
-    const quint64 mask = CharacterMask(lower);
+    const QString lower = lowerForMatching(text);
+    const quint64 mask = characterMask(lower);
     TextMatch match;
     MatchPosition best;
-    for (const AbbreviationEntry &entry : Abbreviations()) {
-        if (entry.CharMask & ~mask)
+    for (const AbbreviationEntry &entry : abbreviationIndex()) {
+        if (entry.charMask & ~mask)
             continue; // a character of the abbreviation is not in the text
-        if (entry.Unit->Resolved && matchAbbreviation(entry, text, lower, best))
-            match.Unit = entry.Unit;
+        if (entry.unit->isResolved() && matchAbbreviation(entry, text, lower, best))
+            match.unit = entry.unit;
     }
-    if (match.Unit) {
-        match.Pos = best.Pos;
-        match.Len = best.Len;
-        cutAround(text, best.Pos, best.Len, match.Before, match.After);
+    if (match.unit) {
+        match.pos = best.pos;
+        match.len = best.len;
+        cutAround(text, best.pos, best.len, match.before, match.after);
     }
     return match;
 }
 
-void TUnit::MatchInText(const QString &text, const QString &lowerText, TUnit *&bestUnit,
-                        int &bestPos, int &bestLen, QString &before, QString &after)
+QVector<const Unit *> findUnitsInAllCategories(const Catalogue &catalogue, const QString &text)
 {
-    MatchPosition best{bestPos, bestLen};
-    bool won = false;
-    for (int i = 0; i < Abbreviations.count(); ++i) {
-        const QString &abbreviation = Abbreviations.GetItem(i).Text;
-        const QString lower = LowerForMatching(abbreviation);
-        won |= matchAbbreviation({CharacterMask(lower), lower, abbreviation, this}, text, lowerText,
-                                 best);
-    }
-    if (!won)
-        return;
-    bestUnit = this;
-    bestPos = best.Pos;
-    bestLen = best.Len;
-    cutAround(text, bestPos, bestLen, before, after);
-}
-
-QVector<TUnit *> FindUnitsInAllClasses(const TUnitClasses &catalogue, const QString &text)
-{
-    const QString lower = LowerForMatching(text);
-    const quint64 mask = CharacterMask(lower);
+    const QString lower = lowerForMatching(text);
+    const quint64 mask = characterMask(lower);
     MatchPosition best;
-    QVector<TUnit *> candidates;
+    QVector<const Unit *> candidates;
     // Each unit's own best match, then the unit competes with the others.
-    auto compete = [&](TUnit *unit, const MatchPosition &match) {
-        if (match.Pos < best.Pos || (match.Pos == best.Pos && match.Len > best.Len)) {
+    auto compete = [&](const Unit *unit, const MatchPosition &match) {
+        if (match.pos < best.pos || (match.pos == best.pos && match.len > best.len)) {
             candidates.clear();
             best = match;
         }
-        if (match.Pos < NoMatch && match.Pos == best.Pos && match.Len == best.Len)
+        if (match.pos < NoMatch && match.pos == best.pos && match.len == best.len)
             candidates.append(unit);
     };
     for (int c = 0; c < catalogue.count(); ++c) {
-        TUnit *unit = nullptr;
+        const Unit *unit = nullptr;
         MatchPosition match;
-        for (const TUnitClass::AbbreviationEntry &entry :
-             catalogue.GetUnitClass(c)->Abbreviations()) {
-            if (entry.Unit != unit) {
+        for (const Category::AbbreviationEntry &entry :
+             catalogue.category(c)->abbreviationIndex()) {
+            if (entry.unit != unit) {
                 if (unit)
                     compete(unit, match);
-                unit = entry.Unit;
+                unit = entry.unit;
                 match = MatchPosition();
             }
-            if (unit->Resolved && !(entry.CharMask & ~mask))
+            if (unit->isResolved() && !(entry.charMask & ~mask))
                 matchAbbreviation(entry, text, lower, match);
         }
         if (unit)

@@ -1,6 +1,7 @@
 // Reading and writing unit definition files.
-#include "UnitClasses.h"
-#include "XmlScanner.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/DayCount.h"
+#include "catalogue/XmlScanner.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -8,8 +9,6 @@
 #include <QSaveFile>
 
 namespace {
-
-const QDate DateZero(1899, 12, 30);
 
 // "YYYY-MM-DD" as a day count since 1899-12-30; false for any other text or
 // a day that does not exist. A part that is not a number counts as 2000, 1
@@ -28,135 +27,8 @@ bool readTime(const QString &text, double &time)
     const int day = part(8, 2, 1);
     if (year < 1 || year > 9999 || !QDate::isValid(year, month, day))
         return false;
-    time = double(QDate(year, month, day).toJulianDay() - DateZero.toJulianDay());
+    time = dayCountFromDate(QDate(year, month, day));
     return true;
-}
-
-void readUnit(XmlScanner &scanner, TUnit *unit)
-{
-    TUnitClasses *catalogue = unit->Owner->Owner;
-    while (scanner.Scan()) {
-        const XmlScanner::Kind kind = scanner.kind();
-        if (kind == XmlScanner::EndTag)
-            return;
-        if (kind != XmlScanner::StartTag && kind != XmlScanner::EmptyTag)
-            continue;
-        const QString &name = scanner.name();
-        if (name == QLatin1String("name")) {
-            const QString lang = scanner.attribute(u"lang");
-            unit->Names.AddText(scanner.ReadElementText(), lang);
-        } else if (name == QLatin1String("abbr")) {
-            const QString lang = scanner.attribute(u"lang");
-            unit->Abbreviations.AddText(scanner.ReadElementText(), lang);
-        } else if (name == QLatin1String("definition")) {
-            unit->Definition = scanner.ReadElementText();
-        } else if (name == QLatin1String("time")) {
-            double time = 0;
-            if (readTime(scanner.ReadElementText(), time))
-                unit->Time = time;
-        } else if (name == QLatin1String("base") || name == QLatin1String("common") ||
-                   name == QLatin1String("group")) {
-            if (name == QLatin1String("base")) {
-                unit->Owner->BaseUnit = unit;
-            } else if (name == QLatin1String("common")) {
-                unit->Common = true;
-            } else if (TUnitGroup *group = catalogue->FindGroup(scanner.attribute(u"ref"))) {
-                group->Members.append(unit);
-                unit->Groups.append(group);
-            }
-            // Written with an end tag, these elements end at their own end
-            // tag, not at the unit's.
-            scanner.SkipElement();
-        } else {
-            scanner.SkipElement();
-        }
-    }
-}
-
-void readClass(XmlScanner &scanner, TUnitClass *unitClass)
-{
-    while (scanner.Scan()) {
-        const XmlScanner::Kind kind = scanner.kind();
-        if (kind == XmlScanner::EndTag)
-            break;
-        if (kind != XmlScanner::StartTag)
-            continue;
-        const QString &name = scanner.name();
-        if (name == QLatin1String("unit")) {
-            const QString ref = scanner.attribute(u"ref");
-            TUnit *unit = ref.isEmpty() ? nullptr : unitClass->FindUnit(ref);
-            if (!unit) {
-                const QString id = scanner.attribute(u"id");
-                unit = unitClass->AddUnit(id.isEmpty() ? ref : id);
-            }
-            readUnit(scanner, unit);
-        } else if (name == QLatin1String("name")) {
-            const QString lang = scanner.attribute(u"lang");
-            unitClass->Names.AddText(scanner.ReadElementText(), lang);
-        } else if (name == QLatin1String("definition")) {
-            unitClass->Definition = scanner.ReadElementText();
-        } else {
-            scanner.SkipElement();
-        }
-    }
-    unitClass->ResolveAll();
-}
-
-void readGroup(XmlScanner &scanner, TUnitGroup *group)
-{
-    while (scanner.Scan()) {
-        const XmlScanner::Kind kind = scanner.kind();
-        if (kind == XmlScanner::EndTag)
-            return;
-        if (kind != XmlScanner::StartTag && kind != XmlScanner::EmptyTag)
-            continue;
-        if (scanner.name() == QLatin1String("name")) {
-            const QString lang = scanner.attribute(u"lang");
-            group->Names.AddText(scanner.ReadElementText(), lang);
-        } else {
-            scanner.SkipElement();
-        }
-    }
-}
-
-void readUnitsContent(XmlScanner &scanner, TUnitClasses &catalogue)
-{
-    while (scanner.Scan()) {
-        const XmlScanner::Kind kind = scanner.kind();
-        if (kind == XmlScanner::EndTag)
-            return;
-        if (kind != XmlScanner::StartTag)
-            continue;
-        const QString &name = scanner.name();
-        if (name == QLatin1String("class")) {
-            const QString ref = scanner.attribute(u"ref");
-            TUnitClass *unitClass = ref.isEmpty() ? nullptr : catalogue.FindUnitClass(ref);
-            if (!unitClass) {
-                const QString id = scanner.attribute(u"id");
-                unitClass = catalogue.AddUnitClass(id.isEmpty() ? ref : id);
-            }
-            readClass(scanner, unitClass);
-        } else if (name == QLatin1String("group")) {
-            const QString id = scanner.attribute(u"id");
-            TUnitGroup *group = catalogue.AddGroup(id.isEmpty() ? scanner.attribute(u"ref") : id);
-            readGroup(scanner, group);
-        } else {
-            scanner.SkipElement();
-        }
-    }
-}
-
-void ReadUnits(XmlScanner &scanner, TUnitClasses &catalogue)
-{
-    const DecimalSeparatorScope pointWhileReading(QLatin1Char('.'));
-    while (scanner.Scan()) {
-        if (scanner.kind() != XmlScanner::StartTag)
-            continue;
-        if (scanner.name() == QLatin1String("units"))
-            readUnitsContent(scanner, catalogue);
-        else
-            scanner.SkipElement();
-    }
 }
 
 QByteArray escaped(const QString &text, bool attribute)
@@ -169,90 +41,236 @@ QByteArray escaped(const QString &text, bool attribute)
     return result.toUtf8();
 }
 
-void writeNames(QIODevice &stream, const TLangNames &names, int indent)
+void writeNames(QIODevice &stream, const LocalizedTexts &names, int indent)
 {
     for (int i = 0; i < names.count(); ++i) {
-        const TLangName &entry = names.GetItem(i);
-        WriteLine(stream, QByteArray(indent, ' ') + "<name lang=\"" + escaped(entry.Lang, true) +
-                              "\">" + escaped(entry.Text, false) + "</name>");
+        const LocalizedText &entry = names.at(i);
+        writeLine(stream, QByteArray(indent, ' ') + "<name lang=\"" + escaped(entry.lang, true) +
+                              "\">" + escaped(entry.text, false) + "</name>");
     }
 }
 
 } // namespace
 
-void WriteLine(QIODevice &stream, const QByteArray &line)
+// Reads unit definition documents into a catalogue; the one place that
+// builds categories, groups and units.
+class UnitFileReader
+{
+public:
+    static void read(XmlScanner &scanner, Catalogue &catalogue);
+
+private:
+    static void readUnitsContent(XmlScanner &scanner, Catalogue &catalogue);
+    static void readGroup(XmlScanner &scanner, UnitGroup *group);
+    static void readCategory(XmlScanner &scanner, Category *category);
+    static void readUnit(XmlScanner &scanner, Unit *unit);
+};
+
+void UnitFileReader::readUnit(XmlScanner &scanner, Unit *unit)
+{
+    const Catalogue *catalogue = unit->category()->catalogue();
+    while (scanner.scan()) {
+        const XmlScanner::Kind kind = scanner.kind();
+        if (kind == XmlScanner::EndTag)
+            return;
+        if (kind != XmlScanner::StartTag && kind != XmlScanner::EmptyTag)
+            continue;
+        const QString &name = scanner.name();
+        if (name == QLatin1String("name")) {
+            const QString lang = scanner.attribute(u"lang");
+            unit->m_names.addText(scanner.readElementText(), lang);
+        } else if (name == QLatin1String("abbr")) {
+            const QString lang = scanner.attribute(u"lang");
+            unit->m_abbreviations.addText(scanner.readElementText(), lang);
+        } else if (name == QLatin1String("definition")) {
+            unit->m_definition = scanner.readElementText();
+        } else if (name == QLatin1String("time")) {
+            double time = 0;
+            if (readTime(scanner.readElementText(), time))
+                unit->m_time = time;
+        } else if (name == QLatin1String("base") || name == QLatin1String("common") ||
+                   name == QLatin1String("group")) {
+            if (name == QLatin1String("base")) {
+                const_cast<Category *>(unit->category())->m_baseUnit = unit;
+            } else if (name == QLatin1String("common")) {
+                unit->m_common = true;
+            } else if (const UnitGroup *found = catalogue->findGroup(scanner.attribute(u"ref"))) {
+                UnitGroup *group = const_cast<UnitGroup *>(found);
+                group->m_members.append(unit);
+                unit->m_groups.append(group);
+            }
+            // Written with an end tag, these elements end at their own end
+            // tag, not at the unit's.
+            scanner.skipElement();
+        } else {
+            scanner.skipElement();
+        }
+    }
+}
+
+void UnitFileReader::readCategory(XmlScanner &scanner, Category *category)
+{
+    while (scanner.scan()) {
+        const XmlScanner::Kind kind = scanner.kind();
+        if (kind == XmlScanner::EndTag)
+            break;
+        if (kind != XmlScanner::StartTag)
+            continue;
+        const QString &name = scanner.name();
+        if (name == QLatin1String("unit")) {
+            const QString ref = scanner.attribute(u"ref");
+            Unit *unit = ref.isEmpty() ? nullptr : category->findMutableUnit(ref);
+            if (!unit) {
+                const QString id = scanner.attribute(u"id");
+                unit = category->addUnit(id.isEmpty() ? ref : id);
+            }
+            readUnit(scanner, unit);
+        } else if (name == QLatin1String("name")) {
+            const QString lang = scanner.attribute(u"lang");
+            category->m_names.addText(scanner.readElementText(), lang);
+        } else if (name == QLatin1String("definition")) {
+            category->m_definition = scanner.readElementText();
+        } else {
+            scanner.skipElement();
+        }
+    }
+    category->resolveAll();
+}
+
+void UnitFileReader::readGroup(XmlScanner &scanner, UnitGroup *group)
+{
+    while (scanner.scan()) {
+        const XmlScanner::Kind kind = scanner.kind();
+        if (kind == XmlScanner::EndTag)
+            return;
+        if (kind != XmlScanner::StartTag && kind != XmlScanner::EmptyTag)
+            continue;
+        if (scanner.name() == QLatin1String("name")) {
+            const QString lang = scanner.attribute(u"lang");
+            group->m_names.addText(scanner.readElementText(), lang);
+        } else {
+            scanner.skipElement();
+        }
+    }
+}
+
+void UnitFileReader::readUnitsContent(XmlScanner &scanner, Catalogue &catalogue)
+{
+    while (scanner.scan()) {
+        const XmlScanner::Kind kind = scanner.kind();
+        if (kind == XmlScanner::EndTag)
+            return;
+        if (kind != XmlScanner::StartTag)
+            continue;
+        const QString &name = scanner.name();
+        if (name == QLatin1String("class")) {
+            const QString ref = scanner.attribute(u"ref");
+            Category *category =
+                ref.isEmpty() ? nullptr : const_cast<Category *>(catalogue.findCategory(ref));
+            if (!category) {
+                const QString id = scanner.attribute(u"id");
+                catalogue.m_categories.push_back(
+                    std::make_unique<Category>(&catalogue, id.isEmpty() ? ref : id));
+                category = catalogue.m_categories.back().get();
+            }
+            readCategory(scanner, category);
+        } else if (name == QLatin1String("group")) {
+            const QString id = scanner.attribute(u"id");
+            catalogue.m_groups.push_back(std::make_unique<UnitGroup>(
+                &catalogue, id.isEmpty() ? scanner.attribute(u"ref") : id));
+            readGroup(scanner, catalogue.m_groups.back().get());
+        } else {
+            scanner.skipElement();
+        }
+    }
+}
+
+void UnitFileReader::read(XmlScanner &scanner, Catalogue &catalogue)
+{
+    const DecimalSeparatorScope pointWhileReading(QLatin1Char('.'));
+    while (scanner.scan()) {
+        if (scanner.kind() != XmlScanner::StartTag)
+            continue;
+        if (scanner.name() == QLatin1String("units"))
+            readUnitsContent(scanner, catalogue);
+        else
+            scanner.skipElement();
+    }
+}
+
+void writeLine(QIODevice &stream, const QByteArray &line)
 {
     stream.write(line);
     stream.write("\r\n", 2);
 }
 
-void TUnitClasses::LoadFromFile(const QString &fileName)
+void Catalogue::loadFromFile(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    LoadFromData(file.readAll());
+    loadFromData(file.readAll());
 }
 
-void TUnitClasses::LoadFromStream(QIODevice &stream)
+void Catalogue::loadFromStream(QIODevice &stream)
 {
-    LoadFromData(stream.readAll());
+    loadFromData(stream.readAll());
 }
 
-void TUnitClasses::LoadFromData(const QByteArray &document)
+void Catalogue::loadFromData(const QByteArray &document)
 {
     XmlScanner scanner(document);
-    ReadUnits(scanner, *this);
+    UnitFileReader::read(scanner, *this);
 }
 
-void TUnitClasses::SaveToStream(QIODevice &stream) const
+void Catalogue::saveToStream(QIODevice &stream) const
 {
-    WriteLine(stream, "<units>");
-    for (const auto &group : FGroups) {
-        WriteLine(stream, "  <group>");
-        writeNames(stream, group->Names, 4);
-        WriteLine(stream, "  </group>");
+    writeLine(stream, "<units>");
+    for (const auto &group : m_groups) {
+        writeLine(stream, "  <group>");
+        writeNames(stream, group->names(), 4);
+        writeLine(stream, "  </group>");
     }
-    for (const auto &unitClass : FClasses) {
-        WriteLine(stream, "  <class>");
-        writeNames(stream, unitClass->Names, 4);
-        for (int i = 0; i < unitClass->count(); ++i) {
-            const TUnit *unit = unitClass->GetUnit(i);
-            WriteLine(stream, "    <unit>");
-            writeNames(stream, unit->Names, 6);
-            WriteLine(stream, "      <abbr>" + escaped(unit->GetAbbreviation(), false) + "</abbr>");
+    for (const auto &category : m_categories) {
+        writeLine(stream, "  <class>");
+        writeNames(stream, category->names(), 4);
+        for (int i = 0; i < category->count(); ++i) {
+            const Unit *unit = category->unit(i);
+            writeLine(stream, "    <unit>");
+            writeNames(stream, unit->names(), 6);
+            writeLine(stream, "      <abbr>" + escaped(unit->abbreviation(), false) + "</abbr>");
             // A base unit read back from a saved file has no definition;
             // it stays the base in the next save too.
-            const bool base = unit->Definition == QLatin1String("1") ||
-                              (unit == unitClass->BaseUnit && unit->Definition.isEmpty());
+            const bool base = unit->definition() == QLatin1String("1") ||
+                              (unit == category->baseUnit() && unit->definition().isEmpty());
             if (base)
-                WriteLine(stream, "      <base/>");
+                writeLine(stream, "      <base/>");
             else
-                WriteLine(stream, "      <definition>" + escaped(unit->Definition, false) +
+                writeLine(stream, "      <definition>" + escaped(unit->definition(), false) +
                                       "</definition>");
-            if (unit->Common)
-                WriteLine(stream, "      <common/>");
-            WriteLine(stream, "    </unit>");
+            if (unit->isCommon())
+                writeLine(stream, "      <common/>");
+            writeLine(stream, "    </unit>");
         }
-        WriteLine(stream, "  </class>");
+        writeLine(stream, "  </class>");
     }
-    WriteLine(stream, "</units>");
+    writeLine(stream, "</units>");
 }
 
-QByteArray TUnitClasses::SaveToData() const
+QByteArray Catalogue::saveToData() const
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    SaveToStream(buffer);
+    saveToStream(buffer);
     return buffer.data();
 }
 
-void TUnitClasses::SaveToFile(const QString &fileName) const
+void Catalogue::saveToFile(const QString &fileName) const
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw EngineError(QStringLiteral("Cannot create file %1").arg(fileName));
-    SaveToStream(file);
+    saveToStream(file);
     if (!file.commit())
         throw EngineError(QStringLiteral("Cannot create file %1").arg(fileName));
 }

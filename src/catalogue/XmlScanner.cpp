@@ -1,4 +1,4 @@
-#include "XmlScanner.h"
+#include "catalogue/XmlScanner.h"
 
 #include <QXmlStreamReader>
 
@@ -98,7 +98,7 @@ bool XmlScanner::nextToken(Token &token)
     return readToken(token);
 }
 
-bool XmlScanner::Scan()
+bool XmlScanner::scan()
 {
     Token token;
     for (;;) {
@@ -160,12 +160,12 @@ QString XmlScanner::attribute(QStringView name) const
     return QString();
 }
 
-void XmlScanner::SkipElement()
+void XmlScanner::skipElement()
 {
     if (FKind != StartTag)
         return;
     int depth = 0;
-    while (Scan()) {
+    while (scan()) {
         if (FKind == StartTag) {
             ++depth;
         } else if (FKind == EndTag) {
@@ -176,18 +176,18 @@ void XmlScanner::SkipElement()
     }
 }
 
-QString XmlScanner::ReadElementText()
+QString XmlScanner::readElementText()
 {
     if (FKind != StartTag)
         return QString();
     QString result;
-    while (Scan()) {
+    while (scan()) {
         switch (FKind) {
         case Text:
             result += FText;
             break;
         case StartTag:
-            SkipElement();
+            skipElement();
             break;
         case EndTag:
             return result;

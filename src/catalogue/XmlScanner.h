@@ -25,7 +25,7 @@ public:
 
     // Advances to the next part; false at the end of the document or where
     // the document stops being readable.
-    bool Scan();
+    bool scan();
 
     Kind kind() const { return FKind; }
     const QString &name() const { return FName; }
@@ -36,10 +36,10 @@ public:
 
     // Called on a start tag: skips past the element's end tag. Does nothing
     // on an empty-element tag.
-    void SkipElement();
+    void skipElement();
     // Called on a start tag or empty-element tag: the element's own text,
     // leaving the scanner on its end tag.
-    QString ReadElementText();
+    QString readElementText();
 
     // Strips white space at both ends and folds inner runs into one blank.
     static QString Normalise(const QString &text);

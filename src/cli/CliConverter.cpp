@@ -1,6 +1,6 @@
-#include "CliConverter.h"
+#include "cli/CliConverter.h"
 
-#include "UnitClasses.h"
+#include "catalogue/Catalogue.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -137,32 +137,32 @@ Options parseArguments(const QStringList &arguments)
     return options;
 }
 
-void loadCatalogue(TUnitClasses &catalogue, const Options &options)
+void loadCatalogue(Catalogue &catalogue, const Options &options)
 {
     if (!options.unitFiles.isEmpty()) {
         for (const QString &file : options.unitFiles) {
             if (!QFileInfo(file).isReadable())
                 throw CliFailure{2, QStringLiteral("cannot read %1").arg(file)};
-            catalogue.LoadFromFile(file);
+            catalogue.loadFromFile(file);
         }
         return;
     }
     const QString dataFolder = CliDataFolder();
-    catalogue.LoadFromFile(QDir(dataFolder).filePath(QStringLiteral("units.xml")));
+    catalogue.loadFromFile(QDir(dataFolder).filePath(QStringLiteral("units.xml")));
     // The rates the program last fetched win over the shipped ones.
     const QString userRates =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
         QStringLiteral("/Quorvix/currencies.xml");
     if (QFileInfo::exists(userRates))
-        catalogue.LoadFromFile(userRates);
+        catalogue.loadFromFile(userRates);
     else
-        catalogue.LoadFromFile(QDir(dataFolder).filePath(QStringLiteral("currencies.xml")));
+        catalogue.loadFromFile(QDir(dataFolder).filePath(QStringLiteral("currencies.xml")));
 }
 
-bool anyTextMatches(const TLangNames &texts, const QString &text, Qt::CaseSensitivity cs)
+bool anyTextMatches(const LocalizedTexts &texts, const QString &text, Qt::CaseSensitivity cs)
 {
     for (int i = 0; i < texts.count(); ++i) {
-        if (texts.GetItem(i).Text.compare(text, cs) == 0)
+        if (texts.at(i).text.compare(text, cs) == 0)
             return true;
     }
     return false;
@@ -170,32 +170,34 @@ bool anyTextMatches(const TLangNames &texts, const QString &text, Qt::CaseSensit
 
 // Looks a unit up by id, then exact abbreviation, then abbreviation in any
 // case, then name; each step searches every given category in order.
-TUnit *findUnit(const QVector<TUnitClass *> &classes, const QString &text)
+const Unit *findUnit(const QVector<const Category *> &classes, const QString &text)
 {
-    const std::function<bool(const TUnit *)> steps[] = {
-        [&](const TUnit *u) { return u->Id == text; },
-        [&](const TUnit *u) { return anyTextMatches(u->Abbreviations, text, Qt::CaseSensitive); },
-        [&](const TUnit *u) { return anyTextMatches(u->Abbreviations, text, Qt::CaseInsensitive); },
-        [&](const TUnit *u) { return anyTextMatches(u->Names, text, Qt::CaseSensitive); },
-        [&](const TUnit *u) { return anyTextMatches(u->Names, text, Qt::CaseInsensitive); },
+    const std::function<bool(const Unit *)> steps[] = {
+        [&](const Unit *u) { return u->id() == text; },
+        [&](const Unit *u) { return anyTextMatches(u->abbreviations(), text, Qt::CaseSensitive); },
+        [&](const Unit *u) {
+            return anyTextMatches(u->abbreviations(), text, Qt::CaseInsensitive);
+        },
+        [&](const Unit *u) { return anyTextMatches(u->names(), text, Qt::CaseSensitive); },
+        [&](const Unit *u) { return anyTextMatches(u->names(), text, Qt::CaseInsensitive); },
     };
     for (const auto &matches : steps) {
-        for (TUnitClass *unitClass : classes) {
+        for (const Category *unitClass : classes) {
             for (int i = 0; i < unitClass->count(); ++i) {
-                if (matches(unitClass->GetUnit(i)))
-                    return unitClass->GetUnit(i);
+                if (matches(unitClass->unit(i)))
+                    return unitClass->unit(i);
             }
         }
     }
     return nullptr;
 }
 
-QVector<TUnitClass *> searchedClasses(const TUnitClasses &catalogue, const QString &categoryId)
+QVector<const Category *> searchedClasses(const Catalogue &catalogue, const QString &categoryId)
 {
-    QVector<TUnitClass *> classes;
+    QVector<const Category *> classes;
     for (int i = 0; i < catalogue.count(); ++i) {
-        TUnitClass *unitClass = catalogue.GetUnitClass(i);
-        if (categoryId.isEmpty() || unitClass->Id == categoryId)
+        const Category *unitClass = catalogue.category(i);
+        if (categoryId.isEmpty() || unitClass->id() == categoryId)
             classes.append(unitClass);
     }
     if (classes.isEmpty())
@@ -207,58 +209,58 @@ QVector<TUnitClass *> searchedClasses(const TUnitClasses &catalogue, const QStri
 struct Reading
 {
     long double value;
-    TUnit *unit;
+    const Unit *unit;
 };
 
-Reading readQuantity(const TUnitClasses &catalogue, const Options &options, const QString &text)
+Reading readQuantity(const Catalogue &catalogue, const Options &options, const QString &text)
 {
-    const QVector<TUnitClass *> classes = searchedClasses(catalogue, options.category);
-    TUnit *unit = nullptr;
+    const QVector<const Category *> classes = searchedClasses(catalogue, options.category);
+    const Unit *unit = nullptr;
     if (options.hasFrom) {
         unit = findUnit(classes, options.from);
         if (!unit)
             throw CliFailure{2, QStringLiteral("unknown unit %1").arg(options.from)};
     } else {
-        QVector<TUnit *> candidates = FindUnitsInAllClasses(catalogue, text);
+        QVector<const Unit *> candidates = findUnitsInAllCategories(catalogue, text);
         if (!options.category.isEmpty())
-            candidates.removeIf([&](TUnit *u) { return !classes.contains(u->Owner); });
+            candidates.removeIf([&](const Unit *u) { return !classes.contains(u->category()); });
         if (candidates.isEmpty())
             throw CliFailure{2,
                              QStringLiteral("no unit recognised in \"%1\" (use --from)").arg(text)};
         if (candidates.size() > 1) {
             QStringList names;
-            for (TUnit *candidate : candidates)
-                names.append(candidate->GetDisplayName() + QStringLiteral(" (") +
-                             candidate->Owner->GetName() + QLatin1Char(')'));
+            for (const Unit *candidate : candidates)
+                names.append(candidate->displayName() + QStringLiteral(" (") +
+                             candidate->category()->name() + QLatin1Char(')'));
             throw CliFailure{2, QStringLiteral("ambiguous unit in \"%1\": %2")
                                     .arg(text, names.join(QStringLiteral(", ")))};
         }
         unit = candidates.first();
     }
-    const long double value = ParseQuantity(&catalogue, text, unit);
-    return {value, unit};
+    const Quantity quantity = parseQuantity(text, unit);
+    return {quantity.value, quantity.unit};
 }
 
-QString convert(const TUnitClasses &catalogue, const Options &options, const QString &text,
+QString convert(const Catalogue &catalogue, const Options &options, const QString &text,
                 const QString &targetText)
 {
     const Reading reading = readQuantity(catalogue, options, text);
-    TUnit *target = findUnit({reading.unit->Owner}, targetText);
+    const Unit *target = findUnit({reading.unit->category()}, targetText);
     if (!target)
         throw CliFailure{2, QStringLiteral("unknown unit %1 in category %2")
-                                .arg(targetText, reading.unit->Owner->GetName())};
-    return UnitValueToText(target, reading.value);
+                                .arg(targetText, reading.unit->category()->name())};
+    return unitValueToText(target, reading.value);
 }
 
-void listAllUnits(const TUnitClasses &catalogue, const Options &options, const QString &text,
+void listAllUnits(const Catalogue &catalogue, const Options &options, const QString &text,
                   QTextStream &out)
 {
     const Reading reading = readQuantity(catalogue, options, text);
-    const TUnitClass *unitClass = reading.unit->Owner;
+    const Category *unitClass = reading.unit->category();
     for (int i = 0; i < unitClass->count(); ++i) {
-        TUnit *unit = unitClass->GetUnit(i);
-        if (unit->Resolved)
-            out << UnitValueToText(unit, reading.value) << '\t' << unit->GetDisplayName() << '\n';
+        const Unit *unit = unitClass->unit(i);
+        if (unit->isResolved())
+            out << unitValueToText(unit, reading.value) << '\t' << unit->displayName() << '\n';
     }
 }
 
@@ -269,37 +271,38 @@ QString dateText(double days)
     return QDate(1899, 12, 30).addDays(qint64(days)).toString(Qt::ISODate);
 }
 
-void list(const TUnitClasses &catalogue, QTextStream &out)
+void list(const Catalogue &catalogue, QTextStream &out)
 {
     for (int c = 0; c < catalogue.count(); ++c) {
-        const TUnitClass *unitClass = catalogue.GetUnitClass(c);
-        out << unitClass->Id << '\t' << unitClass->GetName() << '\n';
+        const Category *unitClass = catalogue.category(c);
+        out << unitClass->id() << '\t' << unitClass->name() << '\n';
         for (int u = 0; u < unitClass->count(); ++u) {
-            const TUnit *unit = unitClass->GetUnit(u);
+            const Unit *unit = unitClass->unit(u);
             QStringList abbreviations;
-            for (int a = 0; a < unit->Abbreviations.count(); ++a)
-                abbreviations.append(unit->Abbreviations.GetItem(a).Text);
-            out << "  " << unit->Id << '\t' << unit->GetDisplayName() << '\t'
+            for (int a = 0; a < unit->abbreviations().count(); ++a)
+                abbreviations.append(unit->abbreviations().at(a).text);
+            out << "  " << unit->id() << '\t' << unit->displayName() << '\t'
                 << abbreviations.join(' ') << '\n';
         }
     }
 }
 
-void dump(const TUnitClasses &catalogue, QTextStream &out)
+void dump(const Catalogue &catalogue, QTextStream &out)
 {
     for (int c = 0; c < catalogue.count(); ++c) {
-        const TUnitClass *unitClass = catalogue.GetUnitClass(c);
+        const Category *unitClass = catalogue.category(c);
         for (int u = 0; u < unitClass->count(); ++u) {
-            const TUnit *unit = unitClass->GetUnit(u);
-            out << unitClass->Id << '\t' << unit->Id << '\t' << unit->GetDisplayName() << '\t'
-                << FloatToText(unit->Factor, QLatin1Char('.')) << '\t'
-                << FloatToText(unit->Offset, QLatin1Char('.')) << '\t'
-                << (unit->Resolved ? '1' : '0') << '\t' << dateText(unit->EffectiveTime) << '\n';
+            const Unit *unit = unitClass->unit(u);
+            out << unitClass->id() << '\t' << unit->id() << '\t' << unit->displayName() << '\t'
+                << floatToText(unit->factor(), QLatin1Char('.')) << '\t'
+                << floatToText(unit->offset(), QLatin1Char('.')) << '\t'
+                << (unit->isResolved() ? '1' : '0') << '\t' << dateText(unit->effectiveTime())
+                << '\n';
         }
     }
 }
 
-int batch(const TUnitClasses &catalogue, const Options &options, CliStreams streams)
+int batch(const Catalogue &catalogue, const Options &options, CliStreams streams)
 {
     int failures = 0;
     QString line;
@@ -340,10 +343,11 @@ int RunCli(const QStringList &arguments, CliStreams streams)
             streams.out << Usage;
             return 0;
         }
-        CurrentLanguage = QLocale::system().language() == QLocale::German ? QStringLiteral("de")
-                                                                          : QStringLiteral("en");
-        SetDecimalSeparator(QLatin1Char('.'));
-        TUnitClasses catalogue;
+        setDecimalSeparator(QLatin1Char('.'));
+        Catalogue catalogue;
+        catalogue.setLanguage(QLocale::system().language() == QLocale::German
+                                  ? QStringLiteral("de")
+                                  : QStringLiteral("en"));
         loadCatalogue(catalogue, options);
 
         if (options.list) {
@@ -351,7 +355,7 @@ int RunCli(const QStringList &arguments, CliStreams streams)
         } else if (options.dump) {
             dump(catalogue, streams.out);
         } else if (options.save) {
-            catalogue.SaveToFile(options.saveFile);
+            catalogue.saveToFile(options.saveFile);
         } else if (options.batch) {
             return batch(catalogue, options, streams);
         } else if (options.positional.isEmpty()) {

@@ -1,4 +1,4 @@
-#include "CliConverter.h"
+#include "cli/CliConverter.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

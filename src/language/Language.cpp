@@ -1,12 +1,12 @@
-#include "Language.h"
+#include "language/Language.h"
 
-#include "LanguageTables.h"
+#include "language/LanguageTables.h"
 
-#include <Folders.h>
-#include <Locale.h>
-#include <ProfileFile.h>
-#include <SettingsStore.h>
-#include <UnitClasses.h>
+#include "catalogue/Catalogue.h"
+#include "platform/Folders.h"
+#include "platform/Locale.h"
+#include "platform/ProfileFile.h"
+#include "platform/SettingsStore.h"
 
 #include <QVector>
 
@@ -184,7 +184,7 @@ void InitLanguage()
     LoadLanguage(Platform::UserLocaleIsGerman() ? 0 : 1, QString());
 }
 
-void SetCatalogueLanguage()
+QString CatalogueLanguage()
 {
-    CurrentLanguage = GetLangText(6);
+    return GetLangText(6);
 }

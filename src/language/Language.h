@@ -48,8 +48,8 @@ QString LanguageFolder();
 // under fileName; LoadLanguage(2, name) is this with the language folder.
 void LoadLanguageFromPath(const QString &path, const QString &fileName);
 
-// Sets the catalogue's CurrentLanguage to string 6 of the language in force.
-void SetCatalogueLanguage();
+// The catalogue's language code: string 6 of the language in force.
+QString CatalogueLanguage();
 
 // Decodes a table text from UTF-8: sequences of one to three bytes; a text
 // with a malformed sequence decodes to the empty text.

@@ -1,6 +1,6 @@
 // The built-in string tables. Texts are UTF-8; "-" is the empty text.
 // IDs 3 and 4 name the authors of the translation and their address.
-#include "LanguageTables.h"
+#include "language/LanguageTables.h"
 
 // clang-format off
 const TLangString GermanStrings[] = {

@@ -1,6 +1,6 @@
-#include "Translate.h"
+#include "language/Translate.h"
 
-#include "Language.h"
+#include "language/Language.h"
 
 #include <QAction>
 #include <QCheckBox>

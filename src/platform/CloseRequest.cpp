@@ -1,6 +1,6 @@
-#include "CloseRequest.h"
+#include "platform/CloseRequest.h"
 
-#include "Folders.h"
+#include "platform/Folders.h"
 
 #include <QDeadlineTimer>
 #include <QLocalServer>

@@ -2,19 +2,10 @@
 // store cannot be written, the instance block cannot be opened).
 #pragma once
 
-#include <QString>
+#include "catalogue/Error.h"
 
-#include <stdexcept>
-
-class PlatformError : public std::runtime_error
+class PlatformError : public Error
 {
 public:
-    explicit PlatformError(const QString &message)
-        : std::runtime_error(message.toStdString()), FMessage(message)
-    {
-    }
-    QString message() const { return FMessage; }
-
-private:
-    QString FMessage;
+    using Error::Error;
 };

@@ -1,6 +1,6 @@
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
-#include "PlatformError.h"
+#include "platform/PlatformError.h"
 
 #include <QFileInfo>
 #include <QSettings>

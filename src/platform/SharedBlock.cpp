@@ -1,7 +1,7 @@
-#include "SharedBlock.h"
+#include "platform/SharedBlock.h"
 
-#include "Folders.h"
-#include "PlatformError.h"
+#include "platform/Folders.h"
+#include "platform/PlatformError.h"
 
 #include <QFile>
 

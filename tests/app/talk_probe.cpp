@@ -3,8 +3,8 @@
 // one per line ("register", "unregister", "exit"), answering each with a
 // line. It has no close-request listener, so to "-stop" it is a slot that
 // cannot be reached.
-#include <InstanceTalk.h>
-#include <PlatformError.h>
+#include "app/InstanceTalk.h"
+#include "platform/PlatformError.h"
 
 #include <cstdio>
 #include <iostream>

@@ -1,6 +1,6 @@
 // The unit-choice dialog: which ways of ending it take the selected unit.
-#include "ChooseUnit.h"
-#include "Language.h"
+#include "app/ChooseUnitDialog.h"
+#include "language/Language.h"
 #include "tst_mainwindow_support.h"
 
 #include <QListWidget>
@@ -21,23 +21,24 @@ private slots:
 private:
     // Fills the dialog as the main window does, shows it modally and ends
     // it with `how` after selecting `row`.
-    int Run(TChooseUnitForm &dialog, const QVector<TUnit *> &units, int row, const QString &how);
+    int Run(ChooseUnitDialog &dialog, const QVector<const Unit *> &units, int row,
+            const QString &how);
 
-    std::unique_ptr<TUnitClasses> FCatalogue;
+    std::unique_ptr<Catalogue> FCatalogue;
     ModalWatchdog *FWatchdog = nullptr;
 };
 
 void TestChooseUnit::initTestCase()
 {
     LoadLanguage(1, QString());
-    FCatalogue = CatalogueFrom(WindowTestUnits());
+    FCatalogue = catalogueFrom(WindowTestUnits());
     FWatchdog = new ModalWatchdog;
 }
 
-int TestChooseUnit::Run(TChooseUnitForm &dialog, const QVector<TUnit *> &units, int row,
+int TestChooseUnit::Run(ChooseUnitDialog &dialog, const QVector<const Unit *> &units, int row,
                         const QString &how)
 {
-    for (TUnit *unit : units)
+    for (const Unit *unit : units)
         dialog.AddUnit(unit);
     dialog.ListBox1->setCurrentRow(0);
     ModalAnswer answer([&](QWidget *) {
@@ -80,9 +81,9 @@ void TestChooseUnit::endingTheDialog()
     QFETCH(QString, how);
     QFETCH(bool, accepted);
 
-    TUnit *minute = FindUnit(*FCatalogue, "time", "min");
-    TUnit *arcminute = FindUnit(*FCatalogue, "angle", "arcmin");
-    TChooseUnitForm dialog;
+    const Unit *minute = unitById(*FCatalogue, "time", "min");
+    const Unit *arcminute = unitById(*FCatalogue, "angle", "arcmin");
+    ChooseUnitDialog dialog;
     const int result = Run(dialog, {minute, arcminute}, 1, how);
     QCOMPARE(result == QDialog::Accepted, accepted);
     if (accepted)
@@ -93,15 +94,15 @@ void TestChooseUnit::endingTheDialog()
 void TestChooseUnit::equalDisplayNamesAreTakenByTheirLine()
 {
     // The same name and abbreviation in two categories.
-    auto catalogue = CatalogueFrom(R"(<units>
+    auto catalogue = catalogueFrom(R"(<units>
       <class id="a"><name>A</name>
         <unit id="x"><name>thing</name><abbr>th</abbr><definition>1</definition><base/></unit></class>
       <class id="b"><name>B</name>
         <unit id="x"><name>thing</name><abbr>th</abbr><definition>1</definition><base/></unit></class>
     </units>)");
-    TUnit *first = FindUnit(*catalogue, "a", "x");
-    TUnit *second = FindUnit(*catalogue, "b", "x");
-    TChooseUnitForm dialog;
+    const Unit *first = unitById(*catalogue, "a", "x");
+    const Unit *second = unitById(*catalogue, "b", "x");
+    ChooseUnitDialog dialog;
     QCOMPARE(Run(dialog, {first, second}, 1, "ok"), int(QDialog::Accepted));
     QCOMPARE(dialog.ListBox1->item(0)->text(), dialog.ListBox1->item(1)->text());
     QCOMPARE(dialog.SelectedUnit(), second);
@@ -109,7 +110,7 @@ void TestChooseUnit::equalDisplayNamesAreTakenByTheirLine()
 
 void TestChooseUnit::showsTranslatedTitleAndFocusesList()
 {
-    TChooseUnitForm dialog;
+    ChooseUnitDialog dialog;
     LoadLanguage(0, QString());
     dialog.show();
     LoadLanguage(1, QString());

@@ -7,8 +7,8 @@
 
 namespace {
 
-const QString WindowProbe = QStringLiteral(QUORVIX_BIN_DIR "/window_probe");
-const QString TalkProbe = QStringLiteral(QUORVIX_BIN_DIR "/talk_probe");
+const QString WindowProbe = QStringLiteral(QUORVIX_TEST_BIN_DIR "/window_probe");
+const QString TalkProbe = QStringLiteral(QUORVIX_TEST_BIN_DIR "/talk_probe");
 const QString Program = QStringLiteral(QUORVIX_BIN_DIR "/quorvix");
 
 std::unique_ptr<TProbe> StartWindow(const TProbeFolders &folders, const QString &log,

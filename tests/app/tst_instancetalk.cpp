@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString TalkProbe = QStringLiteral(QUORVIX_BIN_DIR "/talk_probe");
+const QString TalkProbe = QStringLiteral(QUORVIX_TEST_BIN_DIR "/talk_probe");
 
 } // namespace
 

@@ -1,9 +1,9 @@
 // The main window on its real widgets: conversion as the user types, unit
 // recognition, the swap button, the category and unit menus, errors.
-#include "ChooseUnit.h"
-#include "Language.h"
-#include "Settings.h"
-#include "Unit1.h"
+#include "app/ChooseUnitDialog.h"
+#include "app/MainWindow.h"
+#include "app/Settings.h"
+#include "language/Language.h"
 #include "tst_mainwindow_support.h"
 
 #include <QDesktopServices>
@@ -66,8 +66,8 @@ private:
     void Type(QLineEdit *edit, const QString &text);
     void LeaveInput();
 
-    std::unique_ptr<TUnitClasses> FCatalogue;
-    std::unique_ptr<TForm1> FForm;
+    std::unique_ptr<Catalogue> FCatalogue;
+    std::unique_ptr<MainWindow> FForm;
     ModalWatchdog *FWatchdog = nullptr;
 };
 
@@ -79,8 +79,8 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    FCatalogue = CatalogueFrom(WindowTestUnits());
-    FForm = std::make_unique<TForm1>(*FCatalogue);
+    FCatalogue = catalogueFrom(WindowTestUnits());
+    FForm = std::make_unique<MainWindow>(*FCatalogue);
     FForm->show();
     FForm->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
@@ -109,8 +109,8 @@ void TestMainWindow::LeaveInput()
 
 void TestMainWindow::startsWithFirstTwoResolvedUnitsAndEmptyFields()
 {
-    QCOMPARE(FForm->InUnit(), FindUnit(*FCatalogue, "length", "m"));
-    QCOMPARE(FForm->OutUnit(), FindUnit(*FCatalogue, "length", "ft"));
+    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "length", "m"));
+    QCOMPARE(FForm->OutUnit(), unitById(*FCatalogue, "length", "ft"));
     QCOMPARE(FForm->SetUnitClass->text(), QStringLiteral("Length"));
     QCOMPARE(FForm->ChangeInUnit->text(), QStringLiteral("m"));
     QCOMPARE(FForm->LabelInUnit->text(), QStringLiteral("metre"));
@@ -126,7 +126,7 @@ void TestMainWindow::statusBarShowsCountsAndLanguage()
 {
     QCOMPARE(FForm->StatusPanel[0]->text(), QStringLiteral("6 Categories"));
     QCOMPARE(FForm->StatusPanel[1]->text(),
-             QStringLiteral("%1 Units").arg(FCatalogue->UnitCount()));
+             QStringLiteral("%1 Units").arg(FCatalogue->unitCount()));
     QCOMPARE(FForm->StatusPanel[2]->text(), QStringLiteral("en"));
     QCOMPARE(FForm->StatusPanel[3]->text(), QString());
 }
@@ -167,7 +167,7 @@ void TestMainWindow::typingConvertsAfterEveryKeystroke()
     // The field's own text is never written back while the user types.
     QCOMPARE(FForm->Edit1->text(), typed);
     QCOMPARE(inputChanges.count(), typed.size());
-    QCOMPARE(FForm->InUnit(), FindUnit(*FCatalogue, "length", inUnit));
+    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "length", inUnit));
     QVERIFY(!FForm->Updating());
 }
 
@@ -198,10 +198,10 @@ void TestMainWindow::unitTypedAfterNumberBecomesInputUnitAtOnce()
     Type(FForm->Edit1, "3 f");
     QCOMPARE(FForm->ChangeInUnit->text(), QStringLiteral("m"));
     QTest::keyClick(FForm->Edit1, 't');
-    QCOMPARE(FForm->InUnit(), FindUnit(*FCatalogue, "length", "ft"));
+    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "length", "ft"));
     QCOMPARE(FForm->ChangeInUnit->text(), QStringLiteral("ft"));
     QCOMPARE(FForm->LabelInUnit->text(), QStringLiteral("foot"));
-    QCOMPARE(FForm->OutUnit(), FindUnit(*FCatalogue, "length", "m"));
+    QCOMPARE(FForm->OutUnit(), unitById(*FCatalogue, "length", "m"));
     QCOMPARE(FForm->ChangeOutUnit->text(), QStringLiteral("m"));
     QCOMPARE(FForm->Edit2->text(), QStringLiteral("0.9144"));
 }
@@ -209,15 +209,15 @@ void TestMainWindow::unitTypedAfterNumberBecomesInputUnitAtOnce()
 void TestMainWindow::unitTypedThatIsNeitherUnitKeepsOutputUnit()
 {
     Type(FForm->Edit1, "2 ch");
-    QCOMPARE(FForm->InUnit(), FindUnit(*FCatalogue, "length", "ch"));
-    QCOMPARE(FForm->OutUnit(), FindUnit(*FCatalogue, "length", "ft"));
+    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "length", "ch"));
+    QCOMPARE(FForm->OutUnit(), unitById(*FCatalogue, "length", "ft"));
     QCOMPARE(FForm->Edit2->text(), QStringLiteral("132"));
     // Typed into the output field, the input unit trades places the same way.
     FForm->Edit2->setFocus();
     FForm->Edit2->clear();
     Type(FForm->Edit2, "1 ch");
-    QCOMPARE(FForm->OutUnit(), FindUnit(*FCatalogue, "length", "ch"));
-    QCOMPARE(FForm->InUnit(), FindUnit(*FCatalogue, "length", "ft"));
+    QCOMPARE(FForm->OutUnit(), unitById(*FCatalogue, "length", "ch"));
+    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "length", "ft"));
     QCOMPARE(FForm->Edit1->text(), QStringLiteral("66"));
 }
 
@@ -228,7 +228,7 @@ void TestMainWindow::leavingInputWithPlainNumberChangesNothing()
     QVERIFY(FForm->Edit2->hasFocus());
     QCOMPARE(FForm->Edit1->text(), QStringLiteral("5"));
     QCOMPARE(FForm->SetUnitClass->text(), QStringLiteral("Length"));
-    QCOMPARE(FForm->InUnit(), FindUnit(*FCatalogue, "length", "m"));
+    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "length", "m"));
 }
 
 void TestMainWindow::leavingInputWithUnitOfAnotherCategorySwitchesCategory()
@@ -238,8 +238,8 @@ void TestMainWindow::leavingInputWithUnitOfAnotherCategorySwitchesCategory()
     QCOMPARE(FForm->SetUnitClass->text(), QStringLiteral("Length"));
     LeaveInput();
     QCOMPARE(FForm->SetUnitClass->text(), QStringLiteral("Mass"));
-    QCOMPARE(FForm->InUnit(), FindUnit(*FCatalogue, "mass", "kg"));
-    QCOMPARE(FForm->OutUnit(), FindUnit(*FCatalogue, "mass", "g"));
+    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "mass", "kg"));
+    QCOMPARE(FForm->OutUnit(), unitById(*FCatalogue, "mass", "g"));
     QCOMPARE(FForm->Edit1->text(), QStringLiteral("5"));
     QCOMPARE(FForm->Edit2->text(), QStringLiteral("5000"));
     QCOMPARE(FForm->ChangeInUnit->text(), QStringLiteral("kg"));
@@ -280,7 +280,7 @@ void TestMainWindow::leavingInputWithSharedAbbreviationAsksWhichUnit()
     QStringList lines;
     int selectedRow = -1;
     ModalAnswer dialogAnswer([&](QWidget *modal) {
-        auto *dialog = qobject_cast<TChooseUnitForm *>(modal);
+        auto *dialog = qobject_cast<ChooseUnitDialog *>(modal);
         QVERIFY(dialog);
         for (int i = 0; i < dialog->ListBox1->count(); ++i)
             lines.append(dialog->ListBox1->item(i)->text());
@@ -297,7 +297,7 @@ void TestMainWindow::leavingInputWithSharedAbbreviationAsksWhichUnit()
     QVERIFY(dialogAnswer.Answered());
     QCOMPARE(lines, (QStringList{"minute [min]", "arcminute [min]"}));
     QCOMPARE(selectedRow, 0);
-    QCOMPARE(FForm->InUnit(), FindUnit(*FCatalogue, classId, unitId));
+    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, classId, unitId));
     QCOMPARE(FForm->Edit1->text(), input);
     QVERIFY(!FForm->Updating());
 }
@@ -307,8 +307,8 @@ void TestMainWindow::swapExchangesUnitsAndKeepsInputText()
     Type(FForm->Edit1, "10");
     QCOMPARE(FForm->Edit2->text(), QStringLiteral("32.8083989501312"));
     QTest::mouseClick(FForm->SpeedButton1, Qt::LeftButton);
-    QCOMPARE(FForm->InUnit(), FindUnit(*FCatalogue, "length", "ft"));
-    QCOMPARE(FForm->OutUnit(), FindUnit(*FCatalogue, "length", "m"));
+    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "length", "ft"));
+    QCOMPARE(FForm->OutUnit(), unitById(*FCatalogue, "length", "m"));
     QCOMPARE(FForm->Edit1->text(), QStringLiteral("10"));
     QCOMPARE(FForm->Edit2->text(), QStringLiteral("3.048"));
     QCOMPARE(FForm->ChangeInUnit->text(), QStringLiteral("ft"));
@@ -396,22 +396,22 @@ void TestMainWindow::outputMenuListsInputCategory()
     QVERIFY(inch);
     Type(FForm->Edit1, "1");
     inch->trigger();
-    QCOMPARE(FForm->OutUnit(), FindUnit(*FCatalogue, "length", "in"));
-    QCOMPARE(FForm->InUnit(), FindUnit(*FCatalogue, "length", "m"));
+    QCOMPARE(FForm->OutUnit(), unitById(*FCatalogue, "length", "in"));
+    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "length", "m"));
     QCOMPARE(FForm->Edit2->text(), QStringLiteral("39.3700787401575"));
 }
 
 void TestMainWindow::choosingInputUnitKeepsNumberOfTypedQuantity()
 {
     Type(FForm->Edit1, "3 in");
-    QCOMPARE(FForm->InUnit(), FindUnit(*FCatalogue, "length", "in"));
+    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "length", "in"));
     QTest::mouseClick(FForm->ChangeInUnit, Qt::LeftButton);
     FForm->PopupMenuInUnit->hide();
     QAction *metre = ItemNamed(FForm->PopupMenuInUnit, "metre [m]");
     QVERIFY(metre);
     metre->trigger();
     QCOMPARE(FForm->Edit1->text(), QStringLiteral("3"));
-    QCOMPARE(FForm->InUnit(), FindUnit(*FCatalogue, "length", "m"));
+    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "length", "m"));
     QCOMPARE(FForm->Edit2->text(), QStringLiteral("9.84251968503937"));
 }
 
@@ -428,8 +428,8 @@ void TestMainWindow::categoryMenuSwitchesCategoryAndRebuildsEditMenus()
     Type(FForm->Edit1, "3");
     ItemNamed(FForm->SelectUnitClass1, "Mass")->trigger();
     QCOMPARE(FForm->SetUnitClass->text(), QStringLiteral("Mass"));
-    QCOMPARE(FForm->InUnit(), FindUnit(*FCatalogue, "mass", "g"));
-    QCOMPARE(FForm->OutUnit(), FindUnit(*FCatalogue, "mass", "kg"));
+    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "mass", "g"));
+    QCOMPARE(FForm->OutUnit(), unitById(*FCatalogue, "mass", "kg"));
     QCOMPARE(FForm->Edit2->text(), QStringLiteral("0.003"));
     QCOMPARE(Captions(FForm->SelectOutputUnit),
              (QStringList{"gram [g]", "kilogram [kg]", "pound [lb]"}));
@@ -448,8 +448,8 @@ void TestMainWindow::categoryMenuIsSortedByName()
 void TestMainWindow::emptyCatalogueCopiesNumbers()
 {
     FForm.reset();
-    TUnitClasses empty;
-    TForm1 form(empty);
+    Catalogue empty;
+    MainWindow form(empty);
     form.show();
     QCOMPARE(form.SetUnitClass->text(), QStringLiteral("<no units>"));
     QCOMPARE(form.ChangeInUnit->text(), QString());
@@ -533,7 +533,7 @@ void TestMainWindow::windowTakesApplicationFontAsDialogFont()
     QFont system(QStringLiteral("DejaVu Sans"));
     system.setPixelSize(12);
     QApplication::setFont(system);
-    TForm1 form(*FCatalogue);
+    MainWindow form(*FCatalogue);
     QApplication::setFont(saved);
 
     QCOMPARE(DialogFontName, QStringLiteral("DejaVu Sans"));

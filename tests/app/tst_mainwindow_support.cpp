@@ -18,13 +18,6 @@ void IsolateUserFolders()
     qputenv("HOME", QFile::encodeName(home.path()));
 }
 
-std::unique_ptr<TUnitClasses> CatalogueFrom(const QByteArray &document)
-{
-    auto catalogue = std::make_unique<TUnitClasses>();
-    catalogue->LoadFromData(document);
-    return catalogue;
-}
-
 QByteArray WindowTestUnits()
 {
     return R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -69,12 +62,6 @@ QByteArray WindowTestUnits()
   </class>
 </units>
 )";
-}
-
-TUnit *FindUnit(const TUnitClasses &catalogue, const QString &classId, const QString &unitId)
-{
-    const TUnitClass *unitClass = catalogue.FindUnitClass(classId);
-    return unitClass ? unitClass->FindUnit(unitId) : nullptr;
 }
 
 QStringList Captions(const QMenu *menu)

@@ -3,7 +3,7 @@
 // runs with exec().
 #pragma once
 
-#include "UnitClasses.h"
+#include "common/EngineFixture.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -19,17 +19,12 @@
 // application object exists, so that no test touches real settings.
 void IsolateUserFolders();
 
-// A catalogue read from a unit definition document.
-std::unique_ptr<TUnitClasses> CatalogueFrom(const QByteArray &document);
-
 // Units of the window tests. Length holds common metre and foot, inch in the
 // Imperial group, chain in Imperial and Surveying, cubit in no group and a
 // unit without a definition, which does not resolve; "min" names a unit of Time and one
 // of Angle; Currency has two rates with
 // dates over a base without one.
 QByteArray WindowTestUnits();
-
-TUnit *FindUnit(const TUnitClasses &catalogue, const QString &classId, const QString &unitId);
 
 // The captions of a menu's items, in order.
 QStringList Captions(const QMenu *menu);

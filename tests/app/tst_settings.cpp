@@ -1,9 +1,9 @@
 // Storage modes, folders, the settings store in both places, and the data
 // loaded at start-up.
-#include <Language.h>
-#include <PlatformError.h>
-#include <Settings.h>
-#include <UnitClasses.h>
+#include "app/Settings.h"
+#include "catalogue/Catalogue.h"
+#include "language/Language.h"
+#include "platform/PlatformError.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -232,7 +232,7 @@ void TestSettings::foldersFollowTheMode()
     QFETCH(bool, portable);
     MobileMode = mobile;
     SetUpFolders();
-    QCOMPARE(ProgramFolder, QStringLiteral(QUORVIX_BIN_DIR "/"));
+    QCOMPARE(ProgramFolder, QStringLiteral(QUORVIX_TEST_BIN_DIR "/"));
     // The build's bin folder holds the shipped data, as an installed
     // program's folder does.
     QCOMPARE(DataFolder, ProgramFolder);
@@ -241,7 +241,7 @@ void TestSettings::foldersFollowTheMode()
 
 void TestSettings::normalModeRoundTripsThroughTheSettingsStore()
 {
-    std::unique_ptr<TUnitClasses> catalogue = LoadSettingsAndData();
+    std::unique_ptr<Catalogue> catalogue = LoadSettingsAndData();
     QCOMPARE(BackgroundColor, DefaultBackgroundColor());
     QVERIFY2(!QFile::exists(UserConfigFile()), "reading must not create the key");
 
@@ -278,7 +278,7 @@ void TestSettings::portableModeRoundTripsThroughTheIniFile()
     const auto catalogue = LoadSettingsAndData();
     QCOMPARE(BackgroundColor, quint32(0x563412));
     QCOMPARE(UILanguage, quint8(0));
-    QCOMPARE(CurrentLanguage, u"de"_qs);
+    QCOMPARE(catalogue->language(), u"de"_qs);
 }
 
 void TestSettings::cdModeReadsTheU3FolderAndWritesNothing()
@@ -294,7 +294,7 @@ void TestSettings::cdModeReadsTheU3FolderAndWritesNothing()
     const auto catalogue = LoadSettingsAndData();
     QCOMPARE(BackgroundColor, quint32(0xFF0000));
     QCOMPARE(UILanguage, quint8(0));
-    QVERIFY(catalogue->FindUnitClass(u"currencies"_qs));
+    QVERIFY(catalogue->findCategory(u"currencies"_qs));
 
     const auto before = Snapshot(FWork->path());
     const auto configBefore = Snapshot(FConfig.path());
@@ -316,7 +316,7 @@ void TestSettings::portableLanguageBeatsTheMachineSetting()
     WriteAll(DataFolder + SettingsFileName, "[Settings]\r\nLanguage=english\r\n");
     const auto catalogue = LoadSettingsAndData();
     QCOMPARE(UILanguage, quint8(1));
-    QCOMPARE(CurrentLanguage, u"en"_qs);
+    QCOMPARE(catalogue->language(), u"en"_qs);
 }
 
 void TestSettings::currencyFileChoice_data()
@@ -348,11 +348,11 @@ void TestSettings::currencyFileChoice()
         CopyFixture("currencies-program.xml", DataFolder + u"currencies.xml"_qs);
 
     const auto catalogue = LoadSettingsAndData();
-    const TUnitClass *currencies = catalogue->FindUnitClass(u"currencies"_qs);
+    const Category *currencies = catalogue->findCategory(u"currencies"_qs);
     QVERIFY(currencies);
     QCOMPARE(currencies->count(), loaded.isEmpty() ? 1 : 2);
     if (!loaded.isEmpty())
-        QCOMPARE(currencies->GetUnit(1)->Id, loaded);
+        QCOMPARE(currencies->unit(1)->id(), loaded);
 }
 
 void TestSettings::aMissingUnitsFileLeavesTheCatalogueEmpty()

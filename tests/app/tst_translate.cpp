@@ -1,8 +1,8 @@
 // Translation by tag: the rule of each kind of control, the text helpers and
 // the main window in both built-in languages.
-#include "Language.h"
-#include "Translate.h"
-#include "Unit1.h"
+#include "app/MainWindow.h"
+#include "language/Language.h"
+#include "language/Translate.h"
 #include "tst_mainwindow_support.h"
 
 #include <QCheckBox>
@@ -280,8 +280,8 @@ void TestTranslate::translatingTwiceGivesSameTexts()
 
 void TestTranslate::mainWindowInEnglishAndGerman()
 {
-    auto catalogue = CatalogueFrom(WindowTestUnits());
-    TForm1 form(*catalogue);
+    auto catalogue = catalogueFrom(WindowTestUnits());
+    MainWindow form(*catalogue);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.File1->title(), QStringLiteral("&File"));
@@ -305,7 +305,7 @@ void TestTranslate::mainWindowInEnglishAndGerman()
     QCOMPARE(form.ChangeInUnit->text(), QStringLiteral("m"));
     QCOMPARE(form.StatusPanel[0]->text(), QStringLiteral("6 Kategorien"));
     // Unit menus built from now on use the language in force.
-    form.ApplyUnitClass(catalogue->FindUnitClass("length"));
+    form.ApplyUnitClass(catalogue->findCategory("length"));
     QVERIFY(Captions(form.SelectInputUnit).contains(QStringLiteral("... weitere")));
 }
 

@@ -4,8 +4,8 @@
 // stopping process that did not wait for it would be caught out of order.
 // It prints "shown" once the window is up. With QUORVIX_PROBE_SLOW_START set
 // it prints "starting" when registered and takes a while to make the window.
-#include <Settings.h>
-#include <Startup.h>
+#include "app/Settings.h"
+#include "app/Startup.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -39,7 +39,7 @@ protected:
 
 int main(int argc, char *argv[])
 {
-    return QuorvixMain(argc, argv, [](TUnitClasses &) {
+    return QuorvixMain(argc, argv, [](Catalogue &) {
         if (qEnvironmentVariableIsSet("QUORVIX_PROBE_SLOW_START")) {
             std::printf("starting\n");
             std::fflush(stdout);

@@ -1,13 +1,11 @@
 // The catalogue model: names by language, display names and lookups.
-#include "CatalogueFixture.h"
+#include "common/EngineFixture.h"
 
 class CatalogueModelTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void cleanup() { CurrentLanguage = QStringLiteral("en"); }
-
     void choosesNameByLanguage_data()
     {
         QTest::addColumn<QByteArray>("names");
@@ -42,41 +40,40 @@ private slots:
         QFETCH(QString, expected);
         auto catalogue = catalogueFrom("<units><class id=\"c\"><unit id=\"u\">" + names +
                                        "<abbr>ft</abbr><base/></unit></class></units>");
-        CurrentLanguage = language;
-        TUnit *unit = unitById(*catalogue, QStringLiteral("u"));
-        QCOMPARE(unit->GetName(), expected);
-        QCOMPARE(unit->GetDisplayName(), expected + QStringLiteral(" [ft]"));
+        catalogue->setLanguage(language);
+        const Unit *unit = unitById(*catalogue, QStringLiteral("u"));
+        QCOMPARE(unit->name(), expected);
+        QCOMPARE(unit->displayName(), expected + QStringLiteral(" [ft]"));
     }
 
     void displayNameWithoutAbbreviationIsTheName()
     {
         auto catalogue = catalogueFrom(
             R"(<units><class id="c"><unit id="u"><name>thing</name><base/></unit></class></units>)");
-        QCOMPARE(unitById(*catalogue, QStringLiteral("u"))->GetDisplayName(),
-                 QStringLiteral("thing"));
+        QCOMPARE(unitById(*catalogue, QStringLiteral("u"))->displayName(), QStringLiteral("thing"));
     }
 
     void emptyTextsAreNotAdded()
     {
-        TLangNames names;
-        names.AddText(QString(), QStringLiteral("en"));
-        names.AddText(QStringLiteral("x"), QStringLiteral("en"));
+        LocalizedTexts names;
+        names.addText(QString(), QStringLiteral("en"));
+        names.addText(QStringLiteral("x"), QStringLiteral("en"));
         QCOMPARE(names.count(), 1);
-        QCOMPARE(names.FindText(QStringLiteral("en")), QStringLiteral("x"));
-        QCOMPARE(names.FindText(QStringLiteral("de")), QString());
+        QCOMPARE(names.findText(QStringLiteral("en")), QStringLiteral("x"));
+        QCOMPARE(names.findText(QStringLiteral("de")), QString());
     }
 
     void findsUnitByAnyName()
     {
         auto catalogue = catalogueFromFixture("length.xml");
-        const TUnitClass *length = catalogue->FindUnitClass(QStringLiteral("length"));
+        const Category *length = catalogue->findCategory(QStringLiteral("length"));
         QVERIFY(length);
-        QCOMPARE(length->FindUnitByName(QStringLiteral("Fuß")),
-                 length->FindUnit(QStringLiteral("ft")));
-        QCOMPARE(length->FindUnitByName(QStringLiteral("foot")),
-                 length->FindUnit(QStringLiteral("ft")));
-        QVERIFY(!length->FindUnitByName(QStringLiteral("FOOT")));
-        QVERIFY(!length->FindUnit(QStringLiteral("FT")));
+        QCOMPARE(length->findUnitByName(QStringLiteral("Fuß")),
+                 length->findUnit(QStringLiteral("ft")));
+        QCOMPARE(length->findUnitByName(QStringLiteral("foot")),
+                 length->findUnit(QStringLiteral("ft")));
+        QVERIFY(!length->findUnitByName(QStringLiteral("FOOT")));
+        QVERIFY(!length->findUnit(QStringLiteral("FT")));
     }
 
     void countsUnresolvedUnits()
@@ -85,29 +82,29 @@ private slots:
             <unit id="b"><abbr>b</abbr><base/></unit>
             <unit id="bad"><abbr>x</abbr></unit>
             </class></units>)");
-        QCOMPARE(catalogue->UnitCount(), 2);
-        QVERIFY(!unitById(*catalogue, QStringLiteral("bad"))->Resolved);
+        QCOMPARE(catalogue->unitCount(), 2);
+        QVERIFY(!unitById(*catalogue, QStringLiteral("bad"))->isResolved());
     }
 
     void emptyCatalogueHasNothing()
     {
-        TUnitClasses catalogue;
-        catalogue.LoadFromFile(fixturePath("does-not-exist.xml"));
+        Catalogue catalogue;
+        catalogue.loadFromFile(fixturePath("does-not-exist.xml"));
         QCOMPARE(catalogue.count(), 0);
-        QCOMPARE(catalogue.GroupCount(), 0);
-        QCOMPARE(catalogue.UnitCount(), 0);
-        QVERIFY(!catalogue.FindUnitClass(QString()));
+        QCOMPARE(catalogue.groupCount(), 0);
+        QCOMPARE(catalogue.unitCount(), 0);
+        QVERIFY(!catalogue.findCategory(QString()));
     }
 
     void groupsListTheirMembers()
     {
         auto catalogue = catalogueFromFixture("length.xml");
-        TUnitGroup *imperial = catalogue->FindGroup(QStringLiteral("imperial"));
+        const UnitGroup *imperial = catalogue->findGroup(QStringLiteral("imperial"));
         QVERIFY(imperial);
         QCOMPARE(imperial->count(), 3);
-        QCOMPARE(imperial->GetUnit(0)->Id, QStringLiteral("ft"));
-        QCOMPARE(imperial->GetName(), QStringLiteral("Imperial"));
-        QCOMPARE(imperial->GetUnit(2)->Groups, TUnitGroups{imperial});
+        QCOMPARE(imperial->unit(0)->id(), QStringLiteral("ft"));
+        QCOMPARE(imperial->name(), QStringLiteral("Imperial"));
+        QCOMPARE(imperial->unit(2)->groups(), UnitGroups{imperial});
     }
 };
 

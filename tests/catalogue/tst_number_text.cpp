@@ -1,6 +1,6 @@
 // Numbers as text: the strict syntax read into long double and the 15-digit
 // general format.
-#include "NumberText.h"
+#include "catalogue/NumberText.h"
 
 #include <QTest>
 
@@ -52,19 +52,19 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, expected);
         const long double value = strtold(input.toLatin1().constData(), nullptr);
-        QCOMPARE(FloatToText(value, QLatin1Char('.')), expected);
+        QCOMPARE(floatToText(value, QLatin1Char('.')), expected);
     }
 
     void formatsSpecialValues()
     {
-        QCOMPARE(FloatToText(std::numeric_limits<long double>::quiet_NaN(), QLatin1Char('.')),
+        QCOMPARE(floatToText(std::numeric_limits<long double>::quiet_NaN(), QLatin1Char('.')),
                  QStringLiteral("NAN"));
-        QCOMPARE(FloatToText(std::numeric_limits<long double>::infinity(), QLatin1Char('.')),
+        QCOMPARE(floatToText(std::numeric_limits<long double>::infinity(), QLatin1Char('.')),
                  QStringLiteral("INF"));
-        QCOMPARE(FloatToText(-std::numeric_limits<long double>::infinity(), QLatin1Char('.')),
+        QCOMPARE(floatToText(-std::numeric_limits<long double>::infinity(), QLatin1Char('.')),
                  QStringLiteral("-INF"));
-        QCOMPARE(FloatToText(1.25L, QLatin1Char(',')), QStringLiteral("1,25"));
-        QCOMPARE(FloatToText(1.5e-7L, QLatin1Char(',')), QStringLiteral("1,5E-7"));
+        QCOMPARE(floatToText(1.25L, QLatin1Char(',')), QStringLiteral("1,25"));
+        QCOMPARE(floatToText(1.5e-7L, QLatin1Char(',')), QStringLiteral("1,5E-7"));
     }
 
     void readsStrictSyntax_data()
@@ -99,9 +99,9 @@ private slots:
         QFETCH(QString, formatted);
         const DecimalSeparatorScope point(QLatin1Char('.'));
         long double value = -7.0L;
-        QCOMPARE(TextToFloat(text, value), valid);
+        QCOMPARE(textToFloat(text, value), valid);
         if (valid)
-            QCOMPARE(FloatToText(value, QLatin1Char('.')), formatted);
+            QCOMPARE(floatToText(value, QLatin1Char('.')), formatted);
         else
             QCOMPARE(value, -7.0L);
     }
@@ -110,25 +110,25 @@ private slots:
     {
         const DecimalSeparatorScope point(QLatin1Char('.'));
         long double value = 0;
-        QVERIFY(TextToFloat(QStringLiteral("0.5555555555555555556"), value));
+        QVERIFY(textToFloat(QStringLiteral("0.5555555555555555556"), value));
         QCOMPARE(value, 0.5555555555555555556L);
         QVERIFY(value != static_cast<long double>(static_cast<double>(value)));
     }
 
     void separatorScopeRestoresOnEveryWayOut()
     {
-        SetDecimalSeparator(QLatin1Char(','));
+        setDecimalSeparator(QLatin1Char(','));
         try {
             const DecimalSeparatorScope point(QLatin1Char('.'));
-            QCOMPARE(DecimalSeparator(), QLatin1Char('.'));
+            QCOMPARE(decimalSeparator(), QLatin1Char('.'));
             throw 1;
         } catch (int) {
         }
-        QCOMPARE(DecimalSeparator(), QLatin1Char(','));
+        QCOMPARE(decimalSeparator(), QLatin1Char(','));
         long double value = 0;
-        QVERIFY(TextToFloat(QStringLiteral("1,5"), value));
+        QVERIFY(textToFloat(QStringLiteral("1,5"), value));
         QCOMPARE(value, 1.5L);
-        QVERIFY(!TextToFloat(QStringLiteral("1.5"), value));
+        QVERIFY(!textToFloat(QStringLiteral("1.5"), value));
     }
 };
 

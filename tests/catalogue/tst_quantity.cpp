@@ -1,5 +1,5 @@
 // Reading quantity text: numbers, fractions, abbreviations and several parts.
-#include "CatalogueFixture.h"
+#include "common/EngineFixture.h"
 
 #include <limits>
 
@@ -8,16 +8,16 @@ class QuantityTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TUnitClasses> FCatalogue;
+    std::unique_ptr<Catalogue> FCatalogue;
 
-    TUnit *unit(const char *id) { return unitById(*FCatalogue, QString::fromLatin1(id)); }
+    const Unit *unit(const char *id) { return unitById(*FCatalogue, QString::fromLatin1(id)); }
 
 private slots:
     void initTestCase()
     {
-        SetDecimalSeparator(QLatin1Char('.'));
+        setDecimalSeparator(QLatin1Char('.'));
         FCatalogue = catalogueFromFixture("length.xml");
-        FCatalogue->LoadFromFile(fixturePath("misc.xml"));
+        FCatalogue->loadFromFile(fixturePath("misc.xml"));
         QCOMPARE(FCatalogue->count(), 3);
     }
 
@@ -100,18 +100,18 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, expected);
         QFETCH(QString, expectedUnit);
-        TUnit *u = unitById(*FCatalogue, defaultUnit);
+        const Unit *u = unitById(*FCatalogue, defaultUnit);
         QVERIFY(u);
-        const long double value = ParseQuantity(FCatalogue.get(), text, u);
+        const long double value = readQuantity(text, u);
         QCOMPARE_CLOSE(value, expected);
-        QCOMPARE(u->Id, expectedUnit);
+        QCOMPARE(u->id(), expectedUnit);
     }
 
     void readsCommaUnderCommaSeparator()
     {
         const DecimalSeparatorScope comma(QLatin1Char(','));
-        TUnit *u = unit("m");
-        QCOMPARE_CLOSE(ParseQuantity(FCatalogue.get(), QStringLiteral("1,5"), u), 1.5L);
+        const Unit *u = unit("m");
+        QCOMPARE_CLOSE(readQuantity(QStringLiteral("1,5"), u), 1.5L);
     }
 
     void zeroDenominatorRaises_data()
@@ -130,9 +130,9 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, message);
-        TUnit *u = unit("m");
+        const Unit *u = unit("m");
         try {
-            ParseQuantity(FCatalogue.get(), text, u);
+            readQuantity(text, u);
             QFAIL("no error raised");
         } catch (const EngineError &error) {
             QCOMPARE(error.message(), message);
@@ -141,11 +141,11 @@ private slots:
 
     void withoutUnitsReadsBareNumber()
     {
-        TUnit *none = nullptr;
-        QCOMPARE_CLOSE(ParseQuantity(FCatalogue.get(), QStringLiteral("2.5"), none), 2.5L);
+        const Unit *none = nullptr;
+        QCOMPARE_CLOSE(readQuantity(QStringLiteral("2.5"), none), 2.5L);
         QVERIFY(!none);
-        QCOMPARE_CLOSE(ParseNumber(QStringLiteral("1 1/2"), nullptr), 1.5L);
-        QCOMPARE_CLOSE(ParseNumber(QStringLiteral("abc"), nullptr), 0.0L);
+        QCOMPARE_CLOSE(parseNumber(QStringLiteral("1 1/2"), nullptr), 1.5L);
+        QCOMPARE_CLOSE(parseNumber(QStringLiteral("abc"), nullptr), 0.0L);
     }
 
     void zeroFactorGivesNan()
@@ -154,24 +154,24 @@ private slots:
             <unit id="b"><abbr>b</abbr><base/></unit>
             <unit id="z"><abbr>z</abbr><definition>0 b</definition></unit>
             </class></units>)");
-        TUnit *zero = unitById(*catalogue, QStringLiteral("z"));
-        QVERIFY(!zero->Resolved);
-        QVERIFY(std::isnan(ParseNumber(QStringLiteral("3"), zero)));
+        const Unit *zero = unitById(*catalogue, QStringLiteral("z"));
+        QVERIFY(!zero->isResolved());
+        QVERIFY(std::isnan(parseNumber(QStringLiteral("3"), zero)));
     }
 
     void overflowGivesNan()
     {
-        TUnit *km = unit("km");
-        QVERIFY(std::isnan(ParseNumber(QStringLiteral("1e4931"), km)));
+        const Unit *km = unit("km");
+        QVERIFY(std::isnan(parseNumber(QStringLiteral("1e4931"), km)));
     }
 
     void longTextEnds()
     {
         // Reading moves forward through any text, however many parts.
-        TUnit *u = unit("m");
+        const Unit *u = unit("m");
         const QString text =
             QStringLiteral("1 m ").repeated(2000) + QStringLiteral("x").repeated(5000);
-        const long double value = ParseQuantity(FCatalogue.get(), text, u);
+        const long double value = readQuantity(text, u);
         QVERIFY(value > 0 && std::isfinite(value));
     }
 
@@ -192,20 +192,19 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, ids);
         QStringList found;
-        for (TUnit *u : FindUnitsInAllClasses(*FCatalogue, text))
-            found.append(u->Id);
+        for (const Unit *u : findUnitsInAllCategories(*FCatalogue, text))
+            found.append(u->id());
         QCOMPARE(found, ids);
     }
 
     void fahrenheitRoundTripKeepsAllDigits()
     {
-        TUnit *celsius = unit("degC");
-        const long double base = ParseQuantity(FCatalogue.get(), QStringLiteral("-40"), celsius);
-        QCOMPARE(UnitValueToText(unit("degF"), base), QStringLiteral("-40"));
-        TUnit *fahrenheit = unit("degF");
-        const long double boiling =
-            ParseQuantity(FCatalogue.get(), QStringLiteral("212"), fahrenheit);
-        QCOMPARE(UnitValueToText(unit("degC"), boiling), QStringLiteral("100"));
+        const Unit *celsius = unit("degC");
+        const long double base = readQuantity(QStringLiteral("-40"), celsius);
+        QCOMPARE(unitValueToText(unit("degF"), base), QStringLiteral("-40"));
+        const Unit *fahrenheit = unit("degF");
+        const long double boiling = readQuantity(QStringLiteral("212"), fahrenheit);
+        QCOMPARE(unitValueToText(unit("degC"), boiling), QStringLiteral("100"));
     }
 };
 

@@ -1,5 +1,5 @@
 // Resolving unit definitions to a factor and an offset.
-#include "CatalogueFixture.h"
+#include "common/EngineFixture.h"
 
 #include <QDate>
 
@@ -50,22 +50,22 @@ private slots:
         auto catalogue = catalogueFrom(category(
             "<unit id=\"b\"><abbr>b</abbr><definition>anything</definition><base/></unit>" +
             unitXml("u", "u", definition.constData())));
-        TUnit *base = unitById(*catalogue, QStringLiteral("b"));
-        QCOMPARE(base->Factor, 1.0L);
-        QCOMPARE(base->Offset, 0.0L);
-        TUnit *unit = unitById(*catalogue, QStringLiteral("u"));
-        QVERIFY(unit->Resolved);
-        QVERIFY(closeTo(unit->GetFactor(), factor, 1e-15L));
-        QVERIFY(closeTo(unit->GetOffset(), offset, 1e-15L));
+        const Unit *base = unitById(*catalogue, QStringLiteral("b"));
+        QCOMPARE(base->factor(), 1.0L);
+        QCOMPARE(base->offset(), 0.0L);
+        const Unit *unit = unitById(*catalogue, QStringLiteral("u"));
+        QVERIFY(unit->isResolved());
+        QVERIFY(closeTo(unit->factor(), factor, 1e-15L));
+        QVERIFY(closeTo(unit->offset(), offset, 1e-15L));
     }
 
     void exponentPlusSplitsDefinition()
     {
         auto catalogue = catalogueFrom(
             category("<unit id=\"b\"><abbr>b</abbr><base/></unit>" + unitXml("u", "u", "1e+3 b")));
-        TUnit *unit = unitById(*catalogue, QStringLiteral("u"));
-        QVERIFY(!unit->Resolved); // "1e" is no number
-        QCOMPARE(unit->Offset, 3.0L);
+        const Unit *unit = unitById(*catalogue, QStringLiteral("u"));
+        QVERIFY(!unit->isResolved()); // "1e" is no number
+        QCOMPARE(unit->offset(), 3.0L);
     }
 
     void unitListedLaterCountsAsBaseUnits()
@@ -73,8 +73,8 @@ private slots:
         auto catalogue = catalogueFrom(category("<unit id=\"m\"><abbr>m</abbr><base/></unit>" +
                                                 unitXml("mi", "mi", "1760 yd") +
                                                 unitXml("yd", "yd", "0.9144 m")));
-        QCOMPARE(unitById(*catalogue, QStringLiteral("mi"))->Factor, 1760.0L);
-        QVERIFY(closeTo(unitById(*catalogue, QStringLiteral("yd"))->Factor, 0.9144L));
+        QCOMPARE(unitById(*catalogue, QStringLiteral("mi"))->factor(), 1760.0L);
+        QVERIFY(closeTo(unitById(*catalogue, QStringLiteral("yd"))->factor(), 0.9144L));
     }
 
     void emptyOrZeroDefinitionIsUnresolvable()
@@ -83,15 +83,15 @@ private slots:
             catalogueFrom(category("<unit id=\"b\"><abbr>b</abbr><base/></unit>" +
                                    unitXml("empty", "e", "") + unitXml("zero", "z", "0 b")));
         for (const char *id : {"empty", "zero"}) {
-            TUnit *unit = unitById(*catalogue, QString::fromLatin1(id));
-            QVERIFY(!unit->Resolved);
-            QCOMPARE(unit->GetFactor(), 0.0L); // asked again, still zero
-            QVERIFY(!unit->Resolved);
+            const Unit *unit = unitById(*catalogue, QString::fromLatin1(id));
+            QVERIFY(!unit->isResolved());
+            QCOMPARE(unit->factor(), 0.0L); // asked again, still zero
+            QVERIFY(!unit->isResolved());
         }
         // Unresolved units are neither recognised nor offered.
-        TUnit *base = unitById(*catalogue, QStringLiteral("b"));
-        QCOMPARE_CLOSE(ParseQuantity(catalogue.get(), QStringLiteral("3 z"), base), 3.0L);
-        QCOMPARE(base->Id, QStringLiteral("b"));
+        const Unit *base = unitById(*catalogue, QStringLiteral("b"));
+        QCOMPARE_CLOSE(readQuantity(QStringLiteral("3 z"), base), 3.0L);
+        QCOMPARE(base->id(), QStringLiteral("b"));
     }
 
     void effectiveTimeIsTheOldestDate()
@@ -101,27 +101,27 @@ private slots:
                                    unitXml("USD", "USD", "1/1.2 EUR", "<time>2006-03-03</time>") +
                                    unitXml("GBP", "GBP", "2 USD", "<time>2006-03-05</time>") +
                                    unitXml("XAU", "XAU", "3 EUR", "<time>2006-03-07</time>")));
-        QCOMPARE(unitById(*catalogue, QStringLiteral("USD"))->GetEffectiveTime(), day(2006, 3, 3));
-        QCOMPARE(unitById(*catalogue, QStringLiteral("GBP"))->GetEffectiveTime(), day(2006, 3, 3));
-        QCOMPARE(unitById(*catalogue, QStringLiteral("XAU"))->GetEffectiveTime(), day(2006, 3, 7));
-        QCOMPARE(MinNonZero(0, 5), 5.0);
-        QCOMPARE(MinNonZero(5, 0), 5.0);
-        QCOMPARE(MinNonZero(4, 5), 4.0);
-        QCOMPARE(MinNonZero(0, 0), 0.0);
+        QCOMPARE(unitById(*catalogue, QStringLiteral("USD"))->effectiveTime(), day(2006, 3, 3));
+        QCOMPARE(unitById(*catalogue, QStringLiteral("GBP"))->effectiveTime(), day(2006, 3, 3));
+        QCOMPARE(unitById(*catalogue, QStringLiteral("XAU"))->effectiveTime(), day(2006, 3, 7));
+        QCOMPARE(minNonZero(0, 5), 5.0);
+        QCOMPARE(minNonZero(5, 0), 5.0);
+        QCOMPARE(minNonZero(4, 5), 4.0);
+        QCOMPARE(minNonZero(0, 0), 0.0);
     }
 
     void newBaseUnitReresolvesCategory()
     {
         auto catalogue = catalogueFrom(
             category(unitXml("m", "m", "1", "<base/>") + unitXml("km", "km", "1000 m")));
-        catalogue->LoadFromData(
+        catalogue->loadFromData(
             R"(<units><class ref="c"><unit ref="km"><base/></unit></class></units>)");
-        QCOMPARE(unitById(*catalogue, QStringLiteral("km"))->Factor, 1.0L);
+        QCOMPARE(unitById(*catalogue, QStringLiteral("km"))->factor(), 1.0L);
         // m is listed first and now refers to nothing resolved: its number is
         // read in base units.
-        TUnit *m = unitById(*catalogue, QStringLiteral("m"));
-        QVERIFY(m->Resolved);
-        QCOMPARE(m->Factor, 1.0L);
+        const Unit *m = unitById(*catalogue, QStringLiteral("m"));
+        QVERIFY(m->isResolved());
+        QCOMPARE(m->factor(), 1.0L);
     }
 
     void failedUnitReportsRecursiveDefinition()
@@ -129,41 +129,41 @@ private slots:
         auto catalogue =
             catalogueFrom(category("<unit id=\"b\"><abbr>b</abbr><base/></unit>" +
                                    unitXml("bad", "x", "1/0 b") + unitXml("ok", "k", "2 b")));
-        TUnit *bad = unitById(*catalogue, QStringLiteral("bad"));
-        QVERIFY(!bad->Resolved);
-        QVERIFY(bad->Resolving);
-        QVERIFY(unitById(*catalogue, QStringLiteral("ok"))->Resolved);
+        const Unit *bad = unitById(*catalogue, QStringLiteral("bad"));
+        QVERIFY(!bad->isResolved());
+        QVERIFY(bad->isResolving());
+        QVERIFY(unitById(*catalogue, QStringLiteral("ok"))->isResolved());
         for (int attempt = 0; attempt < 2; ++attempt) {
             try {
-                bad->GetFactor();
+                bad->factor();
                 QFAIL("no error raised");
             } catch (const EngineError &error) {
                 QCOMPARE(error.message(), QStringLiteral("Recursive definition"));
             }
         }
-        QVERIFY_THROWS_EXCEPTION(EngineError, bad->GetEffectiveTime());
+        QVERIFY_THROWS_EXCEPTION(EngineError, bad->effectiveTime());
         // The reader's next pass over the category tries it again.
-        catalogue->LoadFromData(
+        catalogue->loadFromData(
             R"(<units><class ref="c"><unit ref="bad"><definition>3 b</definition></unit></class></units>)");
-        QVERIFY(bad->Resolved);
-        QCOMPARE(bad->GetFactor(), 3.0L);
+        QVERIFY(bad->isResolved());
+        QCOMPARE(bad->factor(), 3.0L);
     }
 
     void categoryWithoutBaseResolvesNothing()
     {
         auto catalogue = catalogueFrom(category(unitXml("a", "a", "1") + unitXml("b", "b", "2 a")));
-        QVERIFY(!unitById(*catalogue, QStringLiteral("a"))->Resolved);
-        QVERIFY(!unitById(*catalogue, QStringLiteral("b"))->Resolved);
+        QVERIFY(!unitById(*catalogue, QStringLiteral("a"))->isResolved());
+        QVERIFY(!unitById(*catalogue, QStringLiteral("b"))->isResolved());
     }
 
     void conversionUsesFactorAndOffset()
     {
         auto catalogue = catalogueFromFixture("misc.xml");
-        TUnit *celsius = unitById(*catalogue, QStringLiteral("degC"));
-        QCOMPARE_CLOSE(ToBase(celsius, 0), 273.15L);
-        QCOMPARE_CLOSE(FromBase(celsius, 273.15L), 0.0L);
-        QCOMPARE(UnitValueToText(celsius, 373.15L), QStringLiteral("100"));
-        QCOMPARE(UnitValueToText(nullptr, 2.0L / 3.0L), QStringLiteral("0.666666666666667"));
+        const Unit *celsius = unitById(*catalogue, QStringLiteral("degC"));
+        QCOMPARE_CLOSE(toBase(celsius, 0), 273.15L);
+        QCOMPARE_CLOSE(fromBase(celsius, 273.15L), 0.0L);
+        QCOMPARE(unitValueToText(celsius, 373.15L), QStringLiteral("100"));
+        QCOMPARE(unitValueToText(nullptr, 2.0L / 3.0L), QStringLiteral("0.666666666666667"));
     }
 };
 

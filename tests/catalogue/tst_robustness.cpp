@@ -1,6 +1,6 @@
 // Bad input never crashes or hangs the engine: mutated unit files and
 // random quantity texts, from a fixed seed so that a failure repeats.
-#include "CatalogueFixture.h"
+#include "common/EngineFixture.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -34,17 +34,17 @@ private slots:
                         at, document.mid(random.bounded(int(document.size())), random.bounded(40)));
                 }
             }
-            TUnitClasses catalogue;
-            catalogue.LoadFromData(document);
+            Catalogue catalogue;
+            catalogue.loadFromData(document);
             // Whatever was read is a consistent catalogue.
-            QVERIFY(catalogue.UnitCount() <= 20);
+            QVERIFY(catalogue.unitCount() <= 20);
             for (int c = 0; c < catalogue.count(); ++c) {
-                TUnitClass *unitClass = catalogue.GetUnitClass(c);
+                const Category *unitClass = catalogue.category(c);
                 for (int u = 0; u < unitClass->count(); ++u) {
-                    TUnit *unit = unitClass->GetUnit(u);
-                    QCOMPARE(unit->Owner, unitClass);
-                    if (unit->Resolved)
-                        QVERIFY(unit->Factor != 0 && !std::isnan(unit->Factor));
+                    const Unit *unit = unitClass->unit(u);
+                    QCOMPARE(unit->category(), unitClass);
+                    if (unit->isResolved())
+                        QVERIFY(unit->factor() != 0 && !std::isnan(unit->factor()));
                 }
             }
         }
@@ -53,7 +53,7 @@ private slots:
     void randomQuantityTextsGiveAValueOrAnEngineError()
     {
         auto catalogue = catalogueFromFixture("length.xml");
-        catalogue->LoadFromFile(fixturePath("misc.xml"));
+        catalogue->loadFromFile(fixturePath("misc.xml"));
         const QString alphabet = QStringLiteral("0123456789 ./-+eE,ftinkmMs°CKh\t");
         QRandomGenerator random(42);
         int errors = 0;
@@ -62,11 +62,11 @@ private slots:
             const int length = random.bounded(24);
             for (int i = 0; i < length; ++i)
                 text += alphabet.at(random.bounded(int(alphabet.size())));
-            TUnit *unit = catalogue->GetUnitClass(round % catalogue->count())->GetUnit(0);
+            const Unit *unit = catalogue->category(round % catalogue->count())->unit(0);
             try {
-                ParseQuantity(catalogue.get(), text, unit);
+                readQuantity(text, unit);
                 QVERIFY(unit);
-                UnitValueToText(unit, 1.0L);
+                unitValueToText(unit, 1.0L);
             } catch (const EngineError &error) {
                 QVERIFY(!error.message().isEmpty());
                 ++errors;

@@ -1,5 +1,5 @@
 // Reading, merging and writing unit definition files.
-#include "CatalogueFixture.h"
+#include "common/EngineFixture.h"
 
 #include <QDate>
 #include <QDir>
@@ -40,15 +40,15 @@ private slots:
     {
         auto catalogue = catalogueFromFixture("length.xml");
         QCOMPARE(catalogue->count(), 1);
-        QCOMPARE(catalogue->GroupCount(), 1);
-        TUnitClass *length = catalogue->GetUnitClass(0);
-        QCOMPARE(length->GetName(), QStringLiteral("Length"));
+        QCOMPARE(catalogue->groupCount(), 1);
+        const Category *length = catalogue->category(0);
+        QCOMPARE(length->name(), QStringLiteral("Length"));
         QCOMPARE(length->count(), 7);
-        QCOMPARE(length->BaseUnit, length->GetUnit(0));
-        QVERIFY(length->GetUnit(0)->Common);
-        QVERIFY(!length->FindUnit(QStringLiteral("ft"))->Common);
+        QCOMPARE(length->baseUnit(), length->unit(0));
+        QVERIFY(length->unit(0)->isCommon());
+        QVERIFY(!length->findUnit(QStringLiteral("ft"))->isCommon());
         for (int i = 0; i < length->count(); ++i)
-            QVERIFY2(length->GetUnit(i)->Resolved, qPrintable(length->GetUnit(i)->Id));
+            QVERIFY2(length->unit(i)->isResolved(), qPrintable(length->unit(i)->id()));
     }
 
     void otherRootAddsNothing()
@@ -61,37 +61,37 @@ private slots:
     void classRefMergesAndIdCreates()
     {
         auto catalogue = catalogueFromFixture("length.xml");
-        catalogue->LoadFromData(R"(<units>
+        catalogue->loadFromData(R"(<units>
             <class ref="length"><unit id="yd"><name lang="en">yard</name><abbr>yd</abbr><definition>3 ft</definition></unit></class>
             <class id="length"><name lang="en">Second length</name></class>
             <class ref="area"><name lang="en">Area</name></class></units>)");
         QCOMPARE(catalogue->count(), 3);
-        TUnitClass *length = catalogue->GetUnitClass(0);
+        const Category *length = catalogue->category(0);
         QCOMPARE(length->count(), 8);
-        QVERIFY(closeTo(length->FindUnit(QStringLiteral("yd"))->Factor, 0.9144L));
-        QCOMPARE(catalogue->FindUnitClass(QStringLiteral("length")), length);
-        QCOMPARE(catalogue->GetUnitClass(1)->Id, QStringLiteral("length"));
-        QCOMPARE(catalogue->GetUnitClass(2)->Id, QStringLiteral("area"));
+        QVERIFY(closeTo(length->findUnit(QStringLiteral("yd"))->factor(), 0.9144L));
+        QCOMPARE(catalogue->findCategory(QStringLiteral("length")), length);
+        QCOMPARE(catalogue->category(1)->id(), QStringLiteral("length"));
+        QCOMPARE(catalogue->category(2)->id(), QStringLiteral("area"));
     }
 
     void rateUpdateReplacesDefinitionAndKeepsCount()
     {
         auto catalogue = catalogueFrom(Currencies);
-        TUnitClass *currencies = catalogue->FindUnitClass(QStringLiteral("currencies"));
-        TUnit *usd = currencies->FindUnit(QStringLiteral("USD"));
-        catalogue->LoadFromData(RateUpdate);
+        const Category *currencies = catalogue->findCategory(QStringLiteral("currencies"));
+        const Unit *usd = currencies->findUnit(QStringLiteral("USD"));
+        catalogue->loadFromData(RateUpdate);
         QCOMPARE(currencies->count(), 3);
-        QCOMPARE(usd->Definition, QStringLiteral("1/1.25 EUR"));
-        QCOMPARE(usd->Time, day(2009, 1, 2));
-        QVERIFY(closeTo(usd->Factor, 0.8L));
-        QCOMPARE(usd->Abbreviations.count(), 2);
-        catalogue->LoadFromData(RateUpdate);
+        QCOMPARE(usd->definition(), QStringLiteral("1/1.25 EUR"));
+        QCOMPARE(usd->time(), day(2009, 1, 2));
+        QVERIFY(closeTo(usd->factor(), 0.8L));
+        QCOMPARE(usd->abbreviations().count(), 2);
+        catalogue->loadFromData(RateUpdate);
         QCOMPARE(currencies->count(), 3);
-        QCOMPARE(usd->Abbreviations.count(), 3);
-        TUnit *xyz = currencies->FindUnit(QStringLiteral("XYZ"));
-        QCOMPARE(xyz->GetName(), QString());
-        QCOMPARE(xyz->GetDisplayName(), QStringLiteral(" [XYZ]"));
-        QVERIFY(xyz->Resolved);
+        QCOMPARE(usd->abbreviations().count(), 3);
+        const Unit *xyz = currencies->findUnit(QStringLiteral("XYZ"));
+        QCOMPARE(xyz->name(), QString());
+        QCOMPARE(xyz->displayName(), QStringLiteral(" [XYZ]"));
+        QVERIFY(xyz->isResolved());
     }
 
     void groupsAreAlwaysAddedAndJoinedByFirstId()
@@ -103,12 +103,12 @@ private slots:
             <group ref="r"><name lang="en">By ref</name></group>
             <class ref="c"><unit id="b"><abbr>b</abbr><base/><group ref="g"/><group ref="missing"/></unit></class>
             </units>)");
-        QCOMPARE(catalogue->GroupCount(), 3);
-        QCOMPARE(catalogue->GetGroup(2)->Id, QStringLiteral("r"));
-        QCOMPARE(catalogue->GetGroup(0)->count(), 1);
-        QCOMPARE(catalogue->GetGroup(1)->count(), 0);
-        QVERIFY(unitById(*catalogue, QStringLiteral("early"))->Groups.isEmpty());
-        QCOMPARE(unitById(*catalogue, QStringLiteral("b"))->Groups.size(), 1);
+        QCOMPARE(catalogue->groupCount(), 3);
+        QCOMPARE(catalogue->group(2)->id(), QStringLiteral("r"));
+        QCOMPARE(catalogue->group(0)->count(), 1);
+        QCOMPARE(catalogue->group(1)->count(), 0);
+        QVERIFY(unitById(*catalogue, QStringLiteral("early"))->groups().isEmpty());
+        QCOMPARE(unitById(*catalogue, QStringLiteral("b"))->groups().size(), 1);
     }
 
     void readsTimeOnlyInItsShape_data()
@@ -131,16 +131,16 @@ private slots:
         QFETCH(double, expected);
         auto catalogue = catalogueFrom(
             R"(<units><class id="c"><unit id="u"><base/><time>2001-01-01</time></unit></class></units>)");
-        catalogue->LoadFromData(R"(<units><class ref="c"><unit ref="u"><time>)" + text.toUtf8() +
+        catalogue->loadFromData(R"(<units><class ref="c"><unit ref="u"><time>)" + text.toUtf8() +
                                 "</time></unit></class></units>");
-        QCOMPARE(unitById(*catalogue, QStringLiteral("u"))->Time, expected);
+        QCOMPARE(unitById(*catalogue, QStringLiteral("u"))->time(), expected);
     }
 
     void laterBaseWins()
     {
         auto catalogue = catalogueFrom(R"(<units><class id="c">
             <unit id="a"><abbr>a</abbr><base/></unit><unit id="b"><abbr>b</abbr><base/></unit></class></units>)");
-        QCOMPARE(catalogue->GetUnitClass(0)->BaseUnit->Id, QStringLiteral("b"));
+        QCOMPARE(catalogue->category(0)->baseUnit()->id(), QStringLiteral("b"));
     }
 
     void normalisesTextAndResolvesReferences()
@@ -152,11 +152,11 @@ private slots:
             "  <name lang=\"en\">\n    Smith\n\t  &co;   <!-- note -->\n  </name>\n"
             "  <name lang=\"de\">a<b>skipped</b>c<![CDATA[ not this ]]>d &#x3C;e&lt;</name>\n"
             "  <abbr>S&amp;C</abbr><base/></unit></class></units>");
-        TUnit *unit = unitById(*catalogue, QStringLiteral("u"));
+        const Unit *unit = unitById(*catalogue, QStringLiteral("u"));
         QVERIFY(unit);
-        QCOMPARE(unit->Names.FindText(QStringLiteral("en")), QStringLiteral("Smith & Co"));
-        QCOMPARE(unit->Names.FindText(QStringLiteral("de")), QStringLiteral("acd <e<"));
-        QCOMPARE(unit->GetAbbreviation(), QStringLiteral("S&C"));
+        QCOMPARE(unit->names().findText(QStringLiteral("en")), QStringLiteral("Smith & Co"));
+        QCOMPARE(unit->names().findText(QStringLiteral("de")), QStringLiteral("acd <e<"));
+        QCOMPARE(unit->abbreviation(), QStringLiteral("S&C"));
     }
 
     void skipsUnknownAndEmptyElements()
@@ -164,11 +164,11 @@ private slots:
         auto catalogue = catalogueFrom(R"(<units><class id="c"><extra/><class/>
             <unit id="u"><note/><name lang="en">kept</name><info>x<abbr>no</abbr></info><abbr>k</abbr><base/></unit>
             <unit/><unit id="v"><abbr>v</abbr><definition>2 k</definition></unit></class></units>)");
-        TUnitClass *c = catalogue->GetUnitClass(0);
+        const Category *c = catalogue->category(0);
         QCOMPARE(c->count(), 2);
-        QCOMPARE(c->GetUnit(0)->GetName(), QStringLiteral("kept"));
-        QCOMPARE(c->GetUnit(0)->Abbreviations.count(), 1);
-        QCOMPARE(c->GetUnit(1)->Factor, 2.0L);
+        QCOMPARE(c->unit(0)->name(), QStringLiteral("kept"));
+        QCOMPARE(c->unit(0)->abbreviations().count(), 1);
+        QCOMPARE(c->unit(1)->factor(), 2.0L);
     }
 
     void flagElementsWithEndTagsDoNotEndTheUnit()
@@ -176,11 +176,11 @@ private slots:
         auto catalogue = catalogueFrom(R"(<units><group id="g"/>
             <class id="c"><unit id="b"><abbr>b</abbr><base></base><common></common><group ref="g"></group><name lang="en">base</name></unit>
             <unit id="u"><abbr>u</abbr><definition>5 b</definition></unit></class></units>)");
-        TUnitClass *c = catalogue->GetUnitClass(0);
+        const Category *c = catalogue->category(0);
         QCOMPARE(c->count(), 2);
-        QCOMPARE(c->GetUnit(0)->GetName(), QStringLiteral("base"));
-        QVERIFY(c->GetUnit(0)->Common);
-        QCOMPARE(c->GetUnit(1)->Factor, 5.0L);
+        QCOMPARE(c->unit(0)->name(), QStringLiteral("base"));
+        QVERIFY(c->unit(0)->isCommon());
+        QCOMPARE(c->unit(1)->factor(), 5.0L);
     }
 
     void readsSeveralUnitsElements()
@@ -190,7 +190,7 @@ private slots:
             <!-- between --><other><class id="x"/></other>
             <units><class id="b"><name lang="en">B</name></class></units>)");
         QCOMPARE(catalogue->count(), 2);
-        QCOMPARE(catalogue->GetUnitClass(1)->Id, QStringLiteral("b"));
+        QCOMPARE(catalogue->category(1)->id(), QStringLiteral("b"));
     }
 
     void malformedDocumentKeepsWhatWasRead_data()
@@ -212,10 +212,10 @@ private slots:
         QFETCH(QByteArray, document);
         QFETCH(int, units);
         auto catalogue = catalogueFrom(document);
-        QCOMPARE(catalogue->UnitCount(), units);
+        QCOMPARE(catalogue->unitCount(), units);
         if (units >= 2) {
             // A category cut short is still resolved.
-            QCOMPARE(unitById(*catalogue, QStringLiteral("k"))->Factor, 1000.0L);
+            QCOMPARE(unitById(*catalogue, QStringLiteral("k"))->factor(), 1000.0L);
         }
     }
 
@@ -236,26 +236,26 @@ private slots:
         auto catalogue = catalogueFrom(document);
         qInfo("billion laughs read in %lld ms", timer.elapsed());
         QVERIFY(catalogue->count() >= 1);
-        QCOMPARE(catalogue->GetUnitClass(0)->GetName(), QStringLiteral("kept"));
+        QCOMPARE(catalogue->category(0)->name(), QStringLiteral("kept"));
         if (catalogue->count() > 1)
-            QVERIFY(catalogue->GetUnitClass(1)->GetName().size() < 100000);
+            QVERIFY(catalogue->category(1)->name().size() < 100000);
     }
 
     void definitionsReadWithPointWhateverTheSeparator()
     {
         const DecimalSeparatorScope comma(QLatin1Char(','));
         auto catalogue = catalogueFromFixture("length.xml");
-        QVERIFY(closeTo(unitById(*catalogue, QStringLiteral("ft"))->Factor, 0.3048L));
-        QCOMPARE(DecimalSeparator(), QLatin1Char(','));
+        QVERIFY(closeTo(unitById(*catalogue, QStringLiteral("ft"))->factor(), 0.3048L));
+        QCOMPARE(decimalSeparator(), QLatin1Char(','));
     }
 
     void saveAndReadBack()
     {
         auto catalogue = catalogueFromFixture("length.xml");
-        catalogue->LoadFromData(
+        catalogue->loadFromData(
             R"(<units><class ref="length"><name lang="en">L &amp; &lt;W&gt;</name>
             <unit ref="ft"><abbr lang="de">Fs</abbr><time>2001-01-01</time></unit></class></units>)");
-        const QByteArray saved = catalogue->SaveToData();
+        const QByteArray saved = catalogue->saveToData();
         QVERIFY(
             saved.startsWith("<units>\r\n  <group>\r\n    <name lang=\"en\">Imperial</name>\r\n"));
         QVERIFY(saved.contains("    <name lang=\"en\">L &amp; &lt;W></name>\r\n"));
@@ -269,18 +269,18 @@ private slots:
 
         auto copy = catalogueFrom(saved);
         QCOMPARE(copy->count(), 1);
-        QCOMPARE(copy->GroupCount(), 1);
-        TUnitClass *length = copy->GetUnitClass(0);
-        QCOMPARE(length->Names.GetItem(2).Text, QStringLiteral("L & <W>"));
+        QCOMPARE(copy->groupCount(), 1);
+        const Category *length = copy->category(0);
+        QCOMPARE(length->names().at(2).text, QStringLiteral("L & <W>"));
         QCOMPARE(length->count(), 7);
-        QCOMPARE(length->BaseUnit, length->GetUnit(0));
-        TUnit *foot = length->GetUnit(4);
-        QCOMPARE(foot->Id, QString());
-        QCOMPARE(foot->Abbreviations.count(), 1);
-        QCOMPARE(foot->Time, 0.0);
-        QVERIFY(foot->Groups.isEmpty());
-        QVERIFY(closeTo(foot->Factor, 0.3048L));
-        QCOMPARE(copy->SaveToData(), saved);
+        QCOMPARE(length->baseUnit(), length->unit(0));
+        const Unit *foot = length->unit(4);
+        QCOMPARE(foot->id(), QString());
+        QCOMPARE(foot->abbreviations().count(), 1);
+        QCOMPARE(foot->time(), 0.0);
+        QVERIFY(foot->groups().isEmpty());
+        QVERIFY(closeTo(foot->factor(), 0.3048L));
+        QCOMPARE(copy->saveToData(), saved);
     }
 
     void saveToFileReplacesAtomically()
@@ -288,14 +288,14 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("out.xml"));
         auto catalogue = catalogueFromFixture("length.xml");
-        catalogue->SaveToFile(path);
+        catalogue->saveToFile(path);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), catalogue->SaveToData());
+        QCOMPARE(file.readAll(), catalogue->saveToData());
 
         const QString missing = dir.filePath(QStringLiteral("no/such/folder/out.xml"));
         try {
-            catalogue->SaveToFile(missing);
+            catalogue->saveToFile(missing);
             QFAIL("no error raised");
         } catch (const EngineError &error) {
             QCOMPARE(error.message(), QStringLiteral("Cannot create file ") + missing);

@@ -2,7 +2,7 @@
 // that the locale and the stored settings come from its environment, and
 // prints the outcome. QUORVIX_PROBE_SYSTEM_CONFIG names the folder that
 // stands for the machine-wide settings.
-#include <Language.h>
+#include "language/Language.h"
 
 #include <QSettings>
 

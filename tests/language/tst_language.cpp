@@ -1,8 +1,8 @@
 // Lookup of interface texts by string ID in the built-in tables and in
 // external language files.
-#include <Language.h>
-#include <LanguageTables.h>
-#include <UnitClasses.h>
+#include "catalogue/Catalogue.h"
+#include "language/Language.h"
+#include "language/LanguageTables.h"
 
 #include <QTest>
 
@@ -159,9 +159,7 @@ void TestLanguage::catalogueLanguageFollowsString6()
         LoadLanguage(quint8(language), QString());
     else
         LoadLanguageFromPath(file, u"x.lng"_qs);
-    CurrentLanguage = u"xx"_qs;
-    SetCatalogueLanguage();
-    QCOMPARE(CurrentLanguage, code);
+    QCOMPARE(CatalogueLanguage(), code);
 }
 
 void TestLanguage::utf8Decoding_data()

@@ -36,7 +36,7 @@ private:
 void TestLanguageStart::initTestCase()
 {
     QVERIFY(FProgram.isValid());
-    QVERIFY(QFile::copy(QStringLiteral(QUORVIX_BIN_DIR "/language_probe"),
+    QVERIFY(QFile::copy(QStringLiteral(QUORVIX_TEST_BIN_DIR "/language_probe"),
                         FProgram.filePath(QStringLiteral("language_probe"))));
     QVERIFY(QFile::copy(QStringLiteral(QUORVIX_TEST_DATA "/language/francais.lng"),
                         FProgram.filePath(QStringLiteral("francais.lng"))));

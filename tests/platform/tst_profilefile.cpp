@@ -1,6 +1,6 @@
 // Profile files follow the Windows rules, so that "quorvix.ini" and the
 // language files read and write the same on both platforms.
-#include <ProfileFile.h>
+#include "platform/ProfileFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

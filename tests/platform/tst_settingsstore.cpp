@@ -1,7 +1,7 @@
 // The registry emulation: string values under "Software\Maker\Product" of
 // the current user or of the machine, with subkeys.
-#include <PlatformError.h>
-#include <SettingsStore.h>
+#include "platform/PlatformError.h"
+#include "platform/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

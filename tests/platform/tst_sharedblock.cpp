@@ -1,6 +1,6 @@
 // The shared block lives as long as some process has it open; the first
 // opener after that starts with a zeroed block.
-#include <SharedBlock.h>
+#include "platform/SharedBlock.h"
 
 #include <QFile>
 #include <QFileInfo>

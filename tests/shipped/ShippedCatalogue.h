@@ -2,8 +2,7 @@
 // then currencies.xml, from the source tree's data folder.
 #pragma once
 
-#include "CloseTo.h"
-#include "UnitClasses.h"
+#include "common/EngineFixture.h"
 
 #include <QString>
 
@@ -17,21 +16,21 @@ inline QString dataFile(const char *name)
     return QStringLiteral(QUORVIX_SOURCE_DIR "/data/") + QLatin1String(name);
 }
 
-inline std::unique_ptr<TUnitClasses> load()
+inline std::unique_ptr<Catalogue> load()
 {
-    auto catalogue = std::make_unique<TUnitClasses>();
-    catalogue->LoadFromFile(dataFile("units.xml"));
-    catalogue->LoadFromFile(dataFile("currencies.xml"));
+    auto catalogue = std::make_unique<Catalogue>();
+    catalogue->loadFromFile(dataFile("units.xml"));
+    catalogue->loadFromFile(dataFile("currencies.xml"));
     return catalogue;
 }
 
 // The unit of a category that carries exactly this abbreviation.
-inline TUnit *unitByAbbreviation(const TUnitClass *unitClass, const QString &abbreviation)
+inline const Unit *unitByAbbreviation(const Category *unitClass, const QString &abbreviation)
 {
     for (int u = 0; u < unitClass->count(); ++u) {
-        TUnit *unit = unitClass->GetUnit(u);
-        for (int a = 0; a < unit->Abbreviations.count(); ++a) {
-            if (unit->Abbreviations.GetItem(a).Text == abbreviation)
+        const Unit *unit = unitClass->unit(u);
+        for (int a = 0; a < unit->abbreviations().count(); ++a) {
+            if (unit->abbreviations().at(a).text == abbreviation)
                 return unit;
         }
     }

@@ -329,7 +329,7 @@ private slots:
     void convertsToThePublishedValue();
 
 private:
-    std::unique_ptr<TUnitClasses> FCatalogue;
+    std::unique_ptr<Catalogue> FCatalogue;
 };
 
 void TestReferenceConversions::initTestCase()
@@ -353,17 +353,17 @@ void TestReferenceConversions::convertsToThePublishedValue()
 {
     QFETCH(int, row);
     const Reference &r = References[row];
-    TUnitClass *unitClass = FCatalogue->FindUnitClass(QString::fromUtf8(r.category));
+    const Category *unitClass = FCatalogue->findCategory(QString::fromUtf8(r.category));
     QVERIFY2(unitClass, r.category);
-    TUnit *target = Shipped::unitByAbbreviation(unitClass, QString::fromUtf8(r.target));
+    const Unit *target = Shipped::unitByAbbreviation(unitClass, QString::fromUtf8(r.target));
     QVERIFY2(target, r.target);
 
-    TUnit *unit = unitClass->BaseUnit;
-    const long double base = ParseQuantity(FCatalogue.get(), QString::fromUtf8(r.quantity), unit);
-    const long double value = FromBase(target, base);
+    const Unit *unit = unitClass->baseUnit();
+    const long double base = readQuantity(QString::fromUtf8(r.quantity), unit);
+    const long double value = fromBase(target, base);
     QVERIFY2(closeTo(value, r.expected, r.tolerance),
-             qPrintable(FloatToText(value, QLatin1Char('.')) + QLatin1String(" expected ") +
-                        FloatToText(r.expected, QLatin1Char('.'))));
+             qPrintable(floatToText(value, QLatin1Char('.')) + QLatin1String(" expected ") +
+                        floatToText(r.expected, QLatin1Char('.'))));
 }
 
 QTEST_GUILESS_MAIN(TestReferenceConversions)

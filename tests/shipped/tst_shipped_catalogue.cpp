@@ -27,7 +27,7 @@ private slots:
     void typingOneAndAnAbbreviationNamesItsUnit();
 
 private:
-    std::unique_ptr<TUnitClasses> FCatalogue;
+    std::unique_ptr<Catalogue> FCatalogue;
 };
 
 void TestShippedCatalogue::initTestCase()
@@ -39,19 +39,19 @@ void TestShippedCatalogue::initTestCase()
 void TestShippedCatalogue::holdsAtLeastFortyCategoriesAndNineHundredUnits()
 {
     QVERIFY2(FCatalogue->count() >= 40, qPrintable(QString::number(FCatalogue->count())));
-    QVERIFY2(FCatalogue->UnitCount() >= 900, qPrintable(QString::number(FCatalogue->UnitCount())));
+    QVERIFY2(FCatalogue->unitCount() >= 900, qPrintable(QString::number(FCatalogue->unitCount())));
 }
 
 void TestShippedCatalogue::everyUnitResolves()
 {
     QStringList failures;
     for (int c = 0; c < FCatalogue->count(); ++c) {
-        TUnitClass *unitClass = FCatalogue->GetUnitClass(c);
+        const Category *unitClass = FCatalogue->category(c);
         for (int u = 0; u < unitClass->count(); ++u) {
-            TUnit *unit = unitClass->GetUnit(u);
-            const long double factor = unit->GetFactor();
-            if (!unit->Resolved || !std::isfinite(factor) || factor == 0.0L)
-                failures << unitClass->Id + QLatin1Char('/') + unit->Id;
+            const Unit *unit = unitClass->unit(u);
+            const long double factor = unit->factor();
+            if (!unit->isResolved() || !std::isfinite(factor) || factor == 0.0L)
+                failures << unitClass->id() + QLatin1Char('/') + unit->id();
         }
     }
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String(", "))));
@@ -60,11 +60,11 @@ void TestShippedCatalogue::everyUnitResolves()
 void TestShippedCatalogue::everyCategoryListsItsBaseUnitFirst()
 {
     for (int c = 0; c < FCatalogue->count(); ++c) {
-        TUnitClass *unitClass = FCatalogue->GetUnitClass(c);
-        QVERIFY2(unitClass->BaseUnit != nullptr, qPrintable(unitClass->Id));
-        QCOMPARE(unitClass->BaseUnit, unitClass->GetUnit(0));
-        QCOMPARE(unitClass->BaseUnit->GetFactor(), 1.0L);
-        QCOMPARE(unitClass->BaseUnit->GetOffset(), 0.0L);
+        const Category *unitClass = FCatalogue->category(c);
+        QVERIFY2(unitClass->baseUnit() != nullptr, qPrintable(unitClass->id()));
+        QCOMPARE(unitClass->baseUnit(), unitClass->unit(0));
+        QCOMPARE(unitClass->baseUnit()->factor(), 1.0L);
+        QCOMPARE(unitClass->baseUnit()->offset(), 0.0L);
     }
 }
 
@@ -72,9 +72,9 @@ void TestShippedCatalogue::everyCategoryListsItsBaseUnitFirst()
 void TestShippedCatalogue::everyCategoryOffersACommonUnitNextToItsBase()
 {
     for (int c = 0; c < FCatalogue->count(); ++c) {
-        TUnitClass *unitClass = FCatalogue->GetUnitClass(c);
-        QVERIFY2(unitClass->count() > 1 && unitClass->GetUnit(1)->Common,
-                 qPrintable(unitClass->Id));
+        const Category *unitClass = FCatalogue->category(c);
+        QVERIFY2(unitClass->count() > 1 && unitClass->unit(1)->isCommon(),
+                 qPrintable(unitClass->id()));
     }
 }
 
@@ -85,21 +85,21 @@ void TestShippedCatalogue::everyDefinitionNamesAUnitListedBeforeIt()
 {
     QStringList failures;
     for (int c = 0; c < FCatalogue->count(); ++c) {
-        TUnitClass *unitClass = FCatalogue->GetUnitClass(c);
+        const Category *unitClass = FCatalogue->category(c);
         for (int u = 1; u < unitClass->count(); ++u) {
-            TUnit *unit = unitClass->GetUnit(u);
-            const QStringList parts = unit->Definition.split(QLatin1Char('+'));
+            const Unit *unit = unitClass->unit(u);
+            const QStringList parts = unit->definition().split(QLatin1Char('+'));
             if (parts.size() > 2)
-                failures << unit->Id + QLatin1String(": more than one '+'");
+                failures << unit->id() + QLatin1String(": more than one '+'");
             for (const QString &part : parts) {
-                TUnit *named = unitClass->BaseUnit;
-                ParseQuantity(FCatalogue.get(), part.trimmed(), named);
+                const Unit *named = unitClass->baseUnit();
+                readQuantity(part.trimmed(), named);
                 int index = 0;
-                while (unitClass->GetUnit(index) != named)
+                while (unitClass->unit(index) != named)
                     ++index;
                 if (index >= u)
-                    failures << unitClass->Id + QLatin1Char('/') + unit->Id +
-                                    QLatin1String(" names ") + named->Id;
+                    failures << unitClass->id() + QLatin1Char('/') + unit->id() +
+                                    QLatin1String(" names ") + named->id();
             }
         }
     }
@@ -109,20 +109,19 @@ void TestShippedCatalogue::everyDefinitionNamesAUnitListedBeforeIt()
 void TestShippedCatalogue::everyCategoryGroupAndUnitIsNamedInEnglishAndGerman()
 {
     QStringList failures;
-    auto check = [&failures](const TLangNames &names, const QString &what) {
-        if (names.FindText(QStringLiteral("en")).isEmpty() ||
-            names.FindText(QStringLiteral("de")).isEmpty())
+    auto check = [&failures](const LocalizedTexts &names, const QString &what) {
+        if (names.findText(QStringLiteral("en")).isEmpty() ||
+            names.findText(QStringLiteral("de")).isEmpty())
             failures << what;
     };
-    for (int g = 0; g < FCatalogue->GroupCount(); ++g)
-        check(FCatalogue->GetGroup(g)->Names,
-              QLatin1String("group ") + FCatalogue->GetGroup(g)->Id);
+    for (int g = 0; g < FCatalogue->groupCount(); ++g)
+        check(FCatalogue->group(g)->names(), QLatin1String("group ") + FCatalogue->group(g)->id());
     for (int c = 0; c < FCatalogue->count(); ++c) {
-        TUnitClass *unitClass = FCatalogue->GetUnitClass(c);
-        check(unitClass->Names, unitClass->Id);
+        const Category *unitClass = FCatalogue->category(c);
+        check(unitClass->names(), unitClass->id());
         for (int u = 0; u < unitClass->count(); ++u)
-            check(unitClass->GetUnit(u)->Names,
-                  unitClass->Id + QLatin1Char('/') + unitClass->GetUnit(u)->Id);
+            check(unitClass->unit(u)->names(),
+                  unitClass->id() + QLatin1Char('/') + unitClass->unit(u)->id());
     }
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String(", "))));
 }
@@ -130,12 +129,12 @@ void TestShippedCatalogue::everyCategoryGroupAndUnitIsNamedInEnglishAndGerman()
 void TestShippedCatalogue::everyCategoryMarksFourToEightUnitsCommon()
 {
     for (int c = 0; c < FCatalogue->count(); ++c) {
-        TUnitClass *unitClass = FCatalogue->GetUnitClass(c);
+        const Category *unitClass = FCatalogue->category(c);
         int common = 0;
         for (int u = 0; u < unitClass->count(); ++u)
-            common += unitClass->GetUnit(u)->Common ? 1 : 0;
+            common += unitClass->unit(u)->isCommon() ? 1 : 0;
         QVERIFY2(common >= 4 && common <= 8,
-                 qPrintable(unitClass->Id + QLatin1String(": ") + QString::number(common)));
+                 qPrintable(unitClass->id() + QLatin1String(": ") + QString::number(common)));
     }
 }
 
@@ -143,11 +142,11 @@ void TestShippedCatalogue::everyUnitThatIsNotCommonBelongsToAGroup()
 {
     QStringList failures;
     for (int c = 0; c < FCatalogue->count(); ++c) {
-        TUnitClass *unitClass = FCatalogue->GetUnitClass(c);
+        const Category *unitClass = FCatalogue->category(c);
         for (int u = 0; u < unitClass->count(); ++u) {
-            TUnit *unit = unitClass->GetUnit(u);
-            if (!unit->Common && unit->Groups.isEmpty())
-                failures << unitClass->Id + QLatin1Char('/') + unit->Id;
+            const Unit *unit = unitClass->unit(u);
+            if (!unit->isCommon() && unit->groups().isEmpty())
+                failures << unitClass->id() + QLatin1Char('/') + unit->id();
         }
     }
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String(", "))));
@@ -157,11 +156,11 @@ void TestShippedCatalogue::onlyTemperatureScalesHaveAnOffset()
 {
     QStringList withOffset;
     for (int c = 0; c < FCatalogue->count(); ++c) {
-        TUnitClass *unitClass = FCatalogue->GetUnitClass(c);
+        const Category *unitClass = FCatalogue->category(c);
         for (int u = 0; u < unitClass->count(); ++u) {
-            TUnit *unit = unitClass->GetUnit(u);
-            if (unit->GetOffset() != 0.0L && unitClass->Id != QLatin1String("temperature"))
-                withOffset << unitClass->Id + QLatin1Char('/') + unit->Id;
+            const Unit *unit = unitClass->unit(u);
+            if (unit->offset() != 0.0L && unitClass->id() != QLatin1String("temperature"))
+                withOffset << unitClass->id() + QLatin1Char('/') + unit->id();
         }
     }
     QVERIFY2(withOffset.isEmpty(), qPrintable(withOffset.join(QLatin1String(", "))));
@@ -172,7 +171,7 @@ void TestShippedCatalogue::typingOneAndAnAbbreviationNamesItsUnit_data()
     QTest::addColumn<int>("category");
     const auto catalogue = Shipped::load();
     for (int c = 0; c < catalogue->count(); ++c)
-        QTest::newRow(qPrintable(catalogue->GetUnitClass(c)->Id)) << c;
+        QTest::newRow(qPrintable(catalogue->category(c)->id())) << c;
 }
 
 // "1 <abbreviation>" read in the unit's own category names that unit (as the
@@ -181,20 +180,20 @@ void TestShippedCatalogue::typingOneAndAnAbbreviationNamesItsUnit_data()
 void TestShippedCatalogue::typingOneAndAnAbbreviationNamesItsUnit()
 {
     QFETCH(int, category);
-    TUnitClass *unitClass = FCatalogue->GetUnitClass(category);
+    const Category *unitClass = FCatalogue->category(category);
     QStringList failures;
     for (int u = 0; u < unitClass->count(); ++u) {
-        TUnit *unit = unitClass->GetUnit(u);
-        QVERIFY2(unit->Abbreviations.count() > 0, qPrintable(unit->Id));
-        for (int a = 0; a < unit->Abbreviations.count(); ++a) {
-            const QString text = QLatin1String("1 ") + unit->Abbreviations.GetItem(a).Text;
-            TUnit *named = unitClass->BaseUnit;
-            const long double value = ParseQuantity(FCatalogue.get(), text, named);
+        const Unit *unit = unitClass->unit(u);
+        QVERIFY2(unit->abbreviations().count() > 0, qPrintable(unit->id()));
+        for (int a = 0; a < unit->abbreviations().count(); ++a) {
+            const QString text = QLatin1String("1 ") + unit->abbreviations().at(a).text;
+            const Unit *named = unitClass->baseUnit();
+            const long double value = readQuantity(text, named);
             if (named != unit)
-                failures << text + QLatin1String(" names ") + (named ? named->Id : QString());
-            else if (!closeTo(value, ToBase(unit, 1.0L), 1e-15L))
-                failures << text + QLatin1String(" reads as ") + FloatToText(value);
-            if (!FindUnitsInAllClasses(*FCatalogue, text).contains(unit))
+                failures << text + QLatin1String(" names ") + (named ? named->id() : QString());
+            else if (!closeTo(value, toBase(unit, 1.0L), 1e-15L))
+                failures << text + QLatin1String(" reads as ") + floatToText(value);
+            if (!findUnitsInAllCategories(*FCatalogue, text).contains(unit))
                 failures << text + QLatin1String(" is not found across all categories");
         }
     }

@@ -66,7 +66,7 @@ private slots:
 private:
     QList<Rate> FLatest;  // 2026-05-28
     QList<Rate> FEarlier; // 2018-09-12, rates of currencies the latest lacks
-    std::unique_ptr<TUnitClasses> FCatalogue;
+    std::unique_ptr<Catalogue> FCatalogue;
 };
 
 void TestShippedCurrencies::initTestCase()
@@ -109,27 +109,27 @@ void TestShippedCurrencies::currencyFileIsTheRateUpdateOfTheLatestPublication()
 void TestShippedCurrencies::currenciesMissingFromTheLatestKeepTheirEarlierRate()
 {
     QCOMPARE(FEarlier.size(), 3); // BGN, HRK, RUB
-    TUnitClasses unitsOnly;
-    unitsOnly.LoadFromFile(Shipped::dataFile("units.xml"));
-    unitsOnly.LoadFromFile(Shipped::dataFile("currencies.xml"));
-    unitsOnly.LoadFromFile(Shipped::dataFile("currencies.xml"));
-    TUnitClass *currencies = unitsOnly.FindUnitClass(QStringLiteral("currencies"));
+    Catalogue unitsOnly;
+    unitsOnly.loadFromFile(Shipped::dataFile("units.xml"));
+    unitsOnly.loadFromFile(Shipped::dataFile("currencies.xml"));
+    unitsOnly.loadFromFile(Shipped::dataFile("currencies.xml"));
+    const Category *currencies = unitsOnly.findCategory(QStringLiteral("currencies"));
     for (const Rate &rate : FEarlier) {
-        TUnit *unit = currencies->FindUnit(rate.Currency);
+        const Unit *unit = currencies->findUnit(rate.Currency);
         QVERIFY(unit);
-        QVERIFY2(unit->Resolved, qPrintable(rate.Currency));
-        QVERIFY(closeTo(unit->GetFactor(), 1.0L / rate.Rate.toDouble(), 1e-15L));
-        QCOMPARE(unit->GetEffectiveTime(), dayNumber(rate.Date));
+        QVERIFY2(unit->isResolved(), qPrintable(rate.Currency));
+        QVERIFY(closeTo(unit->factor(), 1.0L / rate.Rate.toDouble(), 1e-15L));
+        QCOMPARE(unit->effectiveTime(), dayNumber(rate.Date));
     }
 }
 
 void TestShippedCurrencies::euroIsTheBaseCurrency()
 {
-    TUnitClass *currencies = FCatalogue->FindUnitClass(QStringLiteral("currencies"));
+    const Category *currencies = FCatalogue->findCategory(QStringLiteral("currencies"));
     QVERIFY(currencies);
-    QCOMPARE(currencies->BaseUnit, currencies->GetUnit(0));
-    QCOMPARE(currencies->BaseUnit->Id, QStringLiteral("EUR"));
-    QCOMPARE(currencies->BaseUnit->GetAbbreviation(), QStringLiteral("EUR"));
+    QCOMPARE(currencies->baseUnit(), currencies->unit(0));
+    QCOMPARE(currencies->baseUnit()->id(), QStringLiteral("EUR"));
+    QCOMPARE(currencies->baseUnit()->abbreviation(), QStringLiteral("EUR"));
 }
 
 void TestShippedCurrencies::everyReferenceCurrencyIsNamedAndRated_data()
@@ -146,31 +146,31 @@ void TestShippedCurrencies::everyReferenceCurrencyIsNamedAndRated()
     QFETCH(QString, code);
     QFETCH(QString, rate);
     QFETCH(QString, date);
-    TUnitClass *currencies = FCatalogue->FindUnitClass(QStringLiteral("currencies"));
-    TUnit *unit = currencies->FindUnit(code);
+    const Category *currencies = FCatalogue->findCategory(QStringLiteral("currencies"));
+    const Unit *unit = currencies->findUnit(code);
     QVERIFY(unit);
-    QCOMPARE(unit->GetAbbreviation(), code);
-    QVERIFY(!unit->Names.FindText(QStringLiteral("en")).isEmpty());
-    QVERIFY(!unit->Names.FindText(QStringLiteral("de")).isEmpty());
-    QVERIFY(unit->Resolved);
-    QVERIFY(closeTo(unit->GetFactor(), 1.0L / rate.toDouble(), 1e-15L));
-    QCOMPARE(unit->GetEffectiveTime(), dayNumber(date));
+    QCOMPARE(unit->abbreviation(), code);
+    QVERIFY(!unit->names().findText(QStringLiteral("en")).isEmpty());
+    QVERIFY(!unit->names().findText(QStringLiteral("de")).isEmpty());
+    QVERIFY(unit->isResolved());
+    QVERIFY(closeTo(unit->factor(), 1.0L / rate.toDouble(), 1e-15L));
+    QCOMPARE(unit->effectiveTime(), dayNumber(date));
 }
 
 void TestShippedCurrencies::readingTheCurrencyFileAgainKeepsTheNumberOfCurrencies()
 {
-    TUnitClass *currencies = FCatalogue->FindUnitClass(QStringLiteral("currencies"));
+    const Category *currencies = FCatalogue->findCategory(QStringLiteral("currencies"));
     const int before = currencies->count();
-    const int allBefore = FCatalogue->UnitCount();
+    const int allBefore = FCatalogue->unitCount();
     QCOMPARE(before, 1 + FLatest.size() + FEarlier.size());
 
-    FCatalogue->LoadFromFile(Shipped::dataFile("currencies.xml"));
+    FCatalogue->loadFromFile(Shipped::dataFile("currencies.xml"));
 
     QCOMPARE(currencies->count(), before);
-    QCOMPARE(FCatalogue->UnitCount(), allBefore);
-    QCOMPARE(FCatalogue->FindUnitClass(QStringLiteral("currencies")), currencies);
+    QCOMPARE(FCatalogue->unitCount(), allBefore);
+    QCOMPARE(FCatalogue->findCategory(QStringLiteral("currencies")), currencies);
     for (int u = 0; u < currencies->count(); ++u)
-        QVERIFY2(currencies->GetUnit(u)->Resolved, qPrintable(currencies->GetUnit(u)->Id));
+        QVERIFY2(currencies->unit(u)->isResolved(), qPrintable(currencies->unit(u)->id()));
 }
 
 QTEST_GUILESS_MAIN(TestShippedCurrencies)

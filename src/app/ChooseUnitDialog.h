@@ -6,22 +6,22 @@
 
 class QListWidget;
 class QPushButton;
-class TUnit;
+class Unit;
 
-class TChooseUnitForm : public QDialog
+class ChooseUnitDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TChooseUnitForm(QWidget *parent = nullptr);
+    explicit ChooseUnitDialog(QWidget *parent = nullptr);
 
     QListWidget *ListBox1 = nullptr;
     QPushButton *Button1 = nullptr;
 
     // Adds a line showing the unit's display name and carrying the unit.
-    void AddUnit(TUnit *unit);
+    void AddUnit(const Unit *unit);
     // The unit carried by the selected line, or none.
-    TUnit *SelectedUnit() const;
+    const Unit *SelectedUnit() const;
 
     void ListBox1DblClick();
 

@@ -1,11 +1,11 @@
-#include "Unit1.h"
+#include "app/MainWindow.h"
 
-#include "ChooseUnit.h"
-#include "Language.h"
-#include "PlatformError.h"
-#include "Settings.h"
-#include "Translate.h"
-#include "UnitClasses.h"
+#include "app/ChooseUnitDialog.h"
+#include "app/Settings.h"
+#include "catalogue/Catalogue.h"
+#include "language/Language.h"
+#include "language/Translate.h"
+#include "platform/PlatformError.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,49 +60,49 @@ private:
     const bool FSaved;
 };
 
-bool SameClass(const TUnit *a, const TUnit *b)
+bool SameClass(const Unit *a, const Unit *b)
 {
-    return a && b && a->Owner == b->Owner;
+    return a && b && a->category() == b->category();
 }
 
 // Index of the first resolved unit of a category after index `after`, or
 // -1. Units that do not resolve have no factor and cannot convert.
-int NextResolvedIndex(const TUnitClass *unitClass, int after)
+int NextResolvedIndex(const Category *unitClass, int after)
 {
     for (int i = after + 1; i < unitClass->count(); ++i) {
-        if (unitClass->GetUnit(i)->Resolved)
+        if (unitClass->unit(i)->isResolved())
             return i;
     }
     return -1;
 }
 
-TUnit *NextResolvedUnit(const TUnitClass *unitClass, int after)
+const Unit *NextResolvedUnit(const Category *unitClass, int after)
 {
     const int index = NextResolvedIndex(unitClass, after);
-    return index >= 0 ? unitClass->GetUnit(index) : nullptr;
+    return index >= 0 ? unitClass->unit(index) : nullptr;
 }
 
 // The unit a category starts with: its first unit, passing over units that
 // do not resolve; the plain first unit when none resolves.
-TUnit *FirstUnitOf(const TUnitClass *unitClass)
+const Unit *FirstUnitOf(const Category *unitClass)
 {
     if (unitClass->count() == 0)
         return nullptr;
-    TUnit *unit = NextResolvedUnit(unitClass, -1);
-    return unit ? unit : unitClass->GetUnit(0);
+    const Unit *unit = NextResolvedUnit(unitClass, -1);
+    return unit ? unit : unitClass->unit(0);
 }
 
 // Its second unit when it has more than one, else its first; resolved
 // units are preferred in the same way.
-TUnit *SecondUnitOf(const TUnitClass *unitClass)
+const Unit *SecondUnitOf(const Category *unitClass)
 {
     if (unitClass->count() == 0)
         return nullptr;
     const int first = NextResolvedIndex(unitClass, -1);
     if (first < 0)
-        return unitClass->GetUnit(unitClass->count() > 1 ? 1 : 0);
+        return unitClass->unit(unitClass->count() > 1 ? 1 : 0);
     const int second = NextResolvedIndex(unitClass, first);
-    return unitClass->GetUnit(second >= 0 ? second : first);
+    return unitClass->unit(second >= 0 ? second : first);
 }
 
 int Scaled(int pixels, qreal dpi)
@@ -187,7 +187,7 @@ QString DateTimeText(double days)
 
 } // namespace
 
-TForm1::TForm1(TUnitClasses &catalogue, QWidget *parent)
+MainWindow::MainWindow(Catalogue &catalogue, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       FCatalogue(catalogue)
@@ -199,9 +199,9 @@ TForm1::TForm1(TUnitClasses &catalogue, QWidget *parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::CreateControls()
+void MainWindow::CreateControls()
 {
     const qreal dpi = screen() ? screen()->logicalDotsPerInchX() : 96.0;
     const auto place = [dpi](QWidget *widget, int left, int top, int width, int height) {
@@ -305,18 +305,18 @@ void TForm1::CreateControls()
     move(Scaled(399, dpi), Scaled(318, dpi));
 }
 
-void TForm1::FormCreate()
+void MainWindow::FormCreate()
 {
     ApplyDialogFont();
     ChooseInitialUnits();
     UpdateDisplay();
     BuildUnitClassMenu(SelectUnitClass1);
-    BuildUnitMenu(SelectInputUnit, true, false, nullptr, &TForm1::SetInUnit);
-    BuildUnitMenu(SelectOutputUnit, true, true, nullptr, &TForm1::SetOutUnit);
+    BuildUnitMenu(SelectInputUnit, true, false, nullptr, &MainWindow::SetInUnit);
+    BuildUnitMenu(SelectOutputUnit, true, true, nullptr, &MainWindow::SetOutUnit);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TForm1::ApplyDialogFont()
+void MainWindow::ApplyDialogFont()
 {
     DialogFontName = QStringLiteral("Tahoma");
     DialogFontHeight = -11;
@@ -343,23 +343,23 @@ void TForm1::ApplyDialogFont()
     LabelTime->setFont(timeFont);
 }
 
-void TForm1::ChooseInitialUnits()
+void MainWindow::ChooseInitialUnits()
 {
     FInUnit = nullptr;
     FOutUnit = nullptr;
     if (FCatalogue.count() == 0)
         return;
-    const TUnitClass *first = FCatalogue.GetUnitClass(0);
+    const Category *first = FCatalogue.category(0);
     for (int i = 0; i < first->count(); ++i) {
-        if (!first->GetUnit(i)->Resolved)
+        if (!first->unit(i)->isResolved())
             continue;
-        FInUnit = first->GetUnit(i);
+        FInUnit = first->unit(i);
         FOutUnit = NextResolvedUnit(first, i);
         break;
     }
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     // Restoring from the task bar is a spontaneous show: not a new showing.
@@ -367,13 +367,13 @@ void TForm1::showEvent(QShowEvent *event)
         Guarded([this] { FormShow(); });
 }
 
-void TForm1::FormShow()
+void MainWindow::FormShow()
 {
     TranslateForm(this);
     UpdateDisplay();
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Settings are written once, on the way out; if that fails the window
     // stays open so that the user can try again.
@@ -392,7 +392,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     }
 }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Edit1 && event->type() == QEvent::FocusOut) {
         // Only a move of the focus to another control of this window is an
@@ -405,7 +405,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::Guarded(const std::function<void()> &handler)
+void MainWindow::Guarded(const std::function<void()> &handler)
 {
     try {
         handler();
@@ -416,7 +416,7 @@ void TForm1::Guarded(const std::function<void()> &handler)
     }
 }
 
-void TForm1::ShowError(const QString &message)
+void MainWindow::ShowError(const QString &message)
 {
     QString title = QGuiApplication::applicationDisplayName();
     if (title.isEmpty())
@@ -424,15 +424,16 @@ void TForm1::ShowError(const QString &message)
     QMessageBox::critical(this, title, message);
 }
 
-QString TForm1::UnitValueToText(TUnit *unit, long double value) const
+QString MainWindow::unitValueToText(const Unit *unit, long double value) const
 {
-    return ::UnitValueToText(unit, value);
+    return ::unitValueToText(unit, value);
 }
 
-long double TForm1::ReadField(const QLineEdit *edit, TUnit *&own, TUnit *&other)
+long double MainWindow::ReadField(const QLineEdit *edit, const Unit *&own, const Unit *&other)
 {
-    TUnit *unit = own;
-    const long double value = ParseQuantity(&FCatalogue, edit->text(), unit);
+    const Quantity quantity = parseQuantity(edit->text(), own);
+    const Unit *unit = quantity.unit;
+    const long double value = quantity.value;
     // Typing the other field's unit would convert a unit into itself: the
     // two units trade places instead ("5 ft" while converting metres into
     // feet converts feet into metres).
@@ -440,23 +441,23 @@ long double TForm1::ReadField(const QLineEdit *edit, TUnit *&own, TUnit *&other)
         other = own;
     own = unit;
     if (own && !SameClass(other, own)) {
-        other = FirstUnitOf(own->Owner);
-        ApplyUnitClass(own->Owner);
+        other = FirstUnitOf(own->category());
+        ApplyUnitClass(own->category());
     }
     return value;
 }
 
-void TForm1::Edit1Change()
+void MainWindow::Edit1Change()
 {
     if (FUpdating)
         return;
     const long double value = ReadField(Edit1, FInUnit, FOutUnit);
     UpdatingScope updating(FUpdating);
-    Edit2->setText(UnitValueToText(FOutUnit, value));
+    Edit2->setText(unitValueToText(FOutUnit, value));
     UpdateDisplay();
 }
 
-void TForm1::Edit2Change()
+void MainWindow::Edit2Change()
 {
     if (FUpdating)
         return;
@@ -464,80 +465,83 @@ void TForm1::Edit2Change()
     UpdatingScope updating(FUpdating);
     // Emptying the output field, or a zero, leaves the input as it is.
     if (!std::isnan(value) && value != 0)
-        Edit1->setText(UnitValueToText(FInUnit, value));
+        Edit1->setText(unitValueToText(FInUnit, value));
     UpdateDisplay();
 }
 
-void TForm1::SetInUnit(QAction *item)
+void MainWindow::SetInUnit(QAction *item)
 {
-    TUnit *chosen = ItemUnit(item);
+    const Unit *chosen = ItemUnit(item);
     if (!chosen)
         return;
     FInUnit = chosen;
     {
-        TUnit *named = FInUnit;
-        const long double value = ParseQuantity(&FCatalogue, Edit1->text(), named);
+        const Quantity quantity = parseQuantity(Edit1->text(), FInUnit);
+        const Unit *named = quantity.unit;
+        const long double value = quantity.value;
         UpdatingScope updating(FUpdating);
         // A unit named in the text goes: its number now reads in the chosen
         // unit.
         if (named != FInUnit)
-            Edit1->setText(UnitValueToText(named, value));
+            Edit1->setText(unitValueToText(named, value));
         if (!SameClass(FOutUnit, FInUnit))
-            FOutUnit = FirstUnitOf(FInUnit->Owner);
+            FOutUnit = FirstUnitOf(FInUnit->category());
     }
     Edit1Change();
 }
 
-void TForm1::SetOutUnit(QAction *item)
+void MainWindow::SetOutUnit(QAction *item)
 {
-    TUnit *chosen = ItemUnit(item);
+    const Unit *chosen = ItemUnit(item);
     if (!chosen)
         return;
     FOutUnit = chosen;
     Edit1Change();
 }
 
-void TForm1::ApplyUnitClass(TUnitClass *unitClass)
+void MainWindow::ApplyUnitClass(const Category *unitClass)
 {
     if (!unitClass)
         return;
-    SetUnitClass->setText(unitClass->GetName());
-    if (!FInUnit || FInUnit->Owner != unitClass)
+    SetUnitClass->setText(unitClass->name());
+    if (!FInUnit || FInUnit->category() != unitClass)
         FInUnit = FirstUnitOf(unitClass);
-    TUnit *named = FInUnit;
-    const long double value = ParseQuantity(&FCatalogue, Edit1->text(), named);
+    const Quantity quantity = parseQuantity(Edit1->text(), FInUnit);
+    const Unit *named = quantity.unit;
+    const long double value = quantity.value;
     if (named != FInUnit)
-        Edit1->setText(UnitValueToText(named, value));
-    if (!FOutUnit || FOutUnit->Owner != unitClass)
+        Edit1->setText(unitValueToText(named, value));
+    if (!FOutUnit || FOutUnit->category() != unitClass)
         FOutUnit = SecondUnitOf(unitClass);
-    BuildUnitMenu(SelectInputUnit, true, false, nullptr, &TForm1::SetInUnit);
-    BuildUnitMenu(SelectOutputUnit, true, true, nullptr, &TForm1::SetOutUnit);
+    BuildUnitMenu(SelectInputUnit, true, false, nullptr, &MainWindow::SetInUnit);
+    BuildUnitMenu(SelectOutputUnit, true, true, nullptr, &MainWindow::SetOutUnit);
 }
 
-void TForm1::SpeedButton1Click()
+void MainWindow::SpeedButton1Click()
 {
     std::swap(FInUnit, FOutUnit);
-    TUnit *unit = FInUnit;
-    const long double value = ParseQuantity(&FCatalogue, Edit1->text(), unit);
+    const Quantity quantity = parseQuantity(Edit1->text(), FInUnit);
+    const Unit *unit = quantity.unit;
+    const long double value = quantity.value;
     FInUnit = unit;
     UpdatingScope updating(FUpdating);
     if (FOutUnit)
-        Edit2->setText(UnitValueToText(FOutUnit, value));
+        Edit2->setText(unitValueToText(FOutUnit, value));
     UpdateDisplay();
 }
 
-void TForm1::Edit1Exit()
+void MainWindow::Edit1Exit()
 {
     if (FUpdating)
         return;
-    const QVector<TUnit *> candidates = FindUnitsInAllClasses(FCatalogue, Edit1->text());
+    const QVector<const Unit *> candidates = findUnitsInAllCategories(FCatalogue, Edit1->text());
     if (candidates.isEmpty())
         return;
-    TUnit *chosen = candidates.first();
+    const Unit *chosen = candidates.first();
     if (candidates.size() > 1) {
-        TChooseUnitForm dialog;
+        ChooseUnitDialog dialog;
         dialog.ListBox1->clear();
-        for (TUnit *candidate : candidates)
+        for (const Unit *candidate : candidates)
             dialog.AddUnit(candidate);
         dialog.ListBox1->setCurrentRow(0);
         if (dialog.exec() != QDialog::Accepted)
@@ -548,19 +552,20 @@ void TForm1::Edit1Exit()
     }
     FInUnit = chosen;
     if (!SameClass(FOutUnit, FInUnit))
-        FOutUnit = FirstUnitOf(FInUnit->Owner);
+        FOutUnit = FirstUnitOf(FInUnit->category());
 
     UpdatingScope updating(FUpdating);
-    TUnit *unit = FInUnit;
-    const long double value = ParseQuantity(&FCatalogue, Edit1->text(), unit);
+    const Quantity quantity = parseQuantity(Edit1->text(), FInUnit);
+    const Unit *unit = quantity.unit;
+    const long double value = quantity.value;
     FInUnit = unit;
-    Edit1->setText(UnitValueToText(FInUnit, value));
-    Edit2->setText(UnitValueToText(FOutUnit, value));
-    ApplyUnitClass(FInUnit->Owner);
+    Edit1->setText(unitValueToText(FInUnit, value));
+    Edit2->setText(unitValueToText(FOutUnit, value));
+    ApplyUnitClass(FInUnit->category());
     UpdateDisplay();
 }
 
-void TForm1::UpdateDisplay()
+void MainWindow::UpdateDisplay()
 {
     if (!FInUnit) {
         SetUnitClass->setText(QStringLiteral("<no units>"));
@@ -569,17 +574,17 @@ void TForm1::UpdateDisplay()
         for (QLabel *label : {LabelInUnit, LabelOutUnit, LabelTime})
             label->clear();
     } else {
-        SetUnitClass->setText(FInUnit->Owner->GetName());
-        const auto show = [](TUnit *unit, QToolButton *button, QLabel *label) {
-            const QString abbreviation = unit ? unit->GetAbbreviation() : QString();
-            const QString name = unit ? unit->GetName() : QString();
+        SetUnitClass->setText(FInUnit->category()->name());
+        const auto show = [](const Unit *unit, QToolButton *button, QLabel *label) {
+            const QString abbreviation = unit ? unit->abbreviation() : QString();
+            const QString name = unit ? unit->name() : QString();
             button->setText(abbreviation);
             label->setText(name != abbreviation ? name : QString());
         };
         show(FInUnit, ChangeInUnit, LabelInUnit);
         show(FOutUnit, ChangeOutUnit, LabelOutUnit);
         const double time =
-            MinNonZero(FInUnit->GetEffectiveTime(), FOutUnit ? FOutUnit->GetEffectiveTime() : 0);
+            minNonZero(FInUnit->effectiveTime(), FOutUnit ? FOutUnit->effectiveTime() : 0);
         LabelTime->setText(time != 0 ? DateTimeText(time) : QString());
     }
     // Labels take the width of their text, which the translation may have
@@ -589,9 +594,9 @@ void TForm1::UpdateDisplay()
 
     StatusPanel[0]->setText(QString::number(FCatalogue.count()) + QLatin1Char(' ') +
                             GetLangText(IdCategories));
-    StatusPanel[1]->setText(QString::number(FCatalogue.UnitCount()) + QLatin1Char(' ') +
+    StatusPanel[1]->setText(QString::number(FCatalogue.unitCount()) + QLatin1Char(' ') +
                             GetLangText(IdUnits));
-    StatusPanel[2]->setText(CurrentLanguage);
+    StatusPanel[2]->setText(FCatalogue.language());
     QString mode;
     if (MobileMode)
         mode = QStringLiteral("mobile");
@@ -602,12 +607,12 @@ void TForm1::UpdateDisplay()
     StatusPanel[3]->setText(mode);
 }
 
-void TForm1::Exit1Click()
+void MainWindow::Exit1Click()
 {
     close();
 }
 
-void TForm1::Homepage1Click()
+void MainWindow::Homepage1Click()
 {
     // A failure to open the page is not reported.
     QDesktopServices::openUrl(QUrl(QStringLiteral(QUORVIX_HOMEPAGE_URL)));

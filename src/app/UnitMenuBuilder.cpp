@@ -1,11 +1,11 @@
 // The category and unit menus of the main window: built from the catalogue
 // at run time, as pop-up menus of the three buttons and as sub-menus of the
 // Edit menu.
-#include "Unit1.h"
+#include "app/MainWindow.h"
 
-#include "Language.h"
-#include "Translate.h"
-#include "UnitClasses.h"
+#include "catalogue/Catalogue.h"
+#include "language/Language.h"
+#include "language/Translate.h"
 
 #include <QAction>
 #include <QCollator>
@@ -41,7 +41,7 @@ template <typename T> void SortByName(QVector<T *> &entries)
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(entries.begin(), entries.end(), [&collator](const T *a, const T *b) {
-        return collator.compare(a->GetName(), b->GetName()) < 0;
+        return collator.compare(a->name(), b->name()) < 0;
     });
 }
 
@@ -95,22 +95,22 @@ QAction *AddCommand(QMenu *menu, const QString &caption, int tag, const QString 
 
 } // namespace
 
-TUnitClass *TForm1::ItemUnitClass(const QAction *item)
+const Category *MainWindow::ItemUnitClass(const QAction *item)
 {
-    return GetItemObject<TUnitClass>(item, UnitClassProperty);
+    return GetItemObject<Category>(item, UnitClassProperty);
 }
 
-TUnit *TForm1::ItemUnit(const QAction *item)
+const Unit *MainWindow::ItemUnit(const QAction *item)
 {
-    return GetItemObject<TUnit>(item, UnitProperty);
+    return GetItemObject<Unit>(item, UnitProperty);
 }
 
-TUnitGroup *TForm1::ItemGroup(const QAction *item)
+const UnitGroup *MainWindow::ItemGroup(const QAction *item)
 {
-    return GetItemObject<TUnitGroup>(item, GroupProperty);
+    return GetItemObject<UnitGroup>(item, GroupProperty);
 }
 
-void TForm1::CreateMenus()
+void MainWindow::CreateMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -139,16 +139,16 @@ void TForm1::CreateMenus()
     PopupMenuOutUnit->setObjectName(QStringLiteral("PopupMenuOutUnit"));
 }
 
-void TForm1::BuildUnitClassMenu(QMenu *parent)
+void MainWindow::BuildUnitClassMenu(QMenu *parent)
 {
     ClearMenu(parent);
-    QVector<TUnitClass *> classes;
+    QVector<const Category *> classes;
     classes.reserve(FCatalogue.count());
     for (int i = 0; i < FCatalogue.count(); ++i)
-        classes.append(FCatalogue.GetUnitClass(i));
+        classes.append(FCatalogue.category(i));
     SortByName(classes);
-    for (TUnitClass *unitClass : std::as_const(classes)) {
-        QAction *item = new QAction(unitClass->GetName(), parent);
+    for (const Category *unitClass : std::as_const(classes)) {
+        QAction *item = new QAction(unitClass->name(), parent);
         SetItemObject(item, UnitClassProperty, unitClass);
         parent->addAction(item);
         connect(item, &QAction::triggered, this,
@@ -156,8 +156,8 @@ void TForm1::BuildUnitClassMenu(QMenu *parent)
     }
 }
 
-void TForm1::BuildUnitMenu(QMenu *parent, bool topLevel, bool isOutput, TUnitGroup *group,
-                           UnitHandler handler)
+void MainWindow::BuildUnitMenu(QMenu *parent, bool topLevel, bool isOutput, const UnitGroup *group,
+                               UnitHandler handler)
 {
     if (topLevel)
         ClearMenu(parent);
@@ -166,33 +166,33 @@ void TForm1::BuildUnitMenu(QMenu *parent, bool topLevel, bool isOutput, TUnitGro
 
     // The units offered are those of the input unit's category, for the
     // output menus as well.
-    const TUnitClass *unitClass = FInUnit->Owner;
-    QVector<TUnit *> entries;
-    QVector<TUnitGroup *> groups;
+    const Category *unitClass = FInUnit->category();
+    QVector<const Unit *> entries;
+    QVector<const UnitGroup *> groups;
     bool ungrouped = false;
     for (int i = 0; i < unitClass->count(); ++i) {
-        TUnit *unit = unitClass->GetUnit(i);
-        if (!unit->Resolved)
+        const Unit *unit = unitClass->unit(i);
+        if (!unit->isResolved())
             continue;
         if (topLevel) {
-            if (unit->Common) {
+            if (unit->isCommon()) {
                 entries.append(unit);
                 continue;
             }
-            for (TUnitGroup *unitGroup : std::as_const(unit->Groups)) {
+            for (const UnitGroup *unitGroup : std::as_const(unit->groups())) {
                 if (!groups.contains(unitGroup))
                     groups.append(unitGroup);
             }
-            if (unit->Groups.isEmpty())
+            if (unit->groups().isEmpty())
                 ungrouped = true;
-        } else if (group ? unit->Groups.contains(group) : unit->Groups.isEmpty()) {
+        } else if (group ? unit->groups().contains(group) : unit->groups().isEmpty()) {
             entries.append(unit);
         }
     }
 
     SortByName(entries);
-    for (TUnit *unit : std::as_const(entries)) {
-        QAction *item = new QAction(unit->GetDisplayName(), parent);
+    for (const Unit *unit : std::as_const(entries)) {
+        QAction *item = new QAction(unit->displayName(), parent);
         SetItemObject(item, UnitProperty, unit);
         parent->addAction(item);
         connect(item, &QAction::triggered, this, [this, item, handler] {
@@ -203,7 +203,7 @@ void TForm1::BuildUnitMenu(QMenu *parent, bool topLevel, bool isOutput, TUnitGro
     if (!topLevel)
         return;
     const auto addGroupItem = [this, parent, isOutput](const QString &caption,
-                                                       TUnitGroup *unitGroup) {
+                                                       const UnitGroup *unitGroup) {
         QMenu *sub = parent->addMenu(caption);
         SetItemObject(sub->menuAction(), GroupProperty, unitGroup);
         sub->addAction(QString());
@@ -217,25 +217,25 @@ void TForm1::BuildUnitMenu(QMenu *parent, bool topLevel, bool isOutput, TUnitGro
         });
     };
     SortByName(groups);
-    for (TUnitGroup *unitGroup : std::as_const(groups))
-        addGroupItem(unitGroup->GetName(), unitGroup);
+    for (const UnitGroup *unitGroup : std::as_const(groups))
+        addGroupItem(unitGroup->name(), unitGroup);
     if (ungrouped)
         addGroupItem(GetLangText(IdMore), nullptr);
 }
 
-void TForm1::InputGroupClick(QMenu *item)
+void MainWindow::InputGroupClick(QMenu *item)
 {
-    GroupClick(item, false, &TForm1::SetInUnit);
+    GroupClick(item, false, &MainWindow::SetInUnit);
 }
 
-void TForm1::OutputGroupClick(QMenu *item)
+void MainWindow::OutputGroupClick(QMenu *item)
 {
-    GroupClick(item, true, &TForm1::SetOutUnit);
+    GroupClick(item, true, &MainWindow::SetOutUnit);
 }
 
 // Fills a group's sub-menu as it opens, replacing the placeholder and the
 // items of the previous opening.
-void TForm1::GroupClick(QMenu *item, bool isOutput, UnitHandler handler)
+void MainWindow::GroupClick(QMenu *item, bool isOutput, UnitHandler handler)
 {
     if (!item)
         return;
@@ -250,26 +250,26 @@ void TForm1::GroupClick(QMenu *item, bool isOutput, UnitHandler handler)
     }
 }
 
-void TForm1::SetClassClick(QAction *item)
+void MainWindow::SetClassClick(QAction *item)
 {
     ApplyUnitClass(ItemUnitClass(item));
     Edit1Change();
 }
 
-void TForm1::SetUnitClassClick()
+void MainWindow::SetUnitClassClick()
 {
     BuildUnitClassMenu(PopupMenu1);
     PopupMenu1->popup(SetUnitClass->mapToGlobal(QPoint(0, 0)));
 }
 
-void TForm1::ChangeInUnitClick()
+void MainWindow::ChangeInUnitClick()
 {
-    BuildUnitMenu(PopupMenuInUnit, true, false, nullptr, &TForm1::SetInUnit);
+    BuildUnitMenu(PopupMenuInUnit, true, false, nullptr, &MainWindow::SetInUnit);
     PopupMenuInUnit->popup(ChangeInUnit->mapToGlobal(QPoint(0, 0)));
 }
 
-void TForm1::ChangeOutUnitClick()
+void MainWindow::ChangeOutUnitClick()
 {
-    BuildUnitMenu(PopupMenuOutUnit, true, true, nullptr, &TForm1::SetOutUnit);
+    BuildUnitMenu(PopupMenuOutUnit, true, true, nullptr, &MainWindow::SetOutUnit);
     PopupMenuOutUnit->popup(ChangeOutUnit->mapToGlobal(QPoint(0, 0)));
 }

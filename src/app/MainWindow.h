@@ -13,27 +13,27 @@ class QLineEdit;
 class QMenu;
 class QStatusBar;
 class QToolButton;
-class TUnit;
-class TUnitClass;
-class TUnitClasses;
-class TUnitGroup;
+class Unit;
+class Category;
+class Catalogue;
+class UnitGroup;
 
 // The system's message font, which the dialogs take over. The height is in
 // the negative-pixel convention: -11 is a character height of 11 pixels.
 extern QString DialogFontName;
 extern int DialogFontHeight;
 
-class TForm1 : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
     // The window refers to the catalogue's units; the catalogue must outlive
     // it.
-    explicit TForm1(TUnitClasses &catalogue, QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(Catalogue &catalogue, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
-    using UnitHandler = void (TForm1::*)(QAction *item);
+    using UnitHandler = void (MainWindow::*)(QAction *item);
 
     // Controls, named as in the window's design.
     QLabel *Label2 = nullptr;
@@ -65,8 +65,8 @@ public:
     QMenu *PopupMenuInUnit = nullptr;
     QMenu *PopupMenuOutUnit = nullptr;
 
-    TUnit *InUnit() const { return FInUnit; }
-    TUnit *OutUnit() const { return FOutUnit; }
+    const Unit *InUnit() const { return FInUnit; }
+    const Unit *OutUnit() const { return FOutUnit; }
     bool Updating() const { return FUpdating; }
 
     // Conversion fields. These raise the engine's errors; the connections to
@@ -77,13 +77,13 @@ public:
     void SpeedButton1Click();
     void SetInUnit(QAction *item);
     void SetOutUnit(QAction *item);
-    void ApplyUnitClass(TUnitClass *unitClass);
+    void ApplyUnitClass(const Category *unitClass);
     void UpdateDisplay();
-    QString UnitValueToText(TUnit *unit, long double value) const;
+    QString unitValueToText(const Unit *unit, long double value) const;
 
     // Category and unit menus.
     void BuildUnitClassMenu(QMenu *parent);
-    void BuildUnitMenu(QMenu *parent, bool topLevel, bool isOutput, TUnitGroup *group,
+    void BuildUnitMenu(QMenu *parent, bool topLevel, bool isOutput, const UnitGroup *group,
                        UnitHandler handler);
     void SetClassClick(QAction *item);
     void SetUnitClassClick();
@@ -91,9 +91,9 @@ public:
     void ChangeOutUnitClick();
 
     // The category, unit or group a menu item refers to (null for none).
-    static TUnitClass *ItemUnitClass(const QAction *item);
-    static TUnit *ItemUnit(const QAction *item);
-    static TUnitGroup *ItemGroup(const QAction *item);
+    static const Category *ItemUnitClass(const QAction *item);
+    static const Unit *ItemUnit(const QAction *item);
+    static const UnitGroup *ItemGroup(const QAction *item);
 
     void Exit1Click();
     void Homepage1Click();
@@ -114,14 +114,14 @@ private:
     void ChooseInitialUnits();
     // Steps shared by the two change handlers: reads a field against its
     // own unit and keeps the other unit in the same category.
-    long double ReadField(const QLineEdit *edit, TUnit *&own, TUnit *&other);
+    long double ReadField(const QLineEdit *edit, const Unit *&own, const Unit *&other);
     void ApplyDialogFont();
     // Runs a handler and shows any error it raises in the error box.
     void Guarded(const std::function<void()> &handler);
     void ShowError(const QString &message);
 
-    TUnitClasses &FCatalogue;
-    TUnit *FInUnit = nullptr;
-    TUnit *FOutUnit = nullptr;
+    Catalogue &FCatalogue;
+    const Unit *FInUnit = nullptr;
+    const Unit *FOutUnit = nullptr;
     bool FUpdating = false;
 };

@@ -1,7 +1,7 @@
-#include "ChooseUnit.h"
+#include "app/ChooseUnitDialog.h"
 
-#include "Translate.h"
-#include "UnitClasses.h"
+#include "catalogue/Catalogue.h"
+#include "language/Translate.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -19,7 +19,7 @@ int Scaled(int pixels, qreal dpi)
 
 } // namespace
 
-TChooseUnitForm::TChooseUnitForm(QWidget *parent)
+ChooseUnitDialog::ChooseUnitDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -51,33 +51,33 @@ TChooseUnitForm::TChooseUnitForm(QWidget *parent)
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
 }
 
-void TChooseUnitForm::AddUnit(TUnit *unit)
+void ChooseUnitDialog::AddUnit(const Unit *unit)
 {
-    auto *line = new QListWidgetItem(unit->GetDisplayName(), ListBox1);
+    auto *line = new QListWidgetItem(unit->displayName(), ListBox1);
     line->setData(UnitRole, QVariant::fromValue(reinterpret_cast<quintptr>(unit)));
 }
 
-TUnit *TChooseUnitForm::SelectedUnit() const
+const Unit *ChooseUnitDialog::SelectedUnit() const
 {
     const QListWidgetItem *line = ListBox1->currentItem();
     if (!line || !line->isSelected())
         return nullptr;
-    return reinterpret_cast<TUnit *>(line->data(UnitRole).value<quintptr>());
+    return reinterpret_cast<const Unit *>(line->data(UnitRole).value<quintptr>());
 }
 
-void TChooseUnitForm::ListBox1DblClick()
+void ChooseUnitDialog::ListBox1DblClick()
 {
     accept();
 }
 
-void TChooseUnitForm::showEvent(QShowEvent *event)
+void ChooseUnitDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }
 
-void TChooseUnitForm::FormShow()
+void ChooseUnitDialog::FormShow()
 {
     TranslateForm(this);
     ListBox1->setFocus();

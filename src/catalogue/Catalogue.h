@@ -1,0 +1,292 @@
+// The unit catalogue: categories, groups and units with names in several
+// languages, read from XML unit definition files and resolved to a factor
+// and an offset against each category's base unit.
+//
+// The engine depends on QtCore only. It is used from one thread. Lookups
+// are const and hand out const units; only reading a unit file changes the
+// catalogue.
+#pragma once
+
+#include "catalogue/EngineError.h"
+#include "catalogue/NumberText.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QMetaType>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+class Catalogue;
+class Category;
+class Unit;
+class UnitFileReader;
+
+// Limits on the texts the parser works with: the rest after a unit (1000),
+// the rest after a number without one (500) and a number's parts (255).
+namespace TextLimit {
+constexpr qsizetype AfterUnit = 1000;
+constexpr qsizetype AfterNumber = 500;
+constexpr qsizetype NumberPart = 255;
+} // namespace TextLimit
+
+// One language-tagged text. lang is empty for a language-neutral text.
+struct LocalizedText
+{
+    QString lang;
+    QString text;
+};
+
+// One bit per character (modulo 64): an abbreviation whose mask has a bit
+// that the text's mask lacks cannot occur in the text.
+quint64 characterMask(QStringView text);
+
+// Ordered list of language-tagged texts; the first entry of a language counts.
+class LocalizedTexts
+{
+public:
+    // Raised by every addText, so that caches of texts know when to rebuild.
+    static quint64 generation();
+
+    int count() const { return int(m_items.size()); }
+    const LocalizedText &at(int index) const { return m_items.at(index); }
+    // Text of the first entry whose lang equals lang exactly, else empty.
+    QString findText(const QString &lang) const;
+    // The text to show: neutral entry, else the given language, else "en".
+    QString text(const QString &language) const;
+    // Appends an entry; an empty text is not added.
+    void addText(const QString &text, const QString &lang);
+
+private:
+    QVector<LocalizedText> m_items;
+};
+
+// A group of units, such as "US customary". The catalogue owns its groups;
+// a unit's list only refers to them.
+class UnitGroup
+{
+public:
+    explicit UnitGroup(const Catalogue *catalogue, QString id)
+        : m_catalogue(catalogue), m_id(std::move(id))
+    {
+    }
+
+    const Catalogue *catalogue() const { return m_catalogue; }
+    const QString &id() const { return m_id; }
+    const LocalizedTexts &names() const { return m_names; }
+    // Units in the order they joined; a unit joining twice is listed twice.
+    const QVector<const Unit *> &members() const { return m_members; }
+    int count() const { return int(m_members.size()); }
+    const Unit *unit(int index) const { return m_members.at(index); }
+    QString name() const;
+
+private:
+    friend class UnitFileReader;
+    const Catalogue *const m_catalogue;
+    const QString m_id;
+    LocalizedTexts m_names;
+    QVector<const Unit *> m_members;
+};
+
+using UnitGroups = QVector<const UnitGroup *>;
+
+class Unit
+{
+public:
+    Unit(const Category *category, QString id) : m_category(category), m_id(std::move(id)) {}
+
+    const Category *category() const { return m_category; }
+    const QString &id() const { return m_id; }
+    const LocalizedTexts &names() const { return m_names; }
+    const LocalizedTexts &abbreviations() const { return m_abbreviations; }
+    const UnitGroups &groups() const { return m_groups; }
+    bool isCommon() const { return m_common; }
+    double time() const { return m_time; } // days since 1899-12-30, 0 for none
+    const QString &definition() const { return m_definition; }
+
+    // Resolution runs when a category is read; a unit that failed to
+    // resolve has no usable factor and cannot convert.
+    bool isResolved() const { return m_resolved; }
+    // True while the unit is being resolved, and after a resolution that
+    // failed part-way.
+    bool isResolving() const { return m_resolving; }
+    // Factor, offset and the oldest date of the units the definition names.
+    // They resolve on demand while a category is read and raise "Recursive
+    // definition" for a unit that takes part in its own definition.
+    long double factor() const;
+    long double offset() const;
+    double effectiveTime() const;
+
+    // The name and abbreviation in the catalogue's language.
+    QString name() const;
+    QString abbreviation() const;
+    // Name followed by " [abbreviation]", or the bare name without one.
+    QString displayName() const;
+
+private:
+    friend class Category;
+    friend class UnitFileReader;
+    // Works out factor, offset, effective time and the resolved state from
+    // the definition.
+    void resolve() const;
+
+    const Category *const m_category;
+    const QString m_id;
+    LocalizedTexts m_names;
+    LocalizedTexts m_abbreviations;
+    UnitGroups m_groups;
+    bool m_common = false;
+    double m_time = 0;
+    QString m_definition;
+    // Results of the resolution, worked out on demand.
+    mutable long double m_factor = 1.0L;
+    mutable long double m_offset = 0.0L;
+    mutable double m_effectiveTime = 0;
+    mutable bool m_resolved = false;
+    mutable bool m_resolving = false;
+};
+
+class Category
+{
+public:
+    Category(const Catalogue *catalogue, QString id) : m_catalogue(catalogue), m_id(std::move(id))
+    {
+    }
+
+    const Catalogue *catalogue() const { return m_catalogue; }
+    const QString &id() const { return m_id; }
+    const LocalizedTexts &names() const { return m_names; }
+    const QString &definition() const { return m_definition; }
+    const Unit *baseUnit() const { return m_baseUnit; }
+    QString name() const;
+
+    int count() const { return int(m_units.size()); }
+    const Unit *unit(int index) const { return m_units.at(index).get(); }
+    const Unit *findUnit(const QString &id) const;
+    const Unit *findUnitByName(const QString &name) const;
+
+    struct TextMatch
+    {
+        const Unit *unit = nullptr;
+        QString before;
+        QString after;
+        int pos = 1000; // 1-based start of the abbreviation
+        int len = 0;
+    };
+    // Best abbreviation match among the category's resolved units.
+    TextMatch findUnitInText(const QString &text) const;
+
+    // Every abbreviation of the category's units in match order (units in
+    // list order, each unit's abbreviations in order), lower-cased once.
+    // Rebuilt whenever a text was added anywhere or the category grew.
+    struct AbbreviationEntry
+    {
+        quint64 charMask; // characterMask(lower): a quick test for absence
+        QString lower;
+        QString text;
+        const Unit *unit;
+    };
+    const std::vector<AbbreviationEntry> &abbreviationIndex() const;
+
+private:
+    friend class UnitFileReader;
+    Unit *addUnit(const QString &id);
+    Unit *findMutableUnit(const QString &id) const;
+    // Marks every unit unresolved, then resolves them in list order,
+    // dropping the error of any unit that fails.
+    void resolveAll();
+
+    const Catalogue *const m_catalogue;
+    const QString m_id;
+    LocalizedTexts m_names;
+    QString m_definition;
+    const Unit *m_baseUnit = nullptr;
+    std::vector<std::unique_ptr<Unit>> m_units;
+    mutable std::vector<AbbreviationEntry> m_abbreviations;
+    mutable quint64 m_abbreviationsGeneration = ~quint64(0);
+};
+
+class Catalogue
+{
+public:
+    Catalogue() = default;
+    Catalogue(const Catalogue &) = delete;
+    Catalogue &operator=(const Catalogue &) = delete;
+    ~Catalogue();
+
+    // The language code of the names and abbreviations shown ("en" unless
+    // the application sets another).
+    const QString &language() const { return m_language; }
+    void setLanguage(const QString &language) { m_language = language; }
+
+    int count() const { return int(m_categories.size()); }
+    const Category *category(int index) const { return m_categories.at(index).get(); }
+    int groupCount() const { return int(m_groups.size()); }
+    const UnitGroup *group(int index) const { return m_groups.at(index).get(); }
+    const Category *findCategory(const QString &id) const;
+    const UnitGroup *findGroup(const QString &id) const;
+    int unitCount() const;
+
+    // Reading merges into what is there; a missing or unreadable file is
+    // passed over. Malformed XML is read as far as it goes.
+    void loadFromFile(const QString &fileName);
+    void loadFromData(const QByteArray &document);
+    void loadFromStream(QIODevice &stream);
+    // Writes the catalogue; a failed save leaves an existing file whole and
+    // raises "Cannot create file <name>".
+    void saveToFile(const QString &fileName) const;
+    void saveToStream(QIODevice &stream) const;
+    QByteArray saveToData() const;
+
+private:
+    friend class UnitFileReader;
+    QString m_language = QStringLiteral("en");
+    std::vector<std::unique_ptr<Category>> m_categories;
+    std::vector<std::unique_ptr<UnitGroup>> m_groups;
+};
+
+Q_DECLARE_METATYPE(const Category *)
+Q_DECLARE_METATYPE(const Unit *)
+Q_DECLARE_METATYPE(const UnitGroup *)
+
+// A conversion between a unit and its category's base unit.
+long double toBase(const Unit *unit, long double value);
+long double fromBase(const Unit *unit, long double baseValue);
+
+// Lower case for matching abbreviations: each code point is mapped to one,
+// so positions in the result are positions in the text.
+QString lowerForMatching(const QString &text);
+
+// The smaller of two dates where 0 means none.
+double minNonZero(double a, double b);
+
+// A quantity read from text: its value in base units and the unit the text
+// named (or the default unit it was read against).
+struct Quantity
+{
+    long double value = 0.0L;
+    const Unit *unit = nullptr;
+};
+
+// Reads a quantity text against the category of defaultUnit. The unit is
+// the one the first part named, else defaultUnit. With no default unit the
+// bare number is returned.
+Quantity parseQuantity(const QString &text, const Unit *defaultUnit);
+
+// Base-unit value of one number part (with its optional fraction) in unit,
+// or the bare number when unit is null. A zero denominator raises; any
+// error inside the unit conversion gives NaN.
+long double parseNumber(const QString &text, const Unit *unit);
+
+// The text of a base value expressed in unit (or the bare value without
+// one), in the general format with 15 significant digits.
+QString unitValueToText(const Unit *unit, long double value);
+
+// Writes an 8-bit line followed by CR LF.
+void writeLine(QIODevice &stream, const QByteArray &line);
+
+// Units of every category whose abbreviation matches the text best (first
+// position, then longest abbreviation); empty when none matches.
+QVector<const Unit *> findUnitsInAllCategories(const Catalogue &catalogue, const QString &text);

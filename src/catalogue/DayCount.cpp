@@ -1,0 +1,14 @@
+#include "catalogue/DayCount.h"
+
+#include <cmath>
+
+QDate dateFromDayCount(double days)
+{
+    return dayCountEpoch().addDays(qint64(std::floor(days)));
+}
+
+int msecsOfDayCount(double days)
+{
+    const int msecs = int(std::llround((days - std::floor(days)) * 86400000.0));
+    return msecs >= 86400000 ? 0 : msecs;
+}

@@ -1,0 +1,20 @@
+// Dates as day counts: days since 30 December 1899, 0 meaning none, with
+// the time of day as the fraction.
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+
+inline constexpr QDate dayCountEpoch()
+{
+    return QDate::fromJulianDay(2415019); // 1899-12-30
+}
+
+inline double dayCountFromDate(QDate date)
+{
+    return double(date.toJulianDay() - dayCountEpoch().toJulianDay());
+}
+
+// The date of a day count and the milliseconds into that day.
+QDate dateFromDayCount(double days);
+int msecsOfDayCount(double days);
