@@ -4,6 +4,6 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUORVIX_BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh"
-for b in "$build"/bin/bench_*; do
+for b in "$build"/bench/bin/bench_*; do
     "$b" -median 5
 done
