@@ -135,6 +135,11 @@ def fuel_economy():
           d=(F("1609.344") / GALUK, "mm3"), g="imperial", c=True, src=NIST),
         U("kmgal", "kilometre per gallon (US)", "Kilometer pro Gallone (US)", ["km/gal"], d=(1000 / GAL, "mm3"),
           g="us", src=NIST),
+        # Consumption rather than economy: 8 l/100km is 12.5 km/l, so the
+        # value in m/m³ is the factor divided by the value.
+        U("l100km", "litre per 100 kilometres", "Liter pro 100 Kilometer",
+          ["l/100km", "l/100 km", "L/100km", "L/100 km"], d=("100000000", "mm3"), g="metric", c=True,
+          recip=True, src="reciprocal: 1 l/100km = 100 km/l = 10^8 m/m³"),
     )
     return c
 

@@ -282,6 +282,8 @@ def units_xml(cats):
                 out.append("      <base/>")
             elif u.d != "rate":
                 out.append(f"      <definition>{esc(c.definition(u))}</definition>")
+                if u.recip:
+                    out.append("      <reciprocal/>")
             elif getattr(u, "rate", None):
                 out.append(f"      <definition>1/{u.rate[0]} EUR</definition>")
                 out.append(f"      <time>{u.rate[1]}</time>")
