@@ -87,7 +87,7 @@ def volume_flow():
           src=NIST),
         U("gpd", "gallon (US) per day", "Gallone (US) pro Tag", ["gal/d", "gpd"], d=("1/24", "gph"), g="us",
           src=NIST),
-        U("MGD", "million gallons (US) per day", "Million Gallonen (US) pro Tag", ["MGD", "Mgal/d"],
+        U("MGD", "million gallons (US) per day", "Millionen Gallonen (US) pro Tag", ["MGD", "Mgal/d"],
           d=("1000000", "gpd"), g="us", src=NIST),
         U("gpmUK", "gallon (imperial) per minute", "Gallone (britisch) pro Minute", ["gal UK/min", "gpm UK"],
           d=(GALUK / 60, "m3s"), g="imperial", src=NIST),
@@ -154,9 +154,9 @@ def dynamic_viscosity():
         U("cP", "centipoise", "Zentipoise", ["cP"], d=("0.01", "P"), g="cgs", c=True, src=NIST),
         U("kgfsm2", "kilogram-force second per square metre", "Kilopondsekunde pro Quadratmeter", ["kgf·s/m²", "kp·s/m²"],
           d=("9.80665", "Pas"), g="technical", src=NIST),
-        U("lbfsft2", "pound-force second per square foot", "Pound-force-Sekunde pro Quadratfuß",
+        U("lbfsft2", "pound-force second per square foot", "Pfund-Kraft-Sekunde pro Quadratfuß",
           ["lbf·s/ft²", "lbf s/ft2"], d=(LBF / FT ** 2, "Pas"), g="us", src=NIST),
-        U("reyn", "reyn (pound-force second per square inch)", "Reyn (Pound-force-Sekunde pro Quadratzoll)",
+        U("reyn", "reyn (pound-force second per square inch)", "Reyn (Pfund-Kraft-Sekunde pro Quadratzoll)",
           ["reyn", "lbf·s/in²", "lbf s/in2"], d=("144", "lbfsft2"), g="us", src=NIST),
         U("lbfts", "pound per foot second", "Pfund pro Fuß und Sekunde", ["lb/(ft·s)", "lb/ft/s"], d=(LB / FT, "Pas"),
           g="us", src=NIST),
@@ -296,9 +296,9 @@ def surface_tension():
         U("mNm_", "millinewton per metre", "Millinewton pro Meter", ["mN/m"], d=("0.001", "Nm_"), g="si", c=True),
         U("dyncm_", "dyne per centimetre", "Dyn pro Zentimeter", ["dyn/cm"], d=("0.001", "Nm_"), g="cgs", c=True,
           src=NIST),
-        U("lbfin_", "pound-force per inch", "Pound-force pro Zoll", ["lbf/in"], d=(LBF / IN, "Nm_"), g="us", c=True,
+        U("lbfin_", "pound-force per inch", "Pfund-Kraft pro Zoll", ["lbf/in"], d=(LBF / IN, "Nm_"), g="us", c=True,
           src=NIST),
-        U("lbfft_", "pound-force per foot", "Pound-force pro Fuß", ["lbf/ft"], d=("1/12", "lbfin_"), g="us",
+        U("lbfft_", "pound-force per foot", "Pfund-Kraft pro Fuß", ["lbf/ft"], d=("1/12", "lbfin_"), g="us",
           src=NIST),
     )
     return c
@@ -364,8 +364,13 @@ def electric():
     statohm = C_LIGHT ** 2 / 10 ** 5  # c² · 10^-5 ohm with c in m/s
     c = Category("resistance", "Electric resistance", "Elektrischer Widerstand")
     c.add(U("ohm", "ohm", "Ohm", ["Ω", "ohm", "\u2126"], g="si", c=True))
-    c.prefixed("ohm", "Ω", "{p}ohm", "{p}ohm", ["G", "M", "k", "µ"], common=("M", "k", "µ"),
+    c.prefixed("ohm", "Ω", "{p}ohm", "{p}ohm", ["G", "M", "k", "m", "µ"], common=("M", "k", "µ"),
                abbrs=lambda p: [p + "Ω", ("u" if p == "µ" else p) + "ohm"])
+    # Kilohm and megohm drop the prefix's final vowel (NIST SP 811, 2008,
+    # section 9.3); the full spellings stay as abbreviations.
+    for uid, en, spelled in (("kohm", "kilohm", "kiloohm"), ("Mohm", "megohm", "megaohm")):
+        c.by_id[uid].en = en
+        c.by_id[uid].abbrs.append((spelled, ""))
     c.add(
         U("abohm", "abohm", "Abohm", ["abΩ", "abohm"], d=("0.000000001", "ohm"), g="cgs", src=NIST),
         U("statohm", "statohm", "Statohm", ["statΩ", "statohm"], d=(statohm, "ohm"), g="cgs", src=NIST),
@@ -419,9 +424,9 @@ def electric():
         U("mT", "millitesla", "Millitesla", ["mT"], d=("0.001", "T"), g="si", c=True),
         U("uT", "microtesla", "Mikrotesla", ["µT", "uT"], d=("0.001", "mT"), g="si", c=True),
         U("nT", "nanotesla", "Nanotesla", ["nT"], d=("0.001", "uT"), g="si"),
-        U("G", "gauss", "Gauß", ["Gs", "gauss"], d=("0.0001", "T"), g="cgs", c=True, src=NIST),
-        U("kG", "kilogauss", "Kilogauß", ["kGs"], d=("1000", "G"), g="cgs", src=NIST),
-        U("mG", "milligauss", "Milligauß", ["mGs"], d=("0.001", "G"), g="cgs", src=NIST),
+        U("G", "gauss", "Gauß", ["G", "Gs", "gauss"], d=("0.0001", "T"), g="cgs", c=True, src=NIST),
+        U("kG", "kilogauss", "Kilogauß", ["kG", "kGs"], d=("1000", "G"), g="cgs", src=NIST),
+        U("mG", "milligauss", "Milligauß", ["mG", "mGs"], d=("0.001", "G"), g="cgs", src=NIST),
         U("gamma", "gamma", "Gamma", ["γ", "gamma"], d=("1", "nT"), g="cgs", src=NIST),
     )
     out.append(c)
@@ -548,7 +553,9 @@ def light_and_radiation():
     )
     out.append(c)
 
-    c = Category("exposure", "Ion dose (exposure)", "Ionendosis")
+    # Exposure X = dQ/dm in air; German standards (DIN 6814) call this
+    # quantity Ionendosis.
+    c = Category("exposure", "Exposure", "Ionendosis")
     c.add(
         U("Ckg", "coulomb per kilogram", "Coulomb pro Kilogramm", ["C/kg"], g="si", c=True),
         U("mCkg", "millicoulomb per kilogram", "Millicoulomb pro Kilogramm", ["mC/kg"], d=("0.001", "Ckg"), g="si",

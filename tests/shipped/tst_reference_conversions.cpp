@@ -1,6 +1,6 @@
 // Conversions with the shipped catalogue against published values: the
 // exact definitions of the SI Brochure (9th edition), NIST SP 811 (2008)
-// appendix B and NIST Handbook 44 appendix C, CODATA 2018 and the IAU.
+// appendix B and NIST Handbook 44 appendix C, CODATA 2022 and the IAU.
 // Where NIST gives a rounded factor that follows from exact definitions,
 // the expected value is computed from those definitions (for example the
 // pound-force from 0.45359237 kg and 9.80665 m/s²).
@@ -57,7 +57,7 @@ const Reference References[] = {
     {"length", "1 au", "m", 149597870700.0L, Exact},
     {"length", "1 ly", "m", 9460730472580800.0L, Exact},
     {"length", "1 pc", "m", 149597870700.0L * 648000.0L / Pi, Exact},
-    {"length", "1 a0", "m", 5.29177210903e-11L, Exact},
+    {"length", "1 a0", "m", 5.29177210544e-11L, Exact},
     {"length", "1 pt", "mm", 25.4L / 72.0L, Exact},
     {"length", "1 pica", "in", 1.0L / 6.0L, Exact},
     {"length", "1 px", "mm", 25.4L / 96.0L, Exact},
@@ -113,7 +113,7 @@ const Reference References[] = {
     {"mass", "1 dwt", "g", 1.55517384L, Exact},
     {"mass", "1 lb ap", "g", 373.2417216L, Exact},
     {"mass", "1 ct", "mg", 200.0L, Exact},
-    {"mass", "1 Da", "kg", 1.66053906660e-27L, Exact},
+    {"mass", "1 Da", "kg", 1.66053906892e-27L, Exact},
     {"mass", "1 slug", "kg", Pound * Gravity / Foot, Exact},
     {"mass", "1 Pfd", "g", 500.0L, Exact},
     // Time
@@ -177,7 +177,7 @@ const Reference References[] = {
     {"energy", "1 thm", "MJ", 105.506L, Exact},
     {"energy", "1 t TNT", "GJ", 4.184L, Exact},
     {"energy", "1 hph", "MJ", 1980000.0L * Foot * PoundForce / 1e6L, Exact},
-    {"energy", "1 Eh", "eV", 27.211386245988L, Rounded},
+    {"energy", "1 Eh", "eV", 27.211386245981L, Rounded},
     // Power
     {"power", "1 hp", "W", 550.0L * Foot * PoundForce, Exact},
     {"power", "1 PS", "W", 735.49875L, Exact},
