@@ -131,6 +131,7 @@ def temperature():
         U("mK", "millikelvin", "Millikelvin", ["mK"], d=("0.001", "K"), g="si"),
         U("uK", "microkelvin", "Mikrokelvin", ["µK", "uK"], d=("0.000001", "K"), g="si"),
         U("nK", "nanokelvin", "Nanokelvin", ["nK"], d=("0.000000001", "K"), g="si"),
+        U("MK", "megakelvin", "Megakelvin", ["MK"], d=("1000000", "K"), g="si"),
         U("degC", "degree Celsius", "Grad Celsius", ["°C", "degC", "℃"], d=("1", "K"), off="273.15",
           g="si", c=True, src=SIB + ": t/°C = T/K − 273.15"),
         U("degF", "degree Fahrenheit", "Grad Fahrenheit", ["°F", "degF", "℉"], d=("5/9", "K"), off="459.67",
@@ -149,10 +150,32 @@ def temperature():
     return c
 
 
+def temperature_difference():
+    """Differences and intervals of temperature: scale steps without the
+    scales' zero points, so that a rise of 9 °F reads as 5 K."""
+    c = Category("tempdiff", "Temperature difference", "Temperaturdifferenz")
+    c.add(
+        U("dK", "kelvin (difference)", "Kelvin (Differenz)", ["ΔK", "delta K"], g="si", c=True),
+        U("dC", "degree Celsius (difference)", "Grad Celsius (Differenz)",
+          ["Δ°C", "delta °C", "delta degC", "ΔdegC", "C°"], d=("1", "dK"), g="si", c=True,
+          src=SIB + ", section 2.3.1: a difference of 1 °C is 1 K"),
+        U("dF", "degree Fahrenheit (difference)", "Grad Fahrenheit (Differenz)",
+          ["Δ°F", "delta °F", "delta degF", "ΔdegF", "F°"], d=("5/9", "dK"), g="us", c=True,
+          src=NIST + ", B.9: a difference of 1 °F is 5/9 K"),
+        U("dR", "degree Rankine (difference)", "Grad Rankine (Differenz)", ["Δ°R", "delta °R", "delta degR", "ΔdegR"],
+          d=("5/9", "dK"), g="us", c=True, src=NIST + ", B.9: a difference of 1 °R is 5/9 K"),
+        U("dRe", "degree Réaumur (difference)", "Grad Réaumur (Differenz)", ["Δ°Ré", "delta °Ré", "Δ°Re"],
+          d=("5/4", "dK"), g="other", src="80 °Ré span 100 K"),
+        U("dmK", "millikelvin (difference)", "Millikelvin (Differenz)", ["ΔmK", "delta mK"], d=("0.001", "dK"),
+          g="si"),
+    )
+    return c
+
+
 def pressure():
     c = Category("pressure", "Pressure", "Druck")
     c.add(U("Pa", "pascal", "Pascal", ["Pa", "N/m²", "N/m2"], g="si", c=True))
-    c.prefixed("Pa", "Pa", "{p}pascal", "{p}pascal", ["G", "M", "k", "h", "µ"], common=("h", "k", "M"),
+    c.prefixed("Pa", "Pa", "{p}pascal", "{p}pascal", ["G", "M", "k", "h", "m", "µ"], common=("h", "k", "M"),
                abbrs=lambda p: [p + "Pa"] + (["N/mm²", "N/mm2"] if p == "M" else []))
     c.add(
         U("bar", "bar", "Bar", ["bar"], d=("100000", "Pa"), g="metric", c=True, src=SIB + ", 8th edition, table 8"),
@@ -202,11 +225,12 @@ def pressure():
 def energy():
     c = Category("energy", "Energy", "Energie")
     c.add(U("J", "joule", "Joule", ["J", "Ws", "W·s"], g="si", c=True))
-    c.prefixed("J", "J", "{p}joule", "{p}joule", ["T", "G", "M", "k", "µ", "n"], common=("k", "M"))
+    c.prefixed("J", "J", "{p}joule", "{p}joule", ["T", "G", "M", "k", "m", "µ", "n"], common=("k", "M"))
     cal = F("4.184")
     btu_it = F("1055.05585262")
     c.add(
         U("Wh", "watt-hour", "Wattstunde", ["Wh", "W·h"], d=("3600", "J"), g="metric", src="3600 J"),
+        U("mWh", "milliwatt-hour", "Milliwattstunde", ["mWh", "mW·h"], d=("0.001", "Wh"), g="metric"),
         U("kWh", "kilowatt-hour", "Kilowattstunde", ["kWh", "kW·h"], d=("1000", "Wh"), g="metric", c=True,
           src=NIST + ": 3.6 MJ"),
         U("MWh", "megawatt-hour", "Megawattstunde", ["MWh"], d=("1000", "kWh"), g="metric"),
@@ -216,6 +240,8 @@ def energy():
           g="other", c=True, src=NIST + ": 4.184 J"),
         U("kcal", "kilocalorie (thermochemical, food)", "Kilokalorie (thermochemisch, Nährwert)", ["kcal"],
           d=("1000", "cal"), g="other", c=True, src=NIST + "; EU regulation 1169/2011, annex XIV (4.184 kJ)"),
+        U("Cal", "food calorie", "Kalorie (Nährwert)", ["Cal"], d=("1", "kcal"), g="other",
+          src="nutrition labelling: 1 Cal = 1 kcal = 4.184 kJ (EU regulation 1169/2011, annex XIV)"),
         U("cal15", "calorie (15 °C)", "Kalorie (15 °C)", ["cal15", "cal_15"], d=("4.1858", "J"), g="other",
           src=NIST + ": 4.18580 J"),
         U("calIT", "calorie (International Table)", "IT-Kalorie", ["cal IT", "cal_IT"],
@@ -224,6 +250,7 @@ def energy():
           d=("1000", "calIT"), g="other", src=NIST),
         U("eV", "electronvolt", "Elektronvolt", ["eV"], d=("1.602176634e-19", "J"), g="atomic",
           src=SIB + ", table 8: 1 eV = 1.602176634e-19 J"),
+        U("meV", "millielectronvolt", "Millielektronvolt", ["meV"], d=("0.001", "eV"), g="atomic"),
         U("keV", "kiloelectronvolt", "Kiloelektronvolt", ["keV"], d=("1000", "eV"), g="atomic"),
         U("MeV", "megaelectronvolt", "Megaelektronvolt", ["MeV"], d=("1000000", "eV"), g="atomic"),
         U("GeV", "gigaelectronvolt", "Gigaelektronvolt", ["GeV"], d=("1000000000", "eV"), g="atomic"),
@@ -309,7 +336,7 @@ def power():
 def force():
     c = Category("force", "Force", "Kraft")
     c.add(U("N", "newton", "Newton", ["N"], g="si", c=True))
-    c.prefixed("N", "N", "{p}newton", "{p}newton", ["k", "m", "µ"], common=("k",))
+    c.prefixed("N", "N", "{p}newton", "{p}newton", ["M", "k", "da", "m", "µ"], common=("k",))
     c.add(
         U("dyn", "dyne", "Dyn", ["dyn"], d=("0.00001", "N"), g="cgs", src=NIST),
         U("kgf", "kilogram-force (kilopond)", "Kilopond", ["kgf", "kp"], d=("9.80665", "N"), g="technical", c=True,
@@ -408,7 +435,7 @@ def solid_angle():
 def frequency():
     c = Category("frequency", "Frequency", "Frequenz")
     c.add(U("Hz", "hertz", "Hertz", ["Hz", "cps"], g="si", c=True))
-    c.prefixed("Hz", "Hz", "{p}hertz", "{p}hertz", ["P", "T", "G", "M", "k", "µ", "n"],
+    c.prefixed("Hz", "Hz", "{p}hertz", "{p}hertz", ["P", "T", "G", "M", "k", "m", "µ", "n"],
                common=("k", "M", "G"))
     c.add(
         U("cpm", "cycle per minute", "Schwingung pro Minute", ["cpm", "bpm"], d=("1/60", "Hz"), g="other",

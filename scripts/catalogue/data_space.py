@@ -21,7 +21,7 @@ def length():
     c = Category("length", "Length", "Länge")
     c.add(U("m", "metre", "Meter", ["m"], g="si", c=True))
     c.prefixed("m", "m", "{p}metre", "{p}meter",
-               [p for p in ALL if p not in ("Q", "R", "Y", "Z", "P", "M", "r", "q")], common=("k", "c", "m"))
+               [p for p in ALL if p not in ("Q", "R", "Y", "Z", "P", "r", "q")], common=("k", "c", "m"))
     c.add(
         U("angstrom", "ångström", "Ångström", ["Å", "angstrom"], d=("0.1", "nm"), g="metric",
           src="SI Brochure, 9th edition, section 4 (1 Å = 0.1 nm)"),
@@ -221,7 +221,7 @@ def volume():
                abbrs=lambda p: [p + "m³", p + "m3", p + "m^3"] + (["cc", ("ccm", "de")] if p == "c" else []))
     c.add(U("l", "litre", "Liter", ["l", "L", "ltr"], d=("1", "dm3"), g="si", c=True,
             src="12th CGPM (1964): 1 l = 1 dm³; SI Brochure, 9th edition, table 8"))
-    c.prefixed("l", "l", "{p}litre", "{p}liter", ["k", "h", "da", "d", "c", "m", "µ", "n"],
+    c.prefixed("l", "l", "{p}litre", "{p}liter", ["M", "k", "h", "da", "d", "c", "m", "µ", "n"],
                common=("m",),
                abbrs=lambda p: [p + "l", ("u" if p == "µ" else p) + "L"] + (["ul"] if p == "µ" else []))
     c.add(
@@ -269,6 +269,8 @@ def volume():
         U("giUK", "gill (imperial)", "Gill (britisch)", ["gi UK"], d=("1/4", "ptUK"), g="imperial", src=UKWM),
         U("flozUK", "fluid ounce (imperial)", "Flüssigunze (britisch)", ["fl oz UK", "imp fl oz"],
           d=("1/20", "ptUK"), g="imperial", src=UKWM),
+        U("cupUK", "cup (imperial)", "Tasse (britisch)", ["cup UK", "imp cup"], d=("1/2", "ptUK"), g="cooking",
+          src=UKWM + "; half an imperial pint, 284.130625 ml"),
         U("fldrUK", "fluid drachm (imperial)", "Flüssigdrachme (britisch)", ["fl dr UK"], d=("1/8", "flozUK"),
           g="apoth", src=NIST),
         U("minimUK", "minim (imperial)", "Minim (britisch)", ["minim UK"], d=("1/60", "fldrUK"), g="apoth", src=NIST),
@@ -281,6 +283,8 @@ def volume():
         U("fifth", "fifth (US)", "Fifth (US)", ["fifth"], d=("1/5", "gal"), g="us", src="one fifth of a US gallon"),
         U("gtt", "drop (metric)", "Tropfen (metrisch)", ["gtt"], d=("0.05", "ml"), g="cooking",
           src="metric drop of 0.05 ml (20 drops per millilitre)"),
+        U("bottle", "wine bottle (0.75 l)", "Weinflasche (0,75 l)", ["bottle", "btl"], d=("0.75", "l"), g="other",
+          src="75 cl, the nominal quantity of still wine in Directive 2007/45/EC, annex"),
         U("magnum", "magnum (wine bottle)", "Magnum (Weinflasche)", ["magnum"], d=("1.5", "l"), g="other",
           src="1.5 l bottle"),
         U("firkin", "firkin (imperial)", "Firkin (britisch)", ["firkin"], d=("9", "galUK"), g="imperial",
@@ -335,7 +339,7 @@ def mass():
     c.add(U("kg", "kilogram", "Kilogramm", ["kg"], g="si", c=True),
           U("g", "gram", "Gramm", ["g"], d=("0.001", "kg"), g="si", c=True))
     c.prefixed("g", "g", "{p}gram", "{p}gramm",
-               [p for p in ALL if p not in ("k", "Q", "R", "Y", "Z", "P", "M")], common=("m",),
+               [p for p in ALL if p not in ("k", "Q", "R", "Y", "Z", "P")], common=("m",),
                abbrs=lambda p: [p + "g"] + (["ug", "mcg"] if p == "µ" else []))
     c.add(
         U("t", "tonne", "Tonne", ["t"], d=("1000", "kg"), g="metric", c=True,

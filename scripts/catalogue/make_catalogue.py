@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import data_mechanics as mech  # noqa: E402
 import data_other as other  # noqa: E402
+import data_radiation as radiation  # noqa: E402
 import data_space as space  # noqa: E402
 from model import Category, Unit as U  # noqa: E402
 
@@ -136,9 +137,10 @@ PARTNERS = {
     "force": "lbf", "torque": "lbfft", "angle": "deg", "solidangle": "deg2", "frequency": "kHz",
     "rotation": "rpm", "datarate": "Mbps", "density": "gcm3", "volumeflow": "m3h", "massflow": "kgh", "fueleconomy": "kml",
     "kinviscosity": "mm2s", "lineardensity": "tex", "charge": "Ah", "current": "mA",
-    "resistance": "kohm", "conductance": "mS", "capacitance": "uF", "fluxdensity": "G",
+    "voltage": "kV", "resistance": "kohm", "conductance": "mS", "capacitance": "uF", "fluxdensity": "G",
     "magneticfield": "Oe", "luminance": "fL", "illuminance": "fc", "radioactivity": "Ci",
     "absorbeddose": "rd", "equivalentdose": "rem", "exposure": "R", "amount": "mmol", "catalytic": "EU",
+    "tempdiff": "dC", "absorbeddoserate": "Gyh", "equivalentdoserate": "uSvh", "ratio": "pct",
     "count": "dozen", "currencies": "USD",
 }
 
@@ -156,17 +158,18 @@ def place_partner(c):
 
 def categories():
     cats = [space.length(), space.area(), space.volume(), space.mass(), mech.time(), mech.speed(),
-            mech.acceleration(), mech.temperature(), mech.pressure(), mech.energy(), mech.power(),
-            mech.force(), mech.torque(), mech.angle(), mech.solid_angle(), mech.frequency(), mech.rotation()]
+            mech.acceleration(), mech.temperature(), mech.temperature_difference(), mech.pressure(),
+            mech.energy(), mech.power(), mech.force(), mech.torque(), mech.angle(), mech.solid_angle(),
+            mech.frequency(), mech.rotation()]
     cats += [other.density(), other.volume_flow(), other.mass_flow(), other.fuel_economy(),
              other.dynamic_viscosity(), other.kinematic_viscosity(), other.area_density(),
              other.linear_density(), other.specific_energy(), other.specific_heat(),
              other.thermal_conductivity(), other.surface_tension(), other.irradiance()]
     cats += other.electric()
-    cats += other.light_and_radiation()
+    cats += radiation.light_and_radiation()
     cats += other.information()
     cats += other.chemistry()
-    cats += [other.counts(), currencies_category()]
+    cats += [other.ratios(), other.counts(), currencies_category()]
     for c in cats:
         place_partner(c)
         for u in c.units:
@@ -205,6 +208,8 @@ def check(cats):
         ids.add(c.id)
         seen = {}
         commons = sum(1 for u in c.units if u.common)
+        if len(c.units) < 2 or not c.units[1].common:
+            problems.append(f"{c.id}: the unit after the base is not common")
         if not (4 <= commons <= 8 or commons == len(c.units)):
             problems.append(f"{c.id}: {commons} common units")
         for u in c.units:
