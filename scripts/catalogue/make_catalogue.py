@@ -17,10 +17,11 @@ from fractions import Fraction
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import data_mechanics as mech  # noqa: E402
+import data_currencies as money  # noqa: E402
 import data_other as other  # noqa: E402
 import data_radiation as radiation  # noqa: E402
 import data_space as space  # noqa: E402
-from model import Category, Unit as U  # noqa: E402
+from model import Category, Unit as U, value_of  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ECB_CURRENT = os.path.join(ROOT, "tests", "data", "ecb", "eurofxref-daily-2026-05-28.xml")
@@ -53,60 +54,33 @@ GROUPS = [
     ("cur_asia", "Asia and Pacific", "Asien und Pazifik"),
     ("cur_africa", "Africa and Middle East", "Afrika und Naher Osten"),
     ("cur_former", "No longer on the ECB list", "Nicht mehr im EZB-Kurszettel"),
+    ("cur_euro", "Former euro-area currencies", "Frühere Währungen des Euroraums"),
 ]
-
-# ISO 4217 code, English and German name, symbols people type, group, common.
-CURRENCIES = [
-    ("EUR", "euro", "Euro", ["€"], "cur_europe", True),
-    ("USD", "US dollar", "US-Dollar", ["$", "US$"], "cur_americas", True),
-    ("JPY", "Japanese yen", "Japanischer Yen", ["¥", "JP¥"], "cur_asia", True),
-    ("CZK", "Czech koruna", "Tschechische Krone", ["Kč"], "cur_europe", False),
-    ("DKK", "Danish krone", "Dänische Krone", [], "cur_europe", False),
-    ("GBP", "pound sterling", "Pfund Sterling", ["£"], "cur_europe", True),
-    ("HUF", "Hungarian forint", "Ungarischer Forint", [], "cur_europe", False),
-    ("PLN", "Polish zloty", "Polnischer Złoty", ["zł"], "cur_europe", False),
-    ("RON", "Romanian leu", "Rumänischer Leu", [], "cur_europe", False),
-    ("SEK", "Swedish krona", "Schwedische Krone", [], "cur_europe", False),
-    ("CHF", "Swiss franc", "Schweizer Franken", ["Fr."], "cur_europe", True),
-    ("ISK", "Icelandic króna", "Isländische Krone", [], "cur_europe", False),
-    ("NOK", "Norwegian krone", "Norwegische Krone", [], "cur_europe", False),
-    ("TRY", "Turkish lira", "Türkische Lira", ["₺"], "cur_africa", False),
-    ("AUD", "Australian dollar", "Australischer Dollar", ["A$"], "cur_asia", False),
-    ("BRL", "Brazilian real", "Brasilianischer Real", ["R$"], "cur_americas", False),
-    ("CAD", "Canadian dollar", "Kanadischer Dollar", ["C$"], "cur_americas", False),
-    ("CNY", "Chinese yuan renminbi", "Chinesischer Renminbi Yuan", ["CN¥", "RMB"], "cur_asia", True),
-    ("HKD", "Hong Kong dollar", "Hongkong-Dollar", ["HK$"], "cur_asia", False),
-    ("IDR", "Indonesian rupiah", "Indonesische Rupiah", ["Rp"], "cur_asia", False),
-    ("ILS", "Israeli new shekel", "Israelischer Schekel", ["₪"], "cur_africa", False),
-    ("INR", "Indian rupee", "Indische Rupie", ["₹"], "cur_asia", False),
-    ("KRW", "South Korean won", "Südkoreanischer Won", ["₩"], "cur_asia", False),
-    ("MXN", "Mexican peso", "Mexikanischer Peso", ["Mex$"], "cur_americas", False),
-    ("MYR", "Malaysian ringgit", "Malaysischer Ringgit", ["RM"], "cur_asia", False),
-    ("NZD", "New Zealand dollar", "Neuseeland-Dollar", ["NZ$"], "cur_asia", False),
-    ("PHP", "Philippine peso", "Philippinischer Peso", ["₱"], "cur_asia", False),
-    ("SGD", "Singapore dollar", "Singapur-Dollar", ["S$"], "cur_asia", False),
-    ("THB", "Thai baht", "Thailändischer Baht", ["฿"], "cur_asia", False),
-    ("ZAR", "South African rand", "Südafrikanischer Rand", [], "cur_africa", False),
-    ("BGN", "Bulgarian lev", "Bulgarischer Lew", [], "cur_former", False),
-    ("HRK", "Croatian kuna", "Kroatische Kuna", [], "cur_former", False),
-    ("RUB", "Russian rouble", "Russischer Rubel", ["₽"], "cur_former", False),
-]
-
 
 def currencies_category():
     """The currency category of units.xml: names and abbreviations; the rates
     come from currencies.xml. The currencies the latest publication lacks keep
     their rate of the earlier publication here, so that a rate update that
-    rewrites currencies.xml without them leaves them their dated rate."""
+    rewrites currencies.xml without them leaves them their dated rate. The
+    currencies the euro replaced carry their irrevocable rate and the day
+    they joined; no ECB publication lists them, so no update touches them."""
     earlier = {code: (rate, date) for code, rate, date in earlier_rates()}
     c = Category("currencies", "Currencies", "Währungen",
                  note="Rates are merged from currencies.xml (European Central Bank reference rates).")
-    for code, en, de, symbols, group, common in CURRENCIES:
+    for code, en, de, symbols, group, common in money.CURRENCIES:
         u = U(code, en, de, [code] + symbols, g=group, c=common)
         if code != "EUR":
             u.d = "rate"  # defined by currencies.xml
             u.factor = None
             u.rate = earlier.get(code)
+        c.units.append(u)
+        c.by_id[code] = u
+    for code, en, de, symbols, per_euro, joined, law in money.EURO_LEGACY:
+        u = U(code, en, de, [code] + symbols, g="cur_euro",
+              src=f"{law}: 1 EUR = {per_euro} {code}; replaced by the euro on {joined}")
+        u.d = "rate"
+        u.rate = (per_euro, joined)
+        u.factor = 1 / value_of(per_euro)
         c.units.append(u)
         c.by_id[code] = u
     return c
@@ -324,6 +298,7 @@ def earlier_rates():
     """Rates of the 2018-09-12 publication for the currencies that the
     2026-05-28 publication lacks."""
     have = {code for code, _, _ in ecb_rates(ECB_CURRENT)}
+    have |= {code for code, *_ in money.EURO_LEGACY}
     return [r for r in ecb_rates(ECB_EARLIER) if r[0] not in have]
 
 
@@ -370,7 +345,7 @@ def main():
         print("problem:", p)
     units = units_xml(cats)
     currencies, current, earlier = currencies_xml()
-    codes = {code for code, *_ in CURRENCIES}
+    codes = {code for code, *_ in money.CURRENCIES + money.EURO_LEGACY}
     for code, _, _ in current + earlier:
         if code not in codes:
             problems.append(f"currency {code} has no unit in units.xml")

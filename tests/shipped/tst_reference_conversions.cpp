@@ -309,11 +309,24 @@ const Reference References[] = {
     {"count", "1 gross", "pcs", 144.0L, Exact},
     {"count", "1 Schock", "doz", 5.0L, Exact},
     {"count", "1 ream", "pcs", 500.0L, Exact},
-    // Currencies: ECB reference rates of 2026-05-28 (BGN of 2018-09-12)
+    // Currencies: ECB reference rates of 2026-05-28; the euro's predecessors
+    // at their irrevocable rates (Council Regulation (EC) No 2866/98 and its
+    // amendments)
     {"currencies", "100 USD", "EUR", 100.0L / 1.1617L, Exact},
     {"currencies", "1 EUR", "JPY", 185.24L, Exact},
     {"currencies", "1 GBP", "USD", 1.1617L / 0.86665L, Exact},
-    {"currencies", "1 BGN", "EUR", 1.0L / 1.9558L, Exact},
+    {"currencies", "1 BGN", "EUR", 1.0L / 1.95583L, Exact},
+    {"currencies", "100 DEM", "EUR", 51.129188119621848L, Exact},
+    {"currencies", "1 EUR", "FRF", 6.55957L, Exact},
+    {"currencies", "1 DEM", "FRF", 6.55957L / 1.95583L, Exact},
+    {"currencies", "1000 ITL", "EUR", 1000.0L / 1936.27L, Exact},
+    {"currencies", "1 IEP", "EUR", 1.0L / 0.787564L, Exact},
+    {"currencies", "1 EUR", "ATS", 13.7603L, Exact},
+    {"currencies", "1 EUR", "GRD", 340.75L, Exact},
+    {"currencies", "1 HRK", "EUR", 1.0L / 7.5345L, Exact},
+    {"currencies", "1 LVL", "EUR", 1.0L / 0.702804L, Exact},
+    {"currencies", "1 BGN", "DEM", 1.0L, Exact},
+    {"currencies", "1 LUF", "BEF", 1.0L, Exact},
 };
 // clang-format on
 
