@@ -21,6 +21,7 @@ import data_currencies as money  # noqa: E402
 import data_other as other  # noqa: E402
 import data_radiation as radiation  # noqa: E402
 import data_space as space  # noqa: E402
+import data_words as words  # noqa: E402
 from model import Category, Unit as U, value_of  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -144,12 +145,30 @@ def categories():
     cats += other.information()
     cats += other.chemistry()
     cats += [other.ratios(), other.counts(), currencies_category()]
+    add_word_forms(cats)
     for c in cats:
         place_partner(c)
         for u in c.units:
             u.src = u.src or SOURCES.get((c.id, u.id))
             u.abbrs = with_look_alikes(u.abbrs)
     return cats
+
+
+def add_word_forms(cats):
+    """Appends the word forms of data_words to their units' abbreviations."""
+    by_id = {c.id: c for c in cats}
+    for cid, units in words.WORDS.items():
+        for uid, forms in units.items():
+            u = by_id[cid].by_id.get(uid)
+            if u is None:
+                raise ValueError(f"word forms for {cid}/{uid}: no such unit")
+            for form in forms:
+                form = form if isinstance(form, tuple) else (form, "")
+                if form[0] in (u.en, u.de):
+                    raise ValueError(f"{cid}/{uid}: {form[0]!r} is the unit's name")
+                if form[0] in (text for text, _ in u.abbrs):
+                    raise ValueError(f"{cid}/{uid}: {form[0]!r} is an abbreviation already")
+                u.abbrs.append(form)
 
 
 # Text pasted from elsewhere often carries the Greek letters mu and omega
@@ -206,14 +225,21 @@ def check(cats):
 
 
 def ties(cats):
-    """Abbreviations that several units share when case is ignored: leaving
-    the input field with one of them asks the user to choose."""
-    owners = {}
+    """Texts (abbreviations and names) that several units share. A text typed
+    in the exact case of one unit's abbreviation or name names that unit, so
+    the real choices, left to the category in view or to the user, are the
+    texts shared in the same case; the second dict holds the texts shared
+    only when case is ignored (mm and Mm, ms and mS)."""
+    exact, folded = {}, {}
     for c in cats:
         for u in c.units:
-            for text, _ in u.abbrs:
-                owners.setdefault(text.lower(), set()).add((c.id, u.abbr))
-    return {k: sorted(v) for k, v in owners.items() if len(v) > 1}
+            for text in {t for t, _ in u.abbrs} | {u.en, u.de}:
+                exact.setdefault(text, set()).add((c.id, u.abbr))
+                folded.setdefault(text.lower(), set()).add((c.id, u.abbr))
+    same_case = {k: sorted(v) for k, v in exact.items() if len(v) > 1}
+    shared = {k.lower() for k in same_case}
+    case_only = {k: sorted(v) for k, v in folded.items() if len(v) > 1 and k not in shared}
+    return same_case, case_only
 
 
 def units_xml(cats):
@@ -354,8 +380,13 @@ def main():
     units_path = os.path.join(ROOT, "data", "units.xml")
     cur_path = os.path.join(ROOT, "data", "currencies.xml")
     if "--ties" in sys.argv:
-        for text, owners in sorted(ties(cats).items()):
-            print(f"{text!r}: {owners}")
+        same_case, case_only = ties(cats)
+        print("shared in the same case:")
+        for text, owners in sorted(same_case.items()):
+            print(f"  {text!r}: {owners}")
+        print("shared when case is ignored:")
+        for text, owners in sorted(case_only.items()):
+            print(f"  {text!r}: {owners}")
     if "--dump" in sys.argv:
         return 0 if compare_dump(cats, sys.argv[sys.argv.index("--dump") + 1]) and not problems else 1
     if "--check" in sys.argv:
