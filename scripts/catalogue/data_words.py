@@ -149,6 +149,7 @@ WORDS = {
         "fortnight": ["fortnights"],
         "mo": ["month", "months", ("Monat", DE), ("Monate", DE)],
         "a": ["Julian year", "Julian years"],
+        # A year in everyday writing is the calendar's average, the Gregorian.
         "yr": ["year", "years", "yrs", ("Jahr", DE), ("Jahre", DE)],
         "decade": ["decades", ("Jahrzehnte", DE)],
         "century": ["centuries", ("Jahrhunderte", DE)],
