@@ -54,7 +54,8 @@ def time():
         U("aanom", "anomalistic year", "Anomalistisches Jahr", ["a_anom"], d=("365.259636", "d"), g="astro",
           src="anomalistic year, J2000 (Meeus, Astronomical Algorithms)"),
         U("shake", "shake", "Shake", ["shake"], d=("1e-8", "s"), g="atomic", src=NIST),
-        U("tP", "Planck time", "Planck-Zeit", ["t_P"], d=("5.391247e-44", "s"), g="atomic", src="CODATA 2018"),
+        U("tP", "Planck time", "Planck-Zeit", ["t_P"], d=("5.391247e-44", "s"), g="atomic",
+          src="CODATA 2022 (unchanged from 2018)"),
     )
     return c
 
@@ -130,6 +131,7 @@ def temperature():
         U("mK", "millikelvin", "Millikelvin", ["mK"], d=("0.001", "K"), g="si"),
         U("uK", "microkelvin", "Mikrokelvin", ["µK", "uK"], d=("0.000001", "K"), g="si"),
         U("nK", "nanokelvin", "Nanokelvin", ["nK"], d=("0.000000001", "K"), g="si"),
+        U("MK", "megakelvin", "Megakelvin", ["MK"], d=("1000000", "K"), g="si"),
         U("degC", "degree Celsius", "Grad Celsius", ["°C", "degC", "℃"], d=("1", "K"), off="273.15",
           g="si", c=True, src=SIB + ": t/°C = T/K − 273.15"),
         U("degF", "degree Fahrenheit", "Grad Fahrenheit", ["°F", "degF", "℉"], d=("5/9", "K"), off="459.67",
@@ -148,10 +150,33 @@ def temperature():
     return c
 
 
+def temperature_difference():
+    """Differences and intervals of temperature: scale steps without the
+    scales' zero points, so that a rise of 9 °F reads as 5 K."""
+    c = Category("tempdiff", "Temperature difference", "Temperaturdifferenz")
+    c.add(
+        U("dK", "kelvin (difference)", "Kelvin (Differenz)", ["ΔK", "delta K"], g="si", c=True),
+        U("dC", "degree Celsius (difference)", "Grad Celsius (Differenz)",
+          ["Δ°C", "delta °C", "delta degC", "ΔdegC", "C°"], d=("1", "dK"), g="si", c=True,
+          src=SIB + ", section 2.3.1: a difference of 1 °C is 1 K"),
+        U("dF", "degree Fahrenheit (difference)", "Grad Fahrenheit (Differenz)",
+          ["Δ°F", "delta °F", "delta degF", "ΔdegF", "F°"], d=("5/9", "dK"), g="us", c=True,
+          src=NIST + ", B.9: a difference of 1 °F is 5/9 K"),
+        U("dR", "degree Rankine (difference)", "Grad Rankine (Differenz)",
+          ["Δ°R", "delta °R", "delta degR", "ΔdegR"], d=("5/9", "dK"), g="us", c=True,
+          src=NIST + ", B.9: a difference of 1 °R is 5/9 K"),
+        U("dRe", "degree Réaumur (difference)", "Grad Réaumur (Differenz)", ["Δ°Ré", "delta °Ré", "Δ°Re"],
+          d=("5/4", "dK"), g="other", src="80 °Ré span 100 K"),
+        U("dmK", "millikelvin (difference)", "Millikelvin (Differenz)", ["ΔmK", "delta mK"], d=("0.001", "dK"),
+          g="si"),
+    )
+    return c
+
+
 def pressure():
     c = Category("pressure", "Pressure", "Druck")
     c.add(U("Pa", "pascal", "Pascal", ["Pa", "N/m²", "N/m2"], g="si", c=True))
-    c.prefixed("Pa", "Pa", "{p}pascal", "{p}pascal", ["G", "M", "k", "h", "µ"], common=("h", "k", "M"),
+    c.prefixed("Pa", "Pa", "{p}pascal", "{p}pascal", ["G", "M", "k", "h", "m", "µ"], common=("h", "k", "M"),
                abbrs=lambda p: [p + "Pa"] + (["N/mm²", "N/mm2"] if p == "M" else []))
     c.add(
         U("bar", "bar", "Bar", ["bar"], d=("100000", "Pa"), g="metric", c=True, src=SIB + ", 8th edition, table 8"),
@@ -184,12 +209,12 @@ def pressure():
           src=NIST + " (conventional, 249.0889 Pa)"),
         U("ftH2O", "foot of water", "Fuß Wassersäule", ["ftH2O", "ftH₂O"], d=("12", "inH2O"), g="us",
           src=NIST + " (conventional, 2989.067 Pa)"),
-        U("psi", "pound-force per square inch", "Pound-force pro Quadratzoll", ["psi", "lbf/in²", "lbf/in2"],
+        U("psi", "pound-force per square inch", "Pfund-Kraft pro Quadratzoll", ["psi", "lbf/in²", "lbf/in2"],
           d=(LBF / F("0.0254") ** 2, "Pa"), g="us", c=True, src=NIST),
         U("ksi", "kip per square inch", "Kip pro Quadratzoll", ["ksi"], d=("1000", "psi"), g="us", src=NIST),
-        U("tsi", "long ton-force per square inch", "Long-Ton-force pro Quadratzoll", ["tsi", "tonf/in² UK"],
+        U("tsi", "long ton-force per square inch", "Long-Ton-Kraft pro Quadratzoll", ["tsi", "tonf/in² UK"],
           d=("2240", "psi"), g="imperial", src=NIST),
-        U("psf", "pound-force per square foot", "Pound-force pro Quadratfuß", ["psf", "lbf/ft²", "lbf/ft2"],
+        U("psf", "pound-force per square foot", "Pfund-Kraft pro Quadratfuß", ["psf", "lbf/ft²", "lbf/ft2"],
           d=("1/144", "psi"), g="us", src=NIST),
         U("Ba", "barye (dyne per square centimetre)", "Barye (Dyn pro Quadratzentimeter)",
           ["Ba", "dyn/cm²", "dyn/cm2"], d=("0.1", "Pa"), g="cgs", src=NIST),
@@ -201,11 +226,12 @@ def pressure():
 def energy():
     c = Category("energy", "Energy", "Energie")
     c.add(U("J", "joule", "Joule", ["J", "Ws", "W·s"], g="si", c=True))
-    c.prefixed("J", "J", "{p}joule", "{p}joule", ["T", "G", "M", "k", "µ", "n"], common=("k", "M"))
+    c.prefixed("J", "J", "{p}joule", "{p}joule", ["T", "G", "M", "k", "m", "µ", "n"], common=("k", "M"))
     cal = F("4.184")
     btu_it = F("1055.05585262")
     c.add(
         U("Wh", "watt-hour", "Wattstunde", ["Wh", "W·h"], d=("3600", "J"), g="metric", src="3600 J"),
+        U("mWh", "milliwatt-hour", "Milliwattstunde", ["mWh", "mW·h"], d=("0.001", "Wh"), g="metric"),
         U("kWh", "kilowatt-hour", "Kilowattstunde", ["kWh", "kW·h"], d=("1000", "Wh"), g="metric", c=True,
           src=NIST + ": 3.6 MJ"),
         U("MWh", "megawatt-hour", "Megawattstunde", ["MWh"], d=("1000", "kWh"), g="metric"),
@@ -215,24 +241,29 @@ def energy():
           g="other", c=True, src=NIST + ": 4.184 J"),
         U("kcal", "kilocalorie (thermochemical, food)", "Kilokalorie (thermochemisch, Nährwert)", ["kcal"],
           d=("1000", "cal"), g="other", c=True, src=NIST + "; EU regulation 1169/2011, annex XIV (4.184 kJ)"),
+        U("Cal", "food calorie", "Kalorie (Nährwert)", ["Cal"], d=("1", "kcal"), g="other",
+          src="nutrition labelling: 1 Cal = 1 kcal = 4.184 kJ (EU regulation 1169/2011, annex XIV)"),
         U("cal15", "calorie (15 °C)", "Kalorie (15 °C)", ["cal15", "cal_15"], d=("4.1858", "J"), g="other",
           src=NIST + ": 4.18580 J"),
-        U("calIT", "calorie (International Table)", "Kalorie (internationale Tafel)", ["cal IT", "cal_IT"],
+        U("calIT", "calorie (International Table)", "IT-Kalorie", ["cal IT", "cal_IT"],
           d=("4.1868", "J"), g="other", src=NIST + ": 4.1868 J"),
-        U("kcalIT", "kilocalorie (International Table)", "Kilokalorie (internationale Tafel)", ["kcal IT", "kcal_IT"],
+        U("kcalIT", "kilocalorie (International Table)", "IT-Kilokalorie", ["kcal IT", "kcal_IT"],
           d=("1000", "calIT"), g="other", src=NIST),
         U("eV", "electronvolt", "Elektronvolt", ["eV"], d=("1.602176634e-19", "J"), g="atomic",
           src=SIB + ", table 8: 1 eV = 1.602176634e-19 J"),
+        U("meV", "millielectronvolt", "Millielektronvolt", ["meV"], d=("0.001", "eV"), g="atomic"),
         U("keV", "kiloelectronvolt", "Kiloelektronvolt", ["keV"], d=("1000", "eV"), g="atomic"),
         U("MeV", "megaelectronvolt", "Megaelektronvolt", ["MeV"], d=("1000000", "eV"), g="atomic"),
         U("GeV", "gigaelectronvolt", "Gigaelektronvolt", ["GeV"], d=("1000000000", "eV"), g="atomic"),
         U("TeV", "teraelectronvolt", "Teraelektronvolt", ["TeV"], d=("1000000000000", "eV"), g="atomic"),
         U("foe", "foe (bethe)", "Foe (Bethe)", ["foe"], d=("1e44", "J"), g="astro", src="10^51 erg, supernova energy"),
-        U("Eh", "hartree", "Hartree", ["Eh", "E_h"], d=("4.3597447222071e-18", "J"), g="atomic", src="CODATA 2018"),
-        U("Ry", "rydberg", "Rydberg", ["Ry"], d=("1/2", "Eh"), g="atomic", src="half a hartree (CODATA 2018)"),
+        U("Eh", "hartree", "Hartree", ["Eh", "E_h"], d=("4.3597447222060e-18", "J"), g="atomic", src="CODATA 2022"),
+        U("Ry", "rydberg", "Rydberg", ["Ry"], d=("1/2", "Eh"), g="atomic",
+          src="half a hartree: R∞hc = E_h/2 (CODATA 2022)"),
         U("erg", "erg", "Erg", ["erg"], d=("1e-7", "J"), g="cgs", src=NIST),
-        U("thermie", "thermie", "Thermie", ["thermie"], d=("1000000", "calIT"), g="other",
-          src="1 thermie = 1 Mcal (IT) = 4.1868 MJ"),
+        U("thermie", "thermie", "Thermie", ["thermie"], d=("4185500", "J"), g="other",
+          src="10^6 calories (15 °C) of 4.1855 J (CIPM 1950); Council Directive 71/354/EEC, annex, "
+              "chapter III: 1 th = 4.1855 × 10^6 J"),
         U("BTU", "British thermal unit (IT)", "British Thermal Unit (IT)", ["BTU", "Btu", "BTU_IT"], d=(btu_it, "J"),
           g="us", c=True, src=NIST + ": 1055.05585262 J"),
         U("BTUth", "British thermal unit (thermochemical)", "British Thermal Unit (thermochemisch)",
@@ -244,11 +275,11 @@ def energy():
         U("thermUS", "therm (US)", "Therm (US)", ["thm US"], d=("105480400", "J"), g="us",
           src=NIST + ": therm (U.S.) = 1.054804E+08 J"),
         U("quad", "quad", "Quad", ["quad"], d=("1000000000000000", "BTU"), g="us", src="10^15 BTU (IT)"),
-        U("ftlbf", "foot-pound-force", "Foot-pound-force", ["ft·lbf", "ft lbf", "ft-lbf", "ftlbf"],
+        U("ftlbf", "foot-pound-force", "Fuß-Pfund-Kraft", ["ft·lbf", "ft lbf", "ft-lbf", "ftlbf"],
           d=(F("0.3048") * LBF, "J"), g="us", src=NIST),
-        U("inlbf", "inch-pound-force", "Inch-pound-force", ["in·lbf", "in lbf", "inlbf"], d=("1/12", "ftlbf"),
+        U("inlbf", "inch-pound-force", "Zoll-Pfund-Kraft", ["in·lbf", "in lbf", "inlbf"], d=("1/12", "ftlbf"),
           g="us", src=NIST),
-        U("hph", "horsepower-hour", "Horsepower-Stunde", ["hp·h", "hph"], d=("1980000", "ftlbf"), g="us",
+        U("hph", "horsepower-hour", "hp-Stunde", ["hp·h", "hph"], d=("1980000", "ftlbf"), g="us",
           src=NIST + ": 550 ft·lbf/s for one hour"),
         U("PSh", "metric horsepower-hour", "Pferdestärkenstunde", ["PSh", "PS·h"], d=(F("735.49875") * 3600, "J"),
           g="technical", src="735.49875 W for one hour"),
@@ -271,9 +302,9 @@ def power():
     c.add(U("W", "watt", "Watt", ["W", "J/s"], g="si", c=True))
     c.prefixed("W", "W", "{p}watt", "{p}watt", ["T", "G", "M", "k", "m", "µ", "n"], common=("k", "M", "m"))
     c.add(
-        U("ftlbfps", "foot-pound-force per second", "Foot-pound-force pro Sekunde", ["ft·lbf/s", "ft lbf/s"],
+        U("ftlbfps", "foot-pound-force per second", "Fuß-Pfund-Kraft pro Sekunde", ["ft·lbf/s", "ft lbf/s"],
           d=(F("0.3048") * LBF, "W"), g="us", src=NIST),
-        U("ftlbfpmin", "foot-pound-force per minute", "Foot-pound-force pro Minute", ["ft·lbf/min", "ft lbf/min"],
+        U("ftlbfpmin", "foot-pound-force per minute", "Fuß-Pfund-Kraft pro Minute", ["ft·lbf/min", "ft lbf/min"],
           d=("1/60", "ftlbfps"), g="us", src=NIST),
         U("hp", "horsepower (mechanical)", "Horsepower (mechanisch)", ["hp", "bhp"], d=("550", "ftlbfps"), g="us",
           c=True, src=NIST + ": 550 ft·lbf/s"),
@@ -306,20 +337,20 @@ def power():
 def force():
     c = Category("force", "Force", "Kraft")
     c.add(U("N", "newton", "Newton", ["N"], g="si", c=True))
-    c.prefixed("N", "N", "{p}newton", "{p}newton", ["k", "m", "µ"], common=("k",))
+    c.prefixed("N", "N", "{p}newton", "{p}newton", ["M", "k", "da", "m", "µ"], common=("k",))
     c.add(
         U("dyn", "dyne", "Dyn", ["dyn"], d=("0.00001", "N"), g="cgs", src=NIST),
         U("kgf", "kilogram-force (kilopond)", "Kilopond", ["kgf", "kp"], d=("9.80665", "N"), g="technical", c=True,
           src=NIST),
         U("gf", "gram-force (pond)", "Pond", ["gf"], d=("0.001", "kgf"), g="technical", src=NIST),
         U("tf", "tonne-force", "Megapond", ["tf", "Mp"], d=("1000", "kgf"), g="technical", src=NIST),
-        U("lbf", "pound-force", "Pound-force", ["lbf"], d=(LBF, "N"), g="us", c=True, src=NIST),
-        U("ozf", "ounce-force", "Ounce-force", ["ozf"], d=("1/16", "lbf"), g="us", src=NIST),
-        U("kipf", "kip (kilopound-force)", "Kip (Kilopound-force)", ["kip", "klbf"], d=("1000", "lbf"), g="us",
+        U("lbf", "pound-force", "Pfund-Kraft", ["lbf"], d=(LBF, "N"), g="us", c=True, src=NIST),
+        U("ozf", "ounce-force", "Unzen-Kraft", ["ozf"], d=("1/16", "lbf"), g="us", src=NIST),
+        U("kipf", "kip (kilopound-force)", "Kip (Kilopfund-Kraft)", ["kip", "klbf"], d=("1000", "lbf"), g="us",
           src=NIST),
-        U("tonfUS", "ton-force (short)", "Short-Ton-force", ["tonf", "tonf US"], d=("2000", "lbf"), g="us",
+        U("tonfUS", "ton-force (short)", "Short-Ton-Kraft", ["tonf", "tonf US"], d=("2000", "lbf"), g="us",
           src=NIST),
-        U("tonfUK", "ton-force (long)", "Long-Ton-force", ["tonf UK"], d=("2240", "lbf"), g="imperial", src=NIST),
+        U("tonfUK", "ton-force (long)", "Long-Ton-Kraft", ["tonf UK"], d=("2240", "lbf"), g="imperial", src=NIST),
         U("pdl", "poundal", "Poundal", ["pdl"], d=(F("0.45359237") * F("0.3048"), "N"), g="imperial",
           src=NIST + ": 1 lb·ft/s²"),
         U("sn", "sthène", "Sthen", ["sn"], d=("1000", "N"), g="other", src="metre-tonne-second system: 1 sn = 1 kN"),
@@ -339,11 +370,11 @@ def torque():
           g="technical", c=True, src=NIST),
         U("kgfcm", "kilogram-force centimetre", "Kilopondzentimeter", ["kgf·cm", "kp·cm", "kpcm"],
           d=("0.01", "kgfm"), g="technical", src=NIST),
-        U("lbfft", "pound-force foot", "Pound-force-Fuß", ["lbf·ft", "lbf ft", "lb·ft", "lb ft", "lbft"],
+        U("lbfft", "pound-force foot", "Pfund-Kraft-Fuß", ["lbf·ft", "lbf ft", "lb·ft", "lb ft", "lbft"],
           d=(F("0.3048") * LBF, "Nm"), g="us", c=True, src=NIST),
-        U("lbfin", "pound-force inch", "Pound-force-Zoll", ["lbf·in", "lbf in", "lb·in", "lbin"],
+        U("lbfin", "pound-force inch", "Pfund-Kraft-Zoll", ["lbf·in", "lbf in", "lb·in", "lbin"],
           d=("1/12", "lbfft"), g="us", c=True, src=NIST),
-        U("ozfin", "ounce-force inch", "Ounce-force-Zoll", ["ozf·in", "ozf in", "oz·in", "oz in"],
+        U("ozfin", "ounce-force inch", "Unzen-Kraft-Zoll", ["ozf·in", "ozf in", "oz·in", "oz in"],
           d=("1/16", "lbfin"), g="us", src=NIST),
     )
     return c
@@ -405,7 +436,7 @@ def solid_angle():
 def frequency():
     c = Category("frequency", "Frequency", "Frequenz")
     c.add(U("Hz", "hertz", "Hertz", ["Hz", "cps"], g="si", c=True))
-    c.prefixed("Hz", "Hz", "{p}hertz", "{p}hertz", ["P", "T", "G", "M", "k", "µ", "n"],
+    c.prefixed("Hz", "Hz", "{p}hertz", "{p}hertz", ["P", "T", "G", "M", "k", "m", "µ", "n"],
                common=("k", "M", "G"))
     c.add(
         U("cpm", "cycle per minute", "Schwingung pro Minute", ["cpm", "bpm"], d=("1/60", "Hz"), g="other",

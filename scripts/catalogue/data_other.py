@@ -1,5 +1,5 @@
-"""Flows and material properties, electricity and magnetism, light and
-radiation, information, amounts, typography and counts."""
+"""Flows and material properties, electricity and magnetism, information,
+amounts, counts and ratios."""
 
 from fractions import Fraction as F
 
@@ -87,7 +87,7 @@ def volume_flow():
           src=NIST),
         U("gpd", "gallon (US) per day", "Gallone (US) pro Tag", ["gal/d", "gpd"], d=("1/24", "gph"), g="us",
           src=NIST),
-        U("MGD", "million gallons (US) per day", "Million Gallonen (US) pro Tag", ["MGD", "Mgal/d"],
+        U("MGD", "million gallons (US) per day", "Millionen Gallonen (US) pro Tag", ["MGD", "Mgal/d"],
           d=("1000000", "gpd"), g="us", src=NIST),
         U("gpmUK", "gallon (imperial) per minute", "Gallone (britisch) pro Minute", ["gal UK/min", "gpm UK"],
           d=(GALUK / 60, "m3s"), g="imperial", src=NIST),
@@ -135,6 +135,11 @@ def fuel_economy():
           d=(F("1609.344") / GALUK, "mm3"), g="imperial", c=True, src=NIST),
         U("kmgal", "kilometre per gallon (US)", "Kilometer pro Gallone (US)", ["km/gal"], d=(1000 / GAL, "mm3"),
           g="us", src=NIST),
+        # Consumption rather than economy: 8 l/100km is 12.5 km/l, so the
+        # value in m/m³ is the factor divided by the value.
+        U("l100km", "litre per 100 kilometres", "Liter pro 100 Kilometer",
+          ["l/100km", "l/100 km", "L/100km", "L/100 km"], d=("100000000", "mm3"), g="metric", c=True,
+          recip=True, src="reciprocal: 1 l/100km = 100 km/l = 10^8 m/m³"),
     )
     return c
 
@@ -149,9 +154,9 @@ def dynamic_viscosity():
         U("cP", "centipoise", "Zentipoise", ["cP"], d=("0.01", "P"), g="cgs", c=True, src=NIST),
         U("kgfsm2", "kilogram-force second per square metre", "Kilopondsekunde pro Quadratmeter", ["kgf·s/m²", "kp·s/m²"],
           d=("9.80665", "Pas"), g="technical", src=NIST),
-        U("lbfsft2", "pound-force second per square foot", "Pound-force-Sekunde pro Quadratfuß",
+        U("lbfsft2", "pound-force second per square foot", "Pfund-Kraft-Sekunde pro Quadratfuß",
           ["lbf·s/ft²", "lbf s/ft2"], d=(LBF / FT ** 2, "Pas"), g="us", src=NIST),
-        U("reyn", "reyn (pound-force second per square inch)", "Reyn (Pound-force-Sekunde pro Quadratzoll)",
+        U("reyn", "reyn (pound-force second per square inch)", "Reyn (Pfund-Kraft-Sekunde pro Quadratzoll)",
           ["reyn", "lbf·s/in²", "lbf s/in2"], d=("144", "lbfsft2"), g="us", src=NIST),
         U("lbfts", "pound per foot second", "Pfund pro Fuß und Sekunde", ["lb/(ft·s)", "lb/ft/s"], d=(LB / FT, "Pas"),
           g="us", src=NIST),
@@ -291,9 +296,9 @@ def surface_tension():
         U("mNm_", "millinewton per metre", "Millinewton pro Meter", ["mN/m"], d=("0.001", "Nm_"), g="si", c=True),
         U("dyncm_", "dyne per centimetre", "Dyn pro Zentimeter", ["dyn/cm"], d=("0.001", "Nm_"), g="cgs", c=True,
           src=NIST),
-        U("lbfin_", "pound-force per inch", "Pound-force pro Zoll", ["lbf/in"], d=(LBF / IN, "Nm_"), g="us", c=True,
+        U("lbfin_", "pound-force per inch", "Pfund-Kraft pro Zoll", ["lbf/in"], d=(LBF / IN, "Nm_"), g="us", c=True,
           src=NIST),
-        U("lbfft_", "pound-force per foot", "Pound-force pro Fuß", ["lbf/ft"], d=("1/12", "lbfin_"), g="us",
+        U("lbfft_", "pound-force per foot", "Pfund-Kraft pro Fuß", ["lbf/ft"], d=("1/12", "lbfin_"), g="us",
           src=NIST),
     )
     return c
@@ -340,7 +345,7 @@ def electric():
 
     c = Category("current", "Electric current", "Elektrische Stromstärke")
     c.add(U("A", "ampere", "Ampere", ["A", "amp"], g="si", c=True))
-    c.prefixed("A", "A", "{p}ampere", "{p}ampere", ["k", "m", "µ", "n", "p"], common=("k", "m", "µ"))
+    c.prefixed("A", "A", "{p}ampere", "{p}ampere", ["M", "k", "m", "µ", "n", "p"], common=("k", "m", "µ"))
     c.add(
         U("abA", "abampere (biot)", "Abampere (Biot)", ["abA", "Bi"], d=("10", "A"), g="cgs", src=NIST),
         U("statA", "statampere", "Statampere", ["statA"], d=(1 / (10 * C_LIGHT), "A"), g="cgs", src=NIST),
@@ -349,7 +354,7 @@ def electric():
 
     c = Category("voltage", "Electric potential (voltage)", "Elektrische Spannung")
     c.add(U("V", "volt", "Volt", ["V"], g="si", c=True))
-    c.prefixed("V", "V", "{p}volt", "{p}volt", ["k", "m", "µ", "n"], common=("k", "m", "µ"))
+    c.prefixed("V", "V", "{p}volt", "{p}volt", ["M", "k", "m", "µ", "n"], common=("k", "m", "µ"))
     c.add(
         U("abV", "abvolt", "Abvolt", ["abV"], d=("0.00000001", "V"), g="cgs", src=NIST),
         U("statV", "statvolt", "Statvolt", ["statV"], d=(C_LIGHT / 10 ** 6, "V"), g="cgs", src=NIST),
@@ -359,8 +364,13 @@ def electric():
     statohm = C_LIGHT ** 2 / 10 ** 5  # c² · 10^-5 ohm with c in m/s
     c = Category("resistance", "Electric resistance", "Elektrischer Widerstand")
     c.add(U("ohm", "ohm", "Ohm", ["Ω", "ohm", "\u2126"], g="si", c=True))
-    c.prefixed("ohm", "Ω", "{p}ohm", "{p}ohm", ["G", "M", "k", "µ"], common=("M", "k", "µ"),
+    c.prefixed("ohm", "Ω", "{p}ohm", "{p}ohm", ["G", "M", "k", "m", "µ"], common=("M", "k", "µ"),
                abbrs=lambda p: [p + "Ω", ("u" if p == "µ" else p) + "ohm"])
+    # Kilohm and megohm drop the prefix's final vowel (NIST SP 811, 2008,
+    # section 9.3); the full spellings stay as abbreviations.
+    for uid, en, spelled in (("kohm", "kilohm", "kiloohm"), ("Mohm", "megohm", "megaohm")):
+        c.by_id[uid].en = en
+        c.by_id[uid].abbrs.append((spelled, ""))
     c.add(
         U("abohm", "abohm", "Abohm", ["abΩ", "abohm"], d=("0.000000001", "ohm"), g="cgs", src=NIST),
         U("statohm", "statohm", "Statohm", ["statΩ", "statohm"], d=(statohm, "ohm"), g="cgs", src=NIST),
@@ -414,9 +424,9 @@ def electric():
         U("mT", "millitesla", "Millitesla", ["mT"], d=("0.001", "T"), g="si", c=True),
         U("uT", "microtesla", "Mikrotesla", ["µT", "uT"], d=("0.001", "mT"), g="si", c=True),
         U("nT", "nanotesla", "Nanotesla", ["nT"], d=("0.001", "uT"), g="si"),
-        U("G", "gauss", "Gauß", ["Gs", "gauss"], d=("0.0001", "T"), g="cgs", c=True, src=NIST),
-        U("kG", "kilogauss", "Kilogauß", ["kGs"], d=("1000", "G"), g="cgs", src=NIST),
-        U("mG", "milligauss", "Milligauß", ["mGs"], d=("0.001", "G"), g="cgs", src=NIST),
+        U("G", "gauss", "Gauß", ["G", "Gs", "gauss"], d=("0.0001", "T"), g="cgs", c=True, src=NIST),
+        U("kG", "kilogauss", "Kilogauß", ["kG", "kGs"], d=("1000", "G"), g="cgs", src=NIST),
+        U("mG", "milligauss", "Milligauß", ["mG", "mGs"], d=("0.001", "G"), g="cgs", src=NIST),
         U("gamma", "gamma", "Gamma", ["γ", "gamma"], d=("1", "nT"), g="cgs", src=NIST),
     )
     out.append(c)
@@ -448,114 +458,6 @@ def electric():
     return out
 
 
-def light_and_radiation():
-    out = []
-    c = Category("luminousintensity", "Luminous intensity", "Lichtstärke")
-    c.add(
-        U("cd", "candela", "Candela", ["cd"], g="si", c=True),
-        U("mcd", "millicandela", "Millicandela", ["mcd"], d=("0.001", "cd"), g="si", c=True),
-        U("kcd", "kilocandela", "Kilocandela", ["kcd"], d=("1000", "cd"), g="si", c=True),
-        U("cp", "candlepower (new candle)", "Neue Kerze", ["candlepower"], d=("1", "cd"), g="other", c=True,
-          src="new candle of 1948 = 1 cd"),
-        U("HK", "Hefner candle", "Hefnerkerze", ["HK"], d=("0.903", "cd"), g="hist_de",
-          src="conventional conversion of the Hefner candle: 1 HK = 0.903 cd"),
-        U("ic", "international candle", "Internationale Kerze", ["IK", "ic"], d=("1.019", "cd"), g="other",
-          src="conventional conversion of the international candle of 1909: 1.019 cd"),
-    )
-    out.append(c)
-
-    c = Category("luminousflux", "Luminous flux", "Lichtstrom")
-    c.add(
-        U("lm", "lumen", "Lumen", ["lm", "cd·sr"], g="si", c=True),
-        U("klm", "kilolumen", "Kilolumen", ["klm"], d=("1000", "lm"), g="si", c=True),
-        U("mlm", "millilumen", "Millilumen", ["mlm"], d=("0.001", "lm"), g="si", c=True),
-        U("lightwatt", "lightwatt (watt at 540 THz)", "Lichtwatt (Watt bei 540 THz)", ["lW"],
-          d=("683", "lm"), g="other", c=True, src=SIB + ": K_cd = 683 lm/W at 540 THz"),
-    )
-    out.append(c)
-
-    c = Category("luminance", "Luminance", "Leuchtdichte")
-    c.add(
-        U("cdm2", "candela per square metre (nit)", "Candela pro Quadratmeter (Nit)", ["cd/m²", "cd/m2", "nit"],
-          g="si", c=True),
-        U("kcdm2", "kilocandela per square metre", "Kilocandela pro Quadratmeter", ["kcd/m²", "kcd/m2"],
-          d=("1000", "cdm2"), g="si"),
-        U("cdcm2", "candela per square centimetre", "Candela pro Quadratzentimeter", ["cd/cm²", "cd/cm2"],
-          d=("10000", "cdm2"), g="si", c=True),
-        U("sb", "stilb", "Stilb", ["sb"], d=("1", "cdcm2"), g="cgs", src=NIST),
-        U("cdft2", "candela per square foot", "Candela pro Quadratfuß", ["cd/ft²", "cd/ft2"], d=(1 / FT ** 2, "cdm2"),
-          g="us", src=NIST),
-        U("cdin2", "candela per square inch", "Candela pro Quadratzoll", ["cd/in²", "cd/in2"], d=("144", "cdft2"),
-          g="us", src=NIST),
-        U("fL", "foot-lambert", "Foot-Lambert", ["fL", "ftL"], d=(1 / PI, "cdft2"), g="us", c=True, src=NIST),
-        U("La", "lambert", "Lambert", ["La"], d=(1 / PI, "cdcm2"), g="cgs", src=NIST),
-        U("mLa", "millilambert", "Millilambert", ["mLa"], d=("0.001", "La"), g="cgs", src=NIST),
-        U("asb", "apostilb", "Apostilb", ["asb"], d=(1 / PI, "cdm2"), g="other", c=True, src="1/π cd/m²"),
-        U("sk", "skot", "Skot", ["sk"], d=("0.001", "asb"), g="other", src="10^-3 asb"),
-        U("bril", "bril", "Bril", ["bril"], d=("0.0000001", "asb"), g="other", src="10^-7 asb"),
-    )
-    out.append(c)
-
-    c = Category("illuminance", "Illuminance", "Beleuchtungsstärke")
-    c.add(
-        U("lx", "lux", "Lux", ["lx", "lm/m²", "lm/m2"], g="si", c=True),
-        U("klx", "kilolux", "Kilolux", ["klx"], d=("1000", "lx"), g="si", c=True),
-        U("mlx", "millilux", "Millilux", ["mlx"], d=("0.001", "lx"), g="si"),
-        U("ph", "phot", "Phot", ["phot", "lm/cm²", "lm/cm2"], d=("10000", "lx"), g="cgs", c=True, src=NIST),
-        U("fc", "foot-candle", "Footcandle", ["fc", "lm/ft²", "lm/ft2"], d=(1 / FT ** 2, "lx"), g="us", c=True,
-          src=NIST),
-        U("nox", "nox", "Nox", ["nx", "nox"], d=("0.001", "lx"), g="other", src="10^-3 lx"),
-    )
-    out.append(c)
-
-    c = Category("radioactivity", "Radioactivity", "Radioaktivität")
-    c.add(U("Bq", "becquerel", "Becquerel", ["Bq", "dps"], g="si", c=True))
-    c.prefixed("Bq", "Bq", "{p}becquerel", "{p}becquerel", ["P", "T", "G", "M", "k"], common=("k", "M"))
-    c.add(
-        U("Ci", "curie", "Curie", ["Ci"], d=("37000000000", "Bq"), g="other", c=True, src=NIST),
-        U("mCi", "millicurie", "Millicurie", ["mCi"], d=("0.001", "Ci"), g="other"),
-        U("uCi", "microcurie", "Mikrocurie", ["µCi", "uCi"], d=("0.001", "mCi"), g="other", c=True),
-        U("nCi", "nanocurie", "Nanocurie", ["nCi"], d=("0.001", "uCi"), g="other"),
-        U("pCi", "picocurie", "Picocurie", ["pCi"], d=("0.001", "nCi"), g="other"),
-        U("dpm", "disintegrations per minute", "Zerfälle pro Minute", ["dpm"], d=("1/60", "Bq"), g="other",
-          src="1/60 Bq"),
-    )
-    out.append(c)
-
-    c = Category("absorbeddose", "Absorbed dose", "Energiedosis")
-    c.add(U("Gy", "gray", "Gray", ["Gy"], g="si", c=True))
-    c.prefixed("Gy", "Gy", "{p}gray", "{p}gray", ["k", "c", "m", "µ"], common=("c", "m"))
-    c.add(
-        U("rd", "rad (absorbed dose)", "Rad (Energiedosis)", ["rd"], d=("0.01", "Gy"), g="cgs", c=True,
-          src=NIST),
-        U("mrd", "millirad", "Millirad", ["mrd"], d=("0.001", "rd"), g="cgs"),
-        U("ergg", "erg per gram", "Erg pro Gramm", ["erg/g"], d=("0.0001", "Gy"), g="cgs", src=NIST),
-    )
-    out.append(c)
-
-    c = Category("equivalentdose", "Equivalent dose", "Äquivalentdosis")
-    c.add(U("Sv", "sievert", "Sievert", ["Sv"], g="si", c=True))
-    c.prefixed("Sv", "Sv", "{p}sievert", "{p}sievert", ["c", "m", "µ", "n"], common=("m", "µ"))
-    c.add(
-        U("rem", "rem", "Rem", ["rem"], d=("0.01", "Sv"), g="cgs", c=True, src=NIST),
-        U("mrem", "millirem", "Millirem", ["mrem"], d=("0.001", "rem"), g="cgs"),
-        U("urem", "microrem", "Mikrorem", ["µrem", "urem"], d=("0.001", "mrem"), g="cgs"),
-    )
-    out.append(c)
-
-    c = Category("exposure", "Ion dose (exposure)", "Ionendosis")
-    c.add(
-        U("Ckg", "coulomb per kilogram", "Coulomb pro Kilogramm", ["C/kg"], g="si", c=True),
-        U("mCkg", "millicoulomb per kilogram", "Millicoulomb pro Kilogramm", ["mC/kg"], d=("0.001", "Ckg"), g="si",
-          c=True),
-        U("R", "roentgen", "Röntgen", ["R"], d=("0.000258", "Ckg"), g="other", c=True, src=NIST),
-        U("mR", "milliroentgen", "Milliröntgen", ["mR"], d=("0.001", "R"), g="other", c=True),
-        U("uR", "microroentgen", "Mikroröntgen", ["µR", "uR"], d=("0.001", "mR"), g="other"),
-    )
-    out.append(c)
-    return out
-
-
 def information():
     out = []
     c = Category("datasize", "Data size", "Datenmenge")
@@ -575,9 +477,11 @@ def information():
     for i, (p, en, de) in enumerate(binary):
         c.add(U(p + "B", en + "byte", de + "byte", [p + "B"], d=(2 ** (10 * (i + 1)), "B"), g="binary",
                 c=p in ("Gi",), src="IEC 80000-13 binary prefix"))
+    # "Mb" for the megabit as network speeds are quoted, against "MB" for
+    # the megabyte; the larger multiples are written out.
     for i, (p, en, de) in enumerate(dec):
-        c.add(U(p + "bit", en + "bit", de + "bit", [p + "bit"], d=(10 ** (3 * (i + 1)), "bit"),
-                g="decimal"))
+        c.add(U(p + "bit", en + "bit", de + "bit", [p + "bit"] + ([p + "b"] if i < 5 else []),
+                d=(10 ** (3 * (i + 1)), "bit"), g="decimal"))
     for i, (p, en, de) in enumerate(binary):
         c.add(U(p + "bit", en + "bit", de + "bit", [p + "bit"], d=(2 ** (10 * (i + 1)), "bit"), g="binary",
                 src="IEC 80000-13 binary prefix"))
@@ -589,7 +493,7 @@ def information():
         U("Bps", "byte per second", "Byte pro Sekunde", ["B/s"], d=("8", "bps"), g="decimal"),
     )
     for i, (p, en, de) in enumerate(dec[:5]):
-        c.add(U(p + "bps", en + "bit per second", de + "bit pro Sekunde", [p + "bit/s", p + "bps"],
+        c.add(U(p + "bps", en + "bit per second", de + "bit pro Sekunde", [p + "bit/s", p + "bps", p + "b/s"],
                 d=(10 ** (3 * (i + 1)), "bps"), g="decimal", c=p in ("k", "M", "G")))
     for i, (p, en, de) in enumerate(dec[:5]):
         c.add(U(p + "Bps", en + "byte per second", de + "byte pro Sekunde", [p + "B/s"],
@@ -644,6 +548,26 @@ def chemistry():
     )
     out.append(c)
     return out
+
+
+def ratios():
+    """Dimensionless ratios: fractions of one."""
+    c = Category("ratio", "Ratio", "Verhältnis")
+    c.add(
+        U("one", "ratio (decimal fraction)", "Verhältnis (Dezimalbruch)", ["ratio", "fraction", ("Anteil", "de")],
+          g="si", c=True),
+        U("pct", "percent", "Prozent", ["%", "pct", "per cent"], d=("0.01", "one"), g="other", c=True,
+          src="1 % = 0.01 (ISO 80000-1)"),
+        U("permille", "per mille", "Promille", ["‰", "permille", "per mil"], d=("0.001", "one"), g="other", c=True,
+          src="1 ‰ = 0.001 (ISO 80000-1)"),
+        U("bp", "basis point", "Basispunkt", ["‱", "basis points"], d=("0.0001", "one"), g="other",
+          src="one hundredth of a percent"),
+        U("ppm", "part per million", "Teil pro Million", ["ppm"], d=("0.000001", "one"), g="other", c=True,
+          src="10^-6"),
+        U("ppb", "part per billion", "Teil pro Milliarde", ["ppb"], d=("0.000000001", "one"), g="other", c=True,
+          src="10^-9 (short-scale billion)"),
+    )
+    return c
 
 
 def counts():

@@ -17,9 +17,12 @@ from fractions import Fraction
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import data_mechanics as mech  # noqa: E402
+import data_currencies as money  # noqa: E402
 import data_other as other  # noqa: E402
+import data_radiation as radiation  # noqa: E402
 import data_space as space  # noqa: E402
-from model import Category, Unit as U  # noqa: E402
+import data_words as words  # noqa: E402
+from model import Category, Unit as U, value_of  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ECB_CURRENT = os.path.join(ROOT, "tests", "data", "ecb", "eurofxref-daily-2026-05-28.xml")
@@ -52,60 +55,33 @@ GROUPS = [
     ("cur_asia", "Asia and Pacific", "Asien und Pazifik"),
     ("cur_africa", "Africa and Middle East", "Afrika und Naher Osten"),
     ("cur_former", "No longer on the ECB list", "Nicht mehr im EZB-Kurszettel"),
+    ("cur_euro", "Former euro-area currencies", "Frühere Währungen des Euroraums"),
 ]
-
-# ISO 4217 code, English and German name, symbols people type, group, common.
-CURRENCIES = [
-    ("EUR", "euro", "Euro", ["€"], "cur_europe", True),
-    ("USD", "US dollar", "US-Dollar", ["$", "US$"], "cur_americas", True),
-    ("JPY", "Japanese yen", "Japanischer Yen", ["¥", "JP¥"], "cur_asia", True),
-    ("CZK", "Czech koruna", "Tschechische Krone", ["Kč"], "cur_europe", False),
-    ("DKK", "Danish krone", "Dänische Krone", [], "cur_europe", False),
-    ("GBP", "pound sterling", "Pfund Sterling", ["£"], "cur_europe", True),
-    ("HUF", "Hungarian forint", "Ungarischer Forint", [], "cur_europe", False),
-    ("PLN", "Polish zloty", "Polnischer Złoty", ["zł"], "cur_europe", False),
-    ("RON", "Romanian leu", "Rumänischer Leu", [], "cur_europe", False),
-    ("SEK", "Swedish krona", "Schwedische Krone", [], "cur_europe", False),
-    ("CHF", "Swiss franc", "Schweizer Franken", ["Fr."], "cur_europe", True),
-    ("ISK", "Icelandic króna", "Isländische Krone", [], "cur_europe", False),
-    ("NOK", "Norwegian krone", "Norwegische Krone", [], "cur_europe", False),
-    ("TRY", "Turkish lira", "Türkische Lira", ["₺"], "cur_africa", False),
-    ("AUD", "Australian dollar", "Australischer Dollar", ["A$"], "cur_asia", False),
-    ("BRL", "Brazilian real", "Brasilianischer Real", ["R$"], "cur_americas", False),
-    ("CAD", "Canadian dollar", "Kanadischer Dollar", ["C$"], "cur_americas", False),
-    ("CNY", "Chinese yuan renminbi", "Chinesischer Renminbi Yuan", ["CN¥", "RMB"], "cur_asia", True),
-    ("HKD", "Hong Kong dollar", "Hongkong-Dollar", ["HK$"], "cur_asia", False),
-    ("IDR", "Indonesian rupiah", "Indonesische Rupiah", ["Rp"], "cur_asia", False),
-    ("ILS", "Israeli new shekel", "Israelischer Schekel", ["₪"], "cur_africa", False),
-    ("INR", "Indian rupee", "Indische Rupie", ["₹"], "cur_asia", False),
-    ("KRW", "South Korean won", "Südkoreanischer Won", ["₩"], "cur_asia", False),
-    ("MXN", "Mexican peso", "Mexikanischer Peso", ["Mex$"], "cur_americas", False),
-    ("MYR", "Malaysian ringgit", "Malaysischer Ringgit", ["RM"], "cur_asia", False),
-    ("NZD", "New Zealand dollar", "Neuseeland-Dollar", ["NZ$"], "cur_asia", False),
-    ("PHP", "Philippine peso", "Philippinischer Peso", ["₱"], "cur_asia", False),
-    ("SGD", "Singapore dollar", "Singapur-Dollar", ["S$"], "cur_asia", False),
-    ("THB", "Thai baht", "Thailändischer Baht", ["฿"], "cur_asia", False),
-    ("ZAR", "South African rand", "Südafrikanischer Rand", [], "cur_africa", False),
-    ("BGN", "Bulgarian lev", "Bulgarischer Lew", [], "cur_former", False),
-    ("HRK", "Croatian kuna", "Kroatische Kuna", [], "cur_former", False),
-    ("RUB", "Russian rouble", "Russischer Rubel", ["₽"], "cur_former", False),
-]
-
 
 def currencies_category():
     """The currency category of units.xml: names and abbreviations; the rates
     come from currencies.xml. The currencies the latest publication lacks keep
     their rate of the earlier publication here, so that a rate update that
-    rewrites currencies.xml without them leaves them their dated rate."""
+    rewrites currencies.xml without them leaves them their dated rate. The
+    currencies the euro replaced carry their irrevocable rate and the day
+    they joined; no ECB publication lists them, so no update touches them."""
     earlier = {code: (rate, date) for code, rate, date in earlier_rates()}
     c = Category("currencies", "Currencies", "Währungen",
                  note="Rates are merged from currencies.xml (European Central Bank reference rates).")
-    for code, en, de, symbols, group, common in CURRENCIES:
+    for code, en, de, symbols, group, common in money.CURRENCIES:
         u = U(code, en, de, [code] + symbols, g=group, c=common)
         if code != "EUR":
             u.d = "rate"  # defined by currencies.xml
             u.factor = None
             u.rate = earlier.get(code)
+        c.units.append(u)
+        c.by_id[code] = u
+    for code, en, de, symbols, per_euro, joined, law in money.EURO_LEGACY:
+        u = U(code, en, de, [code] + symbols, g="cur_euro",
+              src=f"{law}: 1 EUR = {per_euro} {code}; replaced by the euro on {joined}")
+        u.d = "rate"
+        u.rate = (per_euro, joined)
+        u.factor = 1 / value_of(per_euro)
         c.units.append(u)
         c.by_id[code] = u
     return c
@@ -136,9 +112,10 @@ PARTNERS = {
     "force": "lbf", "torque": "lbfft", "angle": "deg", "solidangle": "deg2", "frequency": "kHz",
     "rotation": "rpm", "datarate": "Mbps", "density": "gcm3", "volumeflow": "m3h", "massflow": "kgh", "fueleconomy": "kml",
     "kinviscosity": "mm2s", "lineardensity": "tex", "charge": "Ah", "current": "mA",
-    "resistance": "kohm", "conductance": "mS", "capacitance": "uF", "fluxdensity": "G",
+    "voltage": "kV", "resistance": "kohm", "conductance": "mS", "capacitance": "uF", "fluxdensity": "G",
     "magneticfield": "Oe", "luminance": "fL", "illuminance": "fc", "radioactivity": "Ci",
     "absorbeddose": "rd", "equivalentdose": "rem", "exposure": "R", "amount": "mmol", "catalytic": "EU",
+    "tempdiff": "dC", "absorbeddoserate": "Gyh", "equivalentdoserate": "uSvh", "ratio": "pct",
     "count": "dozen", "currencies": "USD",
 }
 
@@ -156,23 +133,42 @@ def place_partner(c):
 
 def categories():
     cats = [space.length(), space.area(), space.volume(), space.mass(), mech.time(), mech.speed(),
-            mech.acceleration(), mech.temperature(), mech.pressure(), mech.energy(), mech.power(),
-            mech.force(), mech.torque(), mech.angle(), mech.solid_angle(), mech.frequency(), mech.rotation()]
+            mech.acceleration(), mech.temperature(), mech.temperature_difference(), mech.pressure(),
+            mech.energy(), mech.power(), mech.force(), mech.torque(), mech.angle(), mech.solid_angle(),
+            mech.frequency(), mech.rotation()]
     cats += [other.density(), other.volume_flow(), other.mass_flow(), other.fuel_economy(),
              other.dynamic_viscosity(), other.kinematic_viscosity(), other.area_density(),
              other.linear_density(), other.specific_energy(), other.specific_heat(),
              other.thermal_conductivity(), other.surface_tension(), other.irradiance()]
     cats += other.electric()
-    cats += other.light_and_radiation()
+    cats += radiation.light_and_radiation()
     cats += other.information()
     cats += other.chemistry()
-    cats += [other.counts(), currencies_category()]
+    cats += [other.ratios(), other.counts(), currencies_category()]
+    add_word_forms(cats)
     for c in cats:
         place_partner(c)
         for u in c.units:
             u.src = u.src or SOURCES.get((c.id, u.id))
             u.abbrs = with_look_alikes(u.abbrs)
     return cats
+
+
+def add_word_forms(cats):
+    """Appends the word forms of data_words to their units' abbreviations."""
+    by_id = {c.id: c for c in cats}
+    for cid, units in words.WORDS.items():
+        for uid, forms in units.items():
+            u = by_id[cid].by_id.get(uid)
+            if u is None:
+                raise ValueError(f"word forms for {cid}/{uid}: no such unit")
+            for form in forms:
+                form = form if isinstance(form, tuple) else (form, "")
+                if form[0] in (u.en, u.de):
+                    raise ValueError(f"{cid}/{uid}: {form[0]!r} is the unit's name")
+                if form[0] in (text for text, _ in u.abbrs):
+                    raise ValueError(f"{cid}/{uid}: {form[0]!r} is an abbreviation already")
+                u.abbrs.append(form)
 
 
 # Text pasted from elsewhere often carries the Greek letters mu and omega
@@ -205,6 +201,8 @@ def check(cats):
         ids.add(c.id)
         seen = {}
         commons = sum(1 for u in c.units if u.common)
+        if len(c.units) < 2 or not c.units[1].common:
+            problems.append(f"{c.id}: the unit after the base is not common")
         if not (4 <= commons <= 8 or commons == len(c.units)):
             problems.append(f"{c.id}: {commons} common units")
         for u in c.units:
@@ -227,14 +225,21 @@ def check(cats):
 
 
 def ties(cats):
-    """Abbreviations that several units share when case is ignored: leaving
-    the input field with one of them asks the user to choose."""
-    owners = {}
+    """Texts (abbreviations and names) that several units share. A text typed
+    in the exact case of one unit's abbreviation or name names that unit, so
+    the real choices, left to the category in view or to the user, are the
+    texts shared in the same case; the second dict holds the texts shared
+    only when case is ignored (mm and Mm, ms and mS)."""
+    exact, folded = {}, {}
     for c in cats:
         for u in c.units:
-            for text, _ in u.abbrs:
-                owners.setdefault(text.lower(), set()).add((c.id, u.abbr))
-    return {k: sorted(v) for k, v in owners.items() if len(v) > 1}
+            for text in {t for t, _ in u.abbrs} | {u.en, u.de}:
+                exact.setdefault(text, set()).add((c.id, u.abbr))
+                folded.setdefault(text.lower(), set()).add((c.id, u.abbr))
+    same_case = {k: sorted(v) for k, v in exact.items() if len(v) > 1}
+    shared = {k.lower() for k in same_case}
+    case_only = {k: sorted(v) for k, v in folded.items() if len(v) > 1 and k not in shared}
+    return same_case, case_only
 
 
 def units_xml(cats):
@@ -251,7 +256,9 @@ def units_xml(cats):
            "  - NIST Handbook 44 (2024), appendix C; the international yard and pound",
            "    of 1959 (1 yd = 0.9144 m, 1 lb = 0.45359237 kg);",
            "  - UK Weights and Measures Act 1985 (1 gal = 4.54609 l);",
-           "  - CODATA 2018 recommended values; IAU resolutions 2012 B2, 2015 B2 and B3;",
+           "  - CODATA 2022 recommended values; IAU resolutions 2012 B2, 2015 B2 and B3;",
+           "  - Council Regulation (EC) No 2866/98 and its amendments (the euro's",
+           "    irrevocable conversion rates);",
            "  - IEC 80000-13 (binary prefixes); ISO 1144 (tex); historical German",
            "    and Roman measures as noted at each unit.",
            "  Generated by scripts/catalogue/make_catalogue.py.",
@@ -282,6 +289,8 @@ def units_xml(cats):
                 out.append("      <base/>")
             elif u.d != "rate":
                 out.append(f"      <definition>{esc(c.definition(u))}</definition>")
+                if u.recip:
+                    out.append("      <reciprocal/>")
             elif getattr(u, "rate", None):
                 out.append(f"      <definition>1/{u.rate[0]} EUR</definition>")
                 out.append(f"      <time>{u.rate[1]}</time>")
@@ -317,6 +326,7 @@ def earlier_rates():
     """Rates of the 2018-09-12 publication for the currencies that the
     2026-05-28 publication lacks."""
     have = {code for code, _, _ in ecb_rates(ECB_CURRENT)}
+    have |= {code for code, *_ in money.EURO_LEGACY}
     return [r for r in ecb_rates(ECB_EARLIER) if r[0] not in have]
 
 
@@ -363,7 +373,7 @@ def main():
         print("problem:", p)
     units = units_xml(cats)
     currencies, current, earlier = currencies_xml()
-    codes = {code for code, *_ in CURRENCIES}
+    codes = {code for code, *_ in money.CURRENCIES + money.EURO_LEGACY}
     for code, _, _ in current + earlier:
         if code not in codes:
             problems.append(f"currency {code} has no unit in units.xml")
@@ -372,8 +382,13 @@ def main():
     units_path = os.path.join(ROOT, "data", "units.xml")
     cur_path = os.path.join(ROOT, "data", "currencies.xml")
     if "--ties" in sys.argv:
-        for text, owners in sorted(ties(cats).items()):
-            print(f"{text!r}: {owners}")
+        same_case, case_only = ties(cats)
+        print("shared in the same case:")
+        for text, owners in sorted(same_case.items()):
+            print(f"  {text!r}: {owners}")
+        print("shared when case is ignored:")
+        for text, owners in sorted(case_only.items()):
+            print(f"  {text!r}: {owners}")
     if "--dump" in sys.argv:
         return 0 if compare_dump(cats, sys.argv[sys.argv.index("--dump") + 1]) and not problems else 1
     if "--check" in sys.argv:

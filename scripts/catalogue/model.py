@@ -74,7 +74,7 @@ def number_text(value):
 
 
 class Unit:
-    def __init__(self, uid, en, de, abbrs, d=None, off=None, g=None, c=False, src=None):
+    def __init__(self, uid, en, de, abbrs, d=None, off=None, g=None, c=False, src=None, recip=False):
         self.id = uid
         self.en = en
         self.de = de
@@ -85,6 +85,9 @@ class Unit:
         self.group = g
         self.common = c
         self.src = src
+        # A reciprocal unit (litres per 100 km among distances per volume):
+        # its value in the base unit is its factor divided by the value.
+        self.recip = recip
         self.factor = None
         self.offset = Fraction(0)
 
@@ -114,6 +117,10 @@ class Category:
                 num, ref = u.d
                 if ref not in self.by_id:
                     raise ValueError(f"{self.id}/{u.id}: {ref} is not listed before it")
+                if self.by_id[ref].recip:
+                    raise ValueError(f"{self.id}/{u.id}: defined through the reciprocal unit {ref}")
+                if u.recip and (ref != self.units[0].id or u.off is not None):
+                    raise ValueError(f"{self.id}/{u.id}: a reciprocal unit is a factor of the base unit")
                 u.factor = value_of(num) * self.by_id[ref].factor
                 if u.off is not None:
                     u.offset = value_of(u.off)

@@ -3,8 +3,10 @@
 // abbreviation typed after a number names its own unit.
 #include "ShippedCatalogue.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <cmath>
 
@@ -23,6 +25,7 @@ private slots:
     void everyCategoryMarksFourToEightUnitsCommon();
     void everyUnitThatIsNotCommonBelongsToAGroup();
     void onlyTemperatureScalesHaveAnOffset();
+    void reciprocalUnitsAreAFactorOfTheirBaseUnit();
     void typingOneAndAnAbbreviationNamesItsUnit_data();
     void typingOneAndAnAbbreviationNamesItsUnit();
 
@@ -164,6 +167,42 @@ void TestShippedCatalogue::onlyTemperatureScalesHaveAnOffset()
         }
     }
     QVERIFY2(withOffset.isEmpty(), qPrintable(withOffset.join(QLatin1String(", "))));
+}
+
+// A unit marked <reciprocal/> has the value factor / value in its base unit,
+// so its definition must be a plain factor of the base unit: no offset and no
+// other unit in between. Litres per 100 km is the one such unit.
+void TestShippedCatalogue::reciprocalUnitsAreAFactorOfTheirBaseUnit()
+{
+    QFile file(Shipped::dataFile("units.xml"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString unitClass;
+    QString unit;
+    QString definition;
+    QStringList reciprocal;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("class"))
+            unitClass = xml.attributes().value(QLatin1String("id")).toString();
+        else if (xml.name() == QLatin1String("unit"))
+            unit = xml.attributes().value(QLatin1String("id")).toString();
+        else if (xml.name() == QLatin1String("definition"))
+            definition = xml.readElementText();
+        else if (xml.name() == QLatin1String("reciprocal"))
+            reciprocal << unitClass + QLatin1Char('/') + unit + QLatin1Char(' ') + definition;
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(reciprocal, QStringList{QStringLiteral("fueleconomy/l100km 100000000 m/m³")});
+
+    const Category *fuel = FCatalogue->findCategory(QStringLiteral("fueleconomy"));
+    QVERIFY(fuel);
+    QCOMPARE(fuel->baseUnit()->abbreviation(), QStringLiteral("m/m³"));
+    const Unit *perHundredKm = fuel->findUnit(QStringLiteral("l100km"));
+    QVERIFY(perHundredKm && perHundredKm->isResolved());
+    QCOMPARE(perHundredKm->factor(), 100000000.0L);
+    QCOMPARE(perHundredKm->offset(), 0.0L);
 }
 
 void TestShippedCatalogue::typingOneAndAnAbbreviationNamesItsUnit_data()
