@@ -1,43 +1,39 @@
-#include "app/InstanceTalk.h"
+#include "app/InstanceRegistry.h"
 
 #include "platform/CloseRequest.h"
 #include "platform/SharedBlock.h"
 
 #include <QtEndian>
 
-#include <memory>
-
 const QString InstanceTalkName = QStringLiteral("RovuDaruvadazInstanceTalk");
 
 namespace {
 
-std::unique_ptr<TSharedBlock> InstanceTalkBlock;
-
-qint32 ReadEntryCount(const unsigned char *block)
+qint32 readEntryCount(const unsigned char *block)
 {
     return qFromLittleEndian<qint32>(block);
 }
 
-void WriteEntryCount(unsigned char *block, qint32 count)
+void writeEntryCount(unsigned char *block, qint32 count)
 {
     qToLittleEndian(count, block);
 }
 
-quint32 ReadSlot(const unsigned char *block, int slot)
+quint32 readSlot(const unsigned char *block, int slot)
 {
     return qFromLittleEndian<quint32>(block + 4 + 4 * slot);
 }
 
-void WriteSlot(unsigned char *block, int slot, quint32 handle)
+void writeSlot(unsigned char *block, int slot, quint32 handle)
 {
     qToLittleEndian(handle, block + 4 + 4 * slot);
 }
 
 // EntryCount as far as it can be trusted: another build or a crash may
 // have left anything there.
-int SafeCount(const unsigned char *block)
+int safeCount(const unsigned char *block)
 {
-    return qBound(0, int(ReadEntryCount(block)), InstanceTalkSlots);
+    return qBound(0, int(readEntryCount(block)), InstanceTalkSlots);
 }
 
 } // namespace
@@ -47,82 +43,91 @@ quint32 ApplicationHandle()
     return Platform::CurrentInstanceToken();
 }
 
-void OpenInstanceTalk()
+InstanceRegistry::InstanceRegistry()
 {
-    if (InstanceTalkBlock)
-        return;
-    InstanceTalkBlock = TSharedBlock::Open(InstanceTalkName, InstanceTalkSize);
+    open();
 }
 
-void RegisterInstance()
+InstanceRegistry::~InstanceRegistry()
 {
-    OpenInstanceTalk();
-    TSharedBlock::Guard guard(*InstanceTalkBlock);
-    unsigned char *block = InstanceTalkBlock->Data();
-    const int count = SafeCount(block);
+    unregisterInstance();
+}
+
+void InstanceRegistry::open()
+{
+    if (!m_block)
+        m_block = TSharedBlock::Open(InstanceTalkName, InstanceTalkSize);
+}
+
+void InstanceRegistry::registerInstance()
+{
+    open();
+    TSharedBlock::Guard guard(*m_block);
+    unsigned char *block = m_block->Data();
+    const int count = safeCount(block);
     if (count >= InstanceTalkSlots)
         return;
-    WriteSlot(block, count, ApplicationHandle());
-    WriteEntryCount(block, count + 1);
+    writeSlot(block, count, ApplicationHandle());
+    writeEntryCount(block, count + 1);
 }
 
-int InstanceCount()
+int InstanceRegistry::instanceCount() const
 {
-    if (!InstanceTalkBlock)
+    if (!m_block)
         return 0;
-    TSharedBlock::Guard guard(*InstanceTalkBlock);
-    return SafeCount(InstanceTalkBlock->Data());
+    TSharedBlock::Guard guard(*m_block);
+    return safeCount(m_block->Data());
 }
 
-quint32 InstanceHandle(int slot)
+quint32 InstanceRegistry::instanceHandle(int slot) const
 {
-    if (!InstanceTalkBlock)
+    if (!m_block)
         return 0;
-    TSharedBlock::Guard guard(*InstanceTalkBlock);
-    const unsigned char *block = InstanceTalkBlock->Data();
-    if (slot < 0 || slot >= SafeCount(block))
+    TSharedBlock::Guard guard(*m_block);
+    const unsigned char *block = m_block->Data();
+    if (slot < 0 || slot >= safeCount(block))
         return 0;
-    return ReadSlot(block, slot);
+    return readSlot(block, slot);
 }
 
-QVector<quint32> InstanceHandles()
+QVector<quint32> InstanceRegistry::instanceHandles() const
 {
     QVector<quint32> handles;
-    if (!InstanceTalkBlock)
+    if (!m_block)
         return handles;
-    TSharedBlock::Guard guard(*InstanceTalkBlock);
-    const unsigned char *block = InstanceTalkBlock->Data();
-    const int count = SafeCount(block);
+    TSharedBlock::Guard guard(*m_block);
+    const unsigned char *block = m_block->Data();
+    const int count = safeCount(block);
     for (int slot = 0; slot < count; ++slot)
-        handles.append(ReadSlot(block, slot));
+        handles.append(readSlot(block, slot));
     return handles;
 }
 
-void UnregisterInstance()
+void InstanceRegistry::unregisterInstance()
 {
-    if (!InstanceTalkBlock)
+    if (!m_block)
         return;
     {
-        TSharedBlock::Guard guard(*InstanceTalkBlock);
-        unsigned char *block = InstanceTalkBlock->Data();
-        const int count = SafeCount(block);
+        TSharedBlock::Guard guard(*m_block);
+        unsigned char *block = m_block->Data();
+        const int count = safeCount(block);
         const quint32 handle = ApplicationHandle();
         for (int slot = 0; slot < count; ++slot) {
-            if (ReadSlot(block, slot) != handle)
+            if (readSlot(block, slot) != handle)
                 continue;
-            WriteEntryCount(block, count - 1);
+            writeEntryCount(block, count - 1);
             for (int next = slot + 1; next < count; ++next)
-                WriteSlot(block, next - 1, ReadSlot(block, next));
+                writeSlot(block, next - 1, readSlot(block, next));
             break;
         }
     }
-    InstanceTalkBlock.reset();
+    m_block.reset();
 }
 
-void CloseAllInstances()
+void InstanceRegistry::closeAllInstances() const
 {
     // The instances being closed remove their entries while the loop runs,
     // so it goes over a copy taken before the first request.
-    for (const quint32 handle : InstanceHandles())
+    for (const quint32 handle : instanceHandles())
         Platform::SendCloseRequest(handle);
 }

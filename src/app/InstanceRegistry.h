@@ -13,6 +13,10 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <memory>
+
+class TSharedBlock;
+
 constexpr int InstanceTalkSize = 404;
 constexpr int InstanceTalkSlots = 100;
 extern const QString InstanceTalkName; // "RovuDaruvadazInstanceTalk"
@@ -20,23 +24,39 @@ extern const QString InstanceTalkName; // "RovuDaruvadazInstanceTalk"
 // This instance's application handle.
 quint32 ApplicationHandle();
 
-// Opens (creating if needed) the shared block; raises PlatformError on
-// failure. Does nothing when the block is already open.
-void OpenInstanceTalk();
-// Enters this instance's handle in the next free slot. When all 100 slots
-// are taken the instance is not entered and runs on.
-void RegisterInstance();
-// EntryCount, or 0 while the block is not open.
-int InstanceCount();
-// The handle in a slot, or 0 while the block is not open or the slot is
-// not in use.
-quint32 InstanceHandle(int slot);
-// A copy of every registered handle, in slot order.
-QVector<quint32> InstanceHandles();
-// Removes this instance's handle (the later ones move up, keeping their
-// order) and closes the block.
-void UnregisterInstance();
+// This process's view of the registry. The entry point holds one for the
+// whole run: it opens the block first thing and, when it ends, removes
+// this instance and closes the block.
+class InstanceRegistry
+{
+public:
+    // Opens (creating if needed) the shared block; raises PlatformError on
+    // failure.
+    InstanceRegistry();
+    ~InstanceRegistry();
+    InstanceRegistry(const InstanceRegistry &) = delete;
+    InstanceRegistry &operator=(const InstanceRegistry &) = delete;
 
-// "-stop": sends the close request to every registered instance, in slot
-// order, each time waiting until the instance has answered.
-void CloseAllInstances();
+    // Enters this instance's handle in the next free slot, opening the block
+    // again if it was closed. When all 100 slots are taken the instance is
+    // not entered and runs on.
+    void registerInstance();
+    // EntryCount, or 0 while the block is not open.
+    int instanceCount() const;
+    // The handle in a slot, or 0 while the block is not open or the slot is
+    // not in use.
+    quint32 instanceHandle(int slot) const;
+    // A copy of every registered handle, in slot order.
+    QVector<quint32> instanceHandles() const;
+    // Removes this instance's handle (the later ones move up, keeping their
+    // order) and closes the block.
+    void unregisterInstance();
+
+    // "-stop": sends the close request to every registered instance, in slot
+    // order, each time waiting until the instance has answered.
+    void closeAllInstances() const;
+
+private:
+    void open();
+    std::unique_ptr<TSharedBlock> m_block;
+};
