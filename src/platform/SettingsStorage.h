@@ -6,8 +6,8 @@
 //
 // Reads see the stored group with this object's own pending changes on top.
 // Changes stay pending until commit() writes them all at once, in the order
-// they were made. Names are compared without regard to case, as both stores
-// do on Windows.
+// they were made. A pending change applies to a name in any letter case, as
+// both stores treat names on Windows.
 #pragma once
 
 #include <QList>

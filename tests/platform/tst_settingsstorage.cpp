@@ -125,6 +125,7 @@ void TestSettingsStorage::writesStayPendingUntilCommitStoresThemAll()
     storage->writeString(u"Color"_qs, u"#654321"_qs);
     // This object sees its own changes; the store has none of them yet.
     QCOMPARE(storage->readString(u"Color"_qs), std::optional<QString>(u"#654321"_qs));
+    QCOMPARE(storage->readString(u"COLOR"_qs), std::optional<QString>(u"#654321"_qs));
     QVERIFY(storage->hasPendingChanges());
     QCOMPARE(Open(portable)->readString(u"Language"_qs), std::nullopt);
     QVERIFY(QDir(FConfig.path()).isEmpty());
