@@ -5,6 +5,7 @@
 #include "catalogue/Catalogue.h"
 #include "language/Language.h"
 #include "language/Translate.h"
+#include "platform/AppContext.h"
 #include "platform/PlatformError.h"
 
 #include <QAction>
@@ -187,10 +188,11 @@ QString DateTimeText(double days)
 
 } // namespace
 
-MainWindow::MainWindow(Catalogue &catalogue, QWidget *parent)
+MainWindow::MainWindow(Catalogue &catalogue, const AppContext &context, AppSettings &settings,
+                       QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      FCatalogue(catalogue)
+      FCatalogue(catalogue), m_context(context), m_settings(settings)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvix!"));
@@ -378,7 +380,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // Settings are written once, on the way out; if that fails the window
     // stays open so that the user can try again.
     try {
-        SaveSettings();
+        saveSettings(m_context, m_settings);
         event->accept();
     } catch (const PlatformError &error) {
         event->ignore();
@@ -598,11 +600,11 @@ void MainWindow::UpdateDisplay()
                             GetLangText(IdUnits));
     StatusPanel[2]->setText(FCatalogue.language());
     QString mode;
-    if (MobileMode)
+    if (m_context.mode.mobile)
         mode = QStringLiteral("mobile");
-    else if (U3Mode)
+    else if (m_context.mode.u3)
         mode = QStringLiteral("mobile U3");
-    else if (CDMode)
+    else if (m_context.mode.cd)
         mode = QStringLiteral("CD");
     StatusPanel[3]->setText(mode);
 }

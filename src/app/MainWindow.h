@@ -17,6 +17,8 @@ class Unit;
 class Category;
 class Catalogue;
 class UnitGroup;
+class AppSettings;
+struct AppContext;
 
 // The system's message font, which the dialogs take over. The height is in
 // the negative-pixel convention: -11 is a character height of 11 pixels.
@@ -28,9 +30,10 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // The window refers to the catalogue's units; the catalogue must outlive
-    // it.
-    explicit MainWindow(Catalogue &catalogue, QWidget *parent = nullptr);
+    // The window refers to the catalogue's units, the run's context and the
+    // user's settings; all three must outlive it.
+    MainWindow(Catalogue &catalogue, const AppContext &context, AppSettings &settings,
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     using UnitHandler = void (MainWindow::*)(QAction *item);
@@ -121,6 +124,8 @@ private:
     void ShowError(const QString &message);
 
     Catalogue &FCatalogue;
+    const AppContext &m_context;
+    AppSettings &m_settings;
     const Unit *FInUnit = nullptr;
     const Unit *FOutUnit = nullptr;
     bool FUpdating = false;

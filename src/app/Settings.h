@@ -1,63 +1,52 @@
-// Storage modes, folders and the settings store of the program.
+// The stored settings at start-up and on close: reading them together with
+// the unit files, writing them when the main window closes, putting the
+// chosen language in force, and the text form of the background colour.
 //
-// The command line and "U3_APP_DATA_PATH" fix the storage mode for the
-// whole run: normal (settings in the user's settings store, currency data
-// in the user's data folder) or portable (data and settings in one data
-// folder, settings in "quorvix.ini"); "-cd" is portable and writes nothing.
+// Stored values (SettingsGroup::Settings, see AppContext.h): "Language"
+// (languageCode), "LanguageFile" (the file name without folder) and "Color"
+// (colorToText).
 #pragma once
 
+#include <QMetaObject>
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 #include <memory>
 
+class AppSettings;
 class Catalogue;
+struct AppContext;
 
-// Mode flags, set during start-up only.
-extern bool MobileMode; // "-mobile": data and settings beside the program
-extern bool U3Mode;     // "U3_APP_DATA_PATH": data and settings in that folder
-extern bool CDMode;     // "-cd": like "-mobile", and nothing is ever written
+// Reads the stored settings into settings: the background colour (the
+// default when none is stored) and, in the portable modes, the language
+// ("Language" and "LanguageFile" of the settings file, when "Language" is
+// not empty; in normal mode the first choice of the language has read
+// them). Then puts the language in force and creates the catalogue with
+// "units.xml" of the data folder and at most one "currencies.xml": the
+// user's, else the data folder's in normal mode; the data folder's in the
+// portable modes.
+std::unique_ptr<Catalogue> loadSettingsAndData(const AppContext &context, AppSettings &settings);
 
-// Folders, each ending with "/"; fixed once SetUpFolders has run.
-extern QString ProgramFolder;
-extern QString DataFolder;
-extern QString UserDataFolder; // empty in portable mode
-
-// The main window's background colour: red in the lowest byte, then green,
-// then blue.
-extern quint32 BackgroundColor;
-
-// The key of the settings store and the name of the portable settings file.
-extern const QString SettingsKeyPath;  // "Software\Halvek\Quorvix"
-extern const QString SettingsFileName; // "quorvix.ini"
-
-// Shell folder numbers for GetSpecialFolderPath.
-constexpr int CSIDL_APPDATA = 0x001A;
-
-bool PortableMode();
-
-// Reads the arguments (without the program name) from first to last.
-// Returns true when "-stop" was found; the arguments after it are not read.
-bool ReadCommandLine(const QStringList &arguments);
-// "U3_APP_DATA_PATH": a non-empty value sets U3Mode and clears MobileMode.
-void ReadEnvironment();
-// Fixes ProgramFolder, DataFolder and UserDataFolder from the mode flags.
-void SetUpFolders();
-
-// Reads the settings and creates the catalogue with "units.xml" and at
-// most one "currencies.xml".
-std::unique_ptr<Catalogue> LoadSettingsAndData();
 // Writes the settings (the main window's close handler calls it). Nothing
-// in CDMode; errors are dropped in portable mode and raise PlatformError
-// in normal mode.
-void SaveSettings();
+// in CD mode; a failure is dropped in the other portable modes and raises
+// PlatformError in normal mode.
+void saveSettings(const AppContext &context, const AppSettings &settings);
+
+// Puts the chosen language in force (an external file from the shipped data
+// folder) and gives the catalogue the language's code for unit names.
+void applyLanguage(const AppContext &context, const AppSettings &settings, Catalogue &catalogue);
+// Applies the language again whenever settings' language changes. The
+// context and the catalogue must outlive the connection (it ends with
+// settings).
+QMetaObject::Connection followLanguage(const AppContext &context, AppSettings &settings,
+                                       Catalogue &catalogue);
 
 // The default background colour: the system's button-face colour.
-quint32 DefaultBackgroundColor();
-QString ColorToText(quint32 color);
-quint32 TextToColor(const QString &text);
-int HexDigitValue(QChar c);
-int HexToInt(const QString &text);
-// A shell special folder without a trailing separator, or the empty text.
-QString GetSpecialFolderPath(int csidl);
+quint32 defaultBackgroundColor();
+// "#" and two upper-case hexadecimal digits each for red, green and blue.
+QString colorToText(quint32 color);
+// The colour of a seven-character text (the first character is not
+// examined, wrong digits count as 0); any other length gives the default.
+quint32 textToColor(const QString &text);
+int hexDigitValue(QChar c);
+int hexToInt(const QString &text);

@@ -1,11 +1,13 @@
 #include "app/Startup.h"
 
-#include "app/InstanceTalk.h"
+#include "app/InstanceRegistry.h"
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 
 #include "catalogue/Catalogue.h"
+#include "language/AppSettings.h"
 #include "language/Language.h"
+#include "platform/AppContext.h"
 #include "platform/CloseRequest.h"
 #include "platform/PlatformError.h"
 
@@ -18,22 +20,59 @@
 
 namespace {
 
-std::unique_ptr<QWidget> CreateProgramMainWindow(Catalogue &catalogue)
+std::unique_ptr<QWidget> createProgramMainWindow(Catalogue &catalogue, const AppContext &context,
+                                                 AppSettings &settings)
 {
-    // The program's main window, on the catalogue that start-up loaded.
-    return std::make_unique<MainWindow>(catalogue);
+    return std::make_unique<MainWindow>(catalogue, context, settings);
 }
 
-void ReportStartupError(const QString &message)
+void reportStartupError(const QString &message)
 {
     std::fprintf(stderr, "Quorvix: %s\n", qPrintable(message));
 }
 
-// Ends the registration when start-up is left in any way.
-struct TModuleEnd
+QStringList argumentsOf(int argc, char *argv[])
 {
-    ~TModuleEnd() { UnregisterInstance(); }
-};
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+// The storage mode and folders of this run; the application object must
+// exist.
+AppContext contextOfThisRun(const CommandLine &commandLine)
+{
+    const QString u3Path = qEnvironmentVariable("U3_APP_DATA_PATH");
+    return makeAppContext(readEnvironment(commandLine.mode, u3Path), u3Path,
+                          PlatformFolders::ofThisProgram());
+}
+
+// Start-up after the command line, up to the end of the message loop.
+int runInstance(QApplication &application, InstanceRegistry &instances,
+                const CommandLine &commandLine, const MainWindowFactory &createMainWindow)
+{
+    const AppContext context = contextOfThisRun(commandLine);
+    AppSettings settings;
+    settings.setLanguage(initialLanguage());
+
+    // The close-request listener stands for this instance's window; a
+    // request that arrives during start-up waits in the event loop until
+    // the main window exists.
+    TCloseRequestListener listener(ApplicationHandle());
+    if (!listener.Listen())
+        reportStartupError(QStringLiteral("cannot receive close requests"));
+    instances.registerInstance();
+
+    const std::unique_ptr<Catalogue> catalogue = loadSettingsAndData(context, settings);
+    followLanguage(context, settings, *catalogue);
+
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvix!"));
+    const std::unique_ptr<QWidget> mainWindow = createMainWindow(*catalogue, context, settings);
+    if (mainWindow)
+        RunMainWindow(application, listener, *mainWindow);
+    return 0;
+}
 
 } // namespace
 
@@ -54,52 +93,34 @@ int RunMainWindow(QApplication &application, TCloseRequestListener &listener, QW
 
 int QuorvixMain(int argc, char *argv[])
 {
-    return QuorvixMain(argc, argv, CreateProgramMainWindow);
+    return QuorvixMain(argc, argv, createProgramMainWindow);
 }
 
-int QuorvixMain(int argc, char *argv[], const TMainWindowFactory &createMainWindow)
+int QuorvixMain(int argc, char *argv[], const MainWindowFactory &createMainWindow)
 {
     try {
-        // Module start: the first language, then the instance block.
-        InitLanguage();
-        OpenInstanceTalk();
-        TModuleEnd moduleEnd;
-
-        QStringList arguments;
-        for (int i = 1; i < argc; ++i)
-            arguments.append(QString::fromLocal8Bit(argv[i]));
-        if (ReadCommandLine(arguments)) {
+        // The registry is open from the start; when it goes out of scope,
+        // however start-up is left, this instance's entry is removed.
+        InstanceRegistry instances;
+        // The arguments are read before the application object takes its
+        // own out of argv.
+        const CommandLine commandLine = readCommandLine(argumentsOf(argc, argv));
+        if (commandLine.stop) {
             QCoreApplication application(argc, argv);
-            CloseAllInstances();
+            instances.closeAllInstances();
             return 0;
         }
-        ReadEnvironment();
-        SetUpFolders();
-
-        // The application object comes first here: the close-request
-        // listener that stands for this instance's window needs its event
-        // loop, and a request that arrives during start-up waits there
-        // until the main window exists.
+        // The application object comes before the folders (they start from
+        // the executable's) and before the close-request listener (it needs
+        // the event loop).
         QApplication application(argc, argv);
-        TCloseRequestListener listener(ApplicationHandle());
-        if (!listener.Listen())
-            ReportStartupError(QStringLiteral("cannot receive close requests"));
-        RegisterInstance();
-
-        const std::unique_ptr<Catalogue> catalogue = LoadSettingsAndData();
-
-        QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvix!"));
-        const std::unique_ptr<QWidget> mainWindow = createMainWindow(*catalogue);
-        if (!mainWindow)
-            return 0;
-        RunMainWindow(application, listener, *mainWindow);
-        return 0;
+        return runInstance(application, instances, commandLine, createMainWindow);
     } catch (const PlatformError &error) {
-        ReportStartupError(error.message());
+        reportStartupError(error.message());
     } catch (const EngineError &error) {
-        ReportStartupError(error.message());
+        reportStartupError(error.message());
     } catch (const std::exception &error) {
-        ReportStartupError(QString::fromLocal8Bit(error.what()));
+        reportStartupError(QString::fromLocal8Bit(error.what()));
     }
     return 1;
 }

@@ -1,6 +1,6 @@
-// The program's entry point: language, instance registry, command line,
-// storage mode, settings and catalogue, then the main window and its
-// message loop.
+// The program's entry point: instance registry, command line, storage mode
+// and folders, language, settings and catalogue, then the main window and
+// its message loop.
 #pragma once
 
 #include <functional>
@@ -9,16 +9,20 @@
 class QApplication;
 class QWidget;
 class TCloseRequestListener;
+class AppSettings;
 class Catalogue;
+struct AppContext;
 
-// Creates the main window over the catalogue (which outlives the window);
-// a null result ends the program without showing a window.
-using TMainWindowFactory = std::function<std::unique_ptr<QWidget>(Catalogue &catalogue)>;
+// Creates the main window over the run's catalogue, context and settings
+// (which all outlive the window); a null result ends the program without
+// showing a window.
+using MainWindowFactory = std::function<std::unique_ptr<QWidget>(
+    Catalogue &catalogue, const AppContext &context, AppSettings &settings)>;
 
 // Runs the program with its own main window; returns the exit code.
 int QuorvixMain(int argc, char *argv[]);
 // Runs the program with the main window the factory makes.
-int QuorvixMain(int argc, char *argv[], const TMainWindowFactory &createMainWindow);
+int QuorvixMain(int argc, char *argv[], const MainWindowFactory &createMainWindow);
 
 // Shows the main window and runs the message loop until it has closed. A
 // close request from "-stop" closes the window through QWidget::close(),

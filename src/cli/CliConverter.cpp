@@ -1,8 +1,8 @@
 #include "cli/CliConverter.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/DataFolder.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -11,10 +11,6 @@
 #include <QTextStream>
 
 #include <functional>
-
-#ifndef QUORVIX_INSTALLED_DATA_DIR
-#define QUORVIX_INSTALLED_DATA_DIR "/usr/local/share/quorvix"
-#endif
 
 namespace {
 
@@ -147,7 +143,7 @@ void loadCatalogue(Catalogue &catalogue, const Options &options)
         }
         return;
     }
-    const QString dataFolder = CliDataFolder();
+    const QString dataFolder = shippedDataFolder();
     catalogue.loadFromFile(QDir(dataFolder).filePath(QStringLiteral("units.xml")));
     // The rates the program last fetched win over the shipped ones.
     const QString userRates =
@@ -326,14 +322,6 @@ int batch(const Catalogue &catalogue, const Options &options, CliStreams streams
 }
 
 } // namespace
-
-QString CliDataFolder()
-{
-    const QString besideExecutable = QCoreApplication::applicationDirPath();
-    if (QFileInfo::exists(QDir(besideExecutable).filePath(QStringLiteral("units.xml"))))
-        return besideExecutable;
-    return QStringLiteral(QUORVIX_INSTALLED_DATA_DIR);
-}
 
 int RunCli(const QStringList &arguments, CliStreams streams)
 {

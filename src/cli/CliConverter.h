@@ -16,7 +16,3 @@ struct CliStreams
 // 0 success, 1 an error raised by the engine, 2 a usage error or a unit that
 // is unknown or ambiguous.
 int RunCli(const QStringList &arguments, CliStreams streams);
-
-// Where the shipped unit files are looked for when no --units is given:
-// beside the executable, else the installed data folder.
-QString CliDataFolder();

@@ -2,18 +2,13 @@
 
 #include "language/LanguageTables.h"
 
-#include "catalogue/Catalogue.h"
-#include "platform/Folders.h"
+#include "platform/AppContext.h"
 #include "platform/Locale.h"
 #include "platform/ProfileFile.h"
-#include "platform/SettingsStore.h"
+#include "platform/RegistrySettingsStorage.h"
 
 #include <QVector>
 
-quint8 UILanguage = 255;
-QString LanguageFileName;
-const QString LanguageCodes[3] = {QStringLiteral("deutsch"), QStringLiteral("english"),
-                                  QStringLiteral("<extern>")};
 const QByteArray BuiltInFlags[2] = {
     QByteArray(45, '0') + QByteArray(45, '9') + QByteArray(45, 'B'),
     QByteArrayLiteral("CCF9FCF9FCF9FCCCCCF9FF9FF9FCCCCCCCF9F9F9FCCCCFFFFFF999FFFFFF999999999999999F"
@@ -22,21 +17,30 @@ const QByteArray BuiltInFlags[2] = {
 
 namespace {
 
-struct TExternalString
+struct ExternalString
 {
-    int ID;
-    QByteArray Text;
+    int id;
+    QByteArray text;
 };
 
-// The table of the external language file in force; empty otherwise.
-QVector<TExternalString> ExternalStrings;
-
-const char *const RegistryPath = "Software\\Halvek\\Quorvix";
-
-const char *FindBuiltIn(quint8 language, int id)
+// The language the lookups read.
+struct LanguageInForce
 {
-    const TLangString *table = language == 0 ? GermanStrings : EnglishStrings;
-    const std::size_t count = language == 0 ? GermanStringCount : EnglishStringCount;
+    UiLanguage language = UiLanguage::English;
+    QVector<ExternalString> externalStrings; // empty unless an external file
+};
+
+LanguageInForce &inForce()
+{
+    static LanguageInForce state;
+    return state;
+}
+
+const char *findBuiltIn(UiLanguage language, int id)
+{
+    const bool german = language == UiLanguage::German;
+    const TLangString *table = german ? GermanStrings : EnglishStrings;
+    const std::size_t count = german ? GermanStringCount : EnglishStringCount;
     for (std::size_t i = 0; i < count; ++i) {
         if (table[i].ID == id)
             return table[i].Text;
@@ -44,41 +48,54 @@ const char *FindBuiltIn(quint8 language, int id)
     return nullptr;
 }
 
-QByteArray EmptyForDash(const QByteArray &text)
+QByteArray emptyForDash(const QByteArray &text)
 {
     return text == "-" ? QByteArray() : text;
 }
 
-QByteArray CaptionFromTable(quint8 language, int id)
+QByteArray marker(int id)
 {
-    if (const char *text = FindBuiltIn(language, id))
-        return EmptyForDash(QByteArray(text));
     return '<' + QByteArray::number(id) + '>';
 }
 
-QByteArray Lookup(int id, bool hint)
+QByteArray lookup(int id, bool hint)
 {
-    if (UILanguage == 2) {
-        for (const TExternalString &entry : std::as_const(ExternalStrings)) {
-            if (entry.ID == id)
-                return EmptyForDash(entry.Text);
+    const LanguageInForce &state = inForce();
+    if (state.language == UiLanguage::External) {
+        for (const ExternalString &entry : state.externalStrings) {
+            if (entry.id == id)
+                return emptyForDash(entry.text);
         }
         // Missing from the file: the English table, with the caption marker
         // for hints too.
-        return CaptionFromTable(1, id);
+        if (const char *text = findBuiltIn(UiLanguage::English, id))
+            return emptyForDash(QByteArray(text));
+        return marker(id);
     }
-    const quint8 language = UILanguage == 0 ? 0 : 1;
-    if (const char *text = FindBuiltIn(language, id))
-        return EmptyForDash(QByteArray(text));
-    return hint ? QByteArray(" ") : '<' + QByteArray::number(id) + '>';
+    if (const char *text = findBuiltIn(state.language, id))
+        return emptyForDash(QByteArray(text));
+    return hint ? QByteArray(" ") : marker(id);
+}
+
+QVector<ExternalString> readLanguageFile(const QString &path)
+{
+    QVector<ExternalString> strings;
+    const TProfileFile file(path);
+    for (const auto &[key, value] : file.ReadSectionValues("Customizer")) {
+        // Every occurrence of a key reads the value of its first occurrence.
+        bool ok = false;
+        const int id = key.toInt(&ok, 10);
+        if (!ok)
+            continue; // not a string ID: the line is passed over
+        strings.append({id, file.ReadString("Customizer", key)});
+    }
+    return strings;
 }
 
 // A stored string value; longer than 255 characters counts as missing.
-std::optional<QString> ReadStoredString(const TRegistryKey *key, const QString &name)
+std::optional<QString> storedLanguageValue(const SettingsStorage &storage, const QString &name)
 {
-    if (!key)
-        return std::nullopt;
-    std::optional<QString> value = key->ReadString(name);
+    std::optional<QString> value = storage.readString(name);
     if (value && value->size() > 255)
         return std::nullopt;
     return value;
@@ -86,7 +103,68 @@ std::optional<QString> ReadStoredString(const TRegistryKey *key, const QString &
 
 } // namespace
 
-QString DecodeLangText(const QByteArray &text)
+QString languageCode(UiLanguage language)
+{
+    switch (language) {
+    case UiLanguage::German:
+        return QStringLiteral("deutsch");
+    case UiLanguage::English:
+        return QStringLiteral("english");
+    case UiLanguage::External:
+        break;
+    }
+    return QStringLiteral("<extern>");
+}
+
+LanguageChoice chooseStoredLanguage(LanguageChoice current, const QString &code,
+                                    const QString &fileName)
+{
+    if (code == languageCode(UiLanguage::German)) {
+        current.language = UiLanguage::German;
+    } else if (code == languageCode(UiLanguage::English)) {
+        current.language = UiLanguage::English;
+    } else {
+        current.language = UiLanguage::External;
+        current.fileName = fileName;
+    }
+    return current;
+}
+
+LanguageChoice initialLanguage()
+{
+    const RegistrySettingsStorage machine(RegistryRoot::LocalMachine, SettingsKeyPath);
+    const RegistrySettingsStorage user(RegistryRoot::CurrentUser, SettingsKeyPath);
+    const QString languageName = QStringLiteral("Language");
+
+    std::optional<QString> language = storedLanguageValue(machine, languageName);
+    if (auto userLanguage = storedLanguageValue(user, languageName))
+        language = userLanguage;
+    if (language && !language->isEmpty()) {
+        const SettingsStorage &fileKey = user.exists() ? user : machine;
+        const QString file =
+            storedLanguageValue(fileKey, QStringLiteral("LanguageFile")).value_or(QString());
+        return chooseStoredLanguage(LanguageChoice(), *language, file);
+    }
+    LanguageChoice choice;
+    choice.language = Platform::UserLocaleIsGerman() ? UiLanguage::German : UiLanguage::English;
+    return choice;
+}
+
+void putLanguageInForce(UiLanguage language, const QString &filePath)
+{
+    LanguageInForce &state = inForce();
+    state.externalStrings.clear();
+    state.language = language;
+    if (language == UiLanguage::External)
+        state.externalStrings = readLanguageFile(filePath);
+}
+
+UiLanguage languageInForce()
+{
+    return inForce().language;
+}
+
+QString decodeLangText(const QByteArray &text)
 {
     QString result;
     result.reserve(text.size());
@@ -114,77 +192,15 @@ QString DecodeLangText(const QByteArray &text)
 
 QString GetLangText(int id)
 {
-    return DecodeLangText(Lookup(id, false));
+    return decodeLangText(lookup(id, false));
 }
 
 QString GetLangHint(int id)
 {
-    return DecodeLangText(Lookup(id, true));
+    return decodeLangText(lookup(id, true));
 }
 
-QString LanguageFolder()
-{
-    return Platform::ShippedDataFolder();
-}
-
-void LoadLanguageFromPath(const QString &path, const QString &fileName)
-{
-    ExternalStrings.clear();
-    const TProfileFile file(path);
-    for (const auto &[key, value] : file.ReadSectionValues("Customizer")) {
-        // Every occurrence of a key reads the value of its first occurrence.
-        bool ok = false;
-        const int id = key.toInt(&ok, 10);
-        if (!ok)
-            continue; // not a string ID: the line is passed over
-        ExternalStrings.append({id, file.ReadString("Customizer", key)});
-    }
-    UILanguage = 2;
-    LanguageFileName = fileName;
-}
-
-void LoadLanguage(quint8 language, const QString &fileName)
-{
-    ExternalStrings.clear();
-    if (language == 0 || language == 1) {
-        UILanguage = language;
-        return;
-    }
-    LoadLanguageFromPath(LanguageFolder() + QLatin1Char('/') + fileName, fileName);
-}
-
-void SelectLanguage(const QString &code, const QString &fileName)
-{
-    if (code == LanguageCodes[0])
-        LoadLanguage(0, QString());
-    else if (code == LanguageCodes[1])
-        LoadLanguage(1, QString());
-    else
-        LoadLanguage(2, fileName);
-}
-
-void InitLanguage()
-{
-    UILanguage = 255;
-    const QString path = QString::fromLatin1(RegistryPath);
-    const auto machineKey = TRegistryKey::OpenRead(RegistryRoot::LocalMachine, path);
-    const auto userKey = TRegistryKey::OpenRead(RegistryRoot::CurrentUser, path);
-
-    std::optional<QString> language =
-        ReadStoredString(machineKey.get(), QStringLiteral("Language"));
-    if (auto userLanguage = ReadStoredString(userKey.get(), QStringLiteral("Language")))
-        language = userLanguage;
-    if (language && !language->isEmpty()) {
-        const TRegistryKey *fileKey = userKey ? userKey.get() : machineKey.get();
-        const QString file =
-            ReadStoredString(fileKey, QStringLiteral("LanguageFile")).value_or(QString());
-        SelectLanguage(*language, file);
-        return;
-    }
-    LoadLanguage(Platform::UserLocaleIsGerman() ? 0 : 1, QString());
-}
-
-QString CatalogueLanguage()
+QString catalogueLanguage()
 {
     return GetLangText(6);
 }

@@ -1,28 +1,63 @@
 // The interface language: built-in German and English string tables,
-// external language files ("*.lng"), the lookup of texts by string ID and
-// the start-up choice of the language.
+// external language files ("*.lng"), the lookup of texts by string ID, the
+// stored codes of the languages and the start-up choice.
 //
 // Every interface text is an integer string ID; the hint of a control whose
 // caption has ID n has ID n + 1000. In a table "-" stands for the empty
-// text. Exactly one language is in force once InitLanguage has run.
+// text. Exactly one language is in force at any time; the lookups read it.
+// What the user chose is kept by AppSettings, and the application puts that
+// choice in force.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
-#include <QtGlobal>
 
-// 0 = German table, 1 = English table, 2 = external language file;
-// 255 until InitLanguage has chosen.
-extern quint8 UILanguage;
-// File name (without folder) of the external language file in force.
-extern QString LanguageFileName;
-// "deutsch", "english", "<extern>", indexed by UILanguage.
-extern const QString LanguageCodes[3];
+enum class UiLanguage
+{
+    German,
+    English,
+    External // a language file
+};
+
+// The interface language chosen: a built-in table, or an external language
+// file named without its folder. Choosing a built-in language keeps the
+// file name; only an explicit choice replaces it.
+struct LanguageChoice
+{
+    UiLanguage language = UiLanguage::English;
+    QString fileName;
+
+    friend bool operator==(const LanguageChoice &, const LanguageChoice &) = default;
+};
+
+// The stored "Language" code of a language: "deutsch", "english" or
+// "<extern>".
+QString languageCode(UiLanguage language);
+
+// The choice a stored "Language" code and "LanguageFile" value make, starting
+// from current: "deutsch" and "english" (compared exactly) choose their
+// built-in table and leave the file name as it was; any other code chooses
+// the external file fileName.
+LanguageChoice chooseStoredLanguage(LanguageChoice current, const QString &code,
+                                    const QString &fileName);
+
+// The start-up choice: the stored "Language" value (the current user's, else
+// the machine-wide one) with its "LanguageFile", else the user's locale
+// (German in any region gives German), else English.
+LanguageChoice initialLanguage();
+
 // Flag pictures of the built-in languages, German first: 15 x 9 characters
 // "0".."F" indexing the 16-colour palette, row by row from the top.
 extern const QByteArray BuiltInFlags[2];
 // The font character set of the language in force (DEFAULT_CHARSET).
 constexpr int LanguageCharset = 1;
+
+// Puts a language in force: a built-in table, or for External the table of
+// the language file at filePath. A missing file, or one without a
+// [Customizer] section, gives an empty table, so every lookup falls back to
+// English. English is in force until this is first called.
+void putLanguageInForce(UiLanguage language, const QString &filePath = QString());
+UiLanguage languageInForce();
 
 // The text of an ID for a caption; an unknown ID gives the marker "<ID>".
 QString GetLangText(int id);
@@ -30,27 +65,9 @@ QString GetLangText(int id);
 // built-in language is in force.
 QString GetLangHint(int id);
 
-// Puts a language in force: 0 or 1 a built-in table, 2 the external file
-// named fileName in the language folder.
-void LoadLanguage(quint8 language, const QString &fileName);
-// Puts in force the language named by a stored "Language" code and
-// "LanguageFile" value.
-void SelectLanguage(const QString &code, const QString &fileName);
-// The start-up choice: the stored setting (machine-wide, then the current
-// user's), else the user's locale (German in any region gives German),
-// else English.
-void InitLanguage();
-
-// The folder that holds the language files: the program's folder (or, for
-// an installed program, its data folder).
-QString LanguageFolder();
-// Reads an external language file from a full path and puts it in force
-// under fileName; LoadLanguage(2, name) is this with the language folder.
-void LoadLanguageFromPath(const QString &path, const QString &fileName);
-
 // The catalogue's language code: string 6 of the language in force.
-QString CatalogueLanguage();
+QString catalogueLanguage();
 
 // Decodes a table text from UTF-8: sequences of one to three bytes; a text
 // with a malformed sequence decodes to the empty text.
-QString DecodeLangText(const QByteArray &text);
+QString decodeLangText(const QByteArray &text);

@@ -3,17 +3,19 @@
 // one per line ("register", "unregister", "exit"), answering each with a
 // line. It has no close-request listener, so to "-stop" it is a slot that
 // cannot be reached.
-#include "app/InstanceTalk.h"
+#include "app/InstanceRegistry.h"
 #include "platform/PlatformError.h"
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
 int main()
 {
+    std::unique_ptr<InstanceRegistry> instances;
     try {
-        OpenInstanceTalk();
+        instances = std::make_unique<InstanceRegistry>();
     } catch (const PlatformError &error) {
         std::printf("error %s\n", qPrintable(error.message()));
         return 1;
@@ -23,14 +25,13 @@ int main()
     std::string command;
     while (std::getline(std::cin, command)) {
         if (command == "register")
-            RegisterInstance();
+            instances->registerInstance();
         else if (command == "unregister")
-            UnregisterInstance();
+            instances->unregisterInstance();
         else if (command == "exit")
             break;
         std::printf("done %s\n", command.c_str());
         std::fflush(stdout);
     }
-    UnregisterInstance(); // module end
-    return 0;
+    return 0; // the registry's end removes the entry
 }

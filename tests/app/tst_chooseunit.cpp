@@ -30,7 +30,7 @@ private:
 
 void TestChooseUnit::initTestCase()
 {
-    LoadLanguage(1, QString());
+    putLanguageInForce(UiLanguage::English);
     FCatalogue = catalogueFrom(WindowTestUnits());
     FWatchdog = new ModalWatchdog;
 }
@@ -111,9 +111,9 @@ void TestChooseUnit::equalDisplayNamesAreTakenByTheirLine()
 void TestChooseUnit::showsTranslatedTitleAndFocusesList()
 {
     ChooseUnitDialog dialog;
-    LoadLanguage(0, QString());
+    putLanguageInForce(UiLanguage::German);
     dialog.show();
-    LoadLanguage(1, QString());
+    putLanguageInForce(UiLanguage::English);
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Maßeinheit auswählen"));
     QCOMPARE(dialog.Button1->text(), QStringLiteral("OK"));

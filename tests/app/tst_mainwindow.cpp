@@ -2,8 +2,9 @@
 // recognition, the swap button, the category and unit menus, errors.
 #include "app/ChooseUnitDialog.h"
 #include "app/MainWindow.h"
-#include "app/Settings.h"
+#include "language/AppSettings.h"
 #include "language/Language.h"
+#include "platform/AppContext.h"
 #include "tst_mainwindow_support.h"
 
 #include <QDesktopServices>
@@ -67,20 +68,22 @@ private:
     void LeaveInput();
 
     std::unique_ptr<Catalogue> FCatalogue;
+    AppContext FContext;
+    AppSettings FSettings;
     std::unique_ptr<MainWindow> FForm;
     ModalWatchdog *FWatchdog = nullptr;
 };
 
 void TestMainWindow::initTestCase()
 {
-    LoadLanguage(1, QString());
+    putLanguageInForce(UiLanguage::English);
     FWatchdog = new ModalWatchdog;
 }
 
 void TestMainWindow::init()
 {
     FCatalogue = catalogueFrom(WindowTestUnits());
-    FForm = std::make_unique<MainWindow>(*FCatalogue);
+    FForm = std::make_unique<MainWindow>(*FCatalogue, FContext, FSettings);
     FForm->show();
     FForm->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
@@ -449,7 +452,7 @@ void TestMainWindow::emptyCatalogueCopiesNumbers()
 {
     FForm.reset();
     Catalogue empty;
-    MainWindow form(empty);
+    MainWindow form(empty, FContext, FSettings);
     form.show();
     QCOMPARE(form.SetUnitClass->text(), QStringLiteral("<no units>"));
     QCOMPARE(form.ChangeInUnit->text(), QString());
@@ -498,12 +501,10 @@ void TestMainWindow::statusBarShowsStorageMode()
     QFETCH(bool, cd);
     QFETCH(QString, panel);
 
-    MobileMode = mobile;
-    U3Mode = u3;
-    CDMode = cd;
+    FContext.mode = {mobile, u3, cd};
     FForm->UpdateDisplay();
     const QString shown = FForm->StatusPanel[3]->text();
-    MobileMode = U3Mode = CDMode = false;
+    FContext.mode = {};
     QCOMPARE(shown, panel);
 }
 
@@ -533,7 +534,7 @@ void TestMainWindow::windowTakesApplicationFontAsDialogFont()
     QFont system(QStringLiteral("DejaVu Sans"));
     system.setPixelSize(12);
     QApplication::setFont(system);
-    MainWindow form(*FCatalogue);
+    MainWindow form(*FCatalogue, FContext, FSettings);
     QApplication::setFont(saved);
 
     QCOMPARE(DialogFontName, QStringLiteral("DejaVu Sans"));

@@ -1,8 +1,10 @@
-// Storage modes, folders, the settings store in both places, and the data
-// loaded at start-up.
+// Storage modes, folders, the stored settings in both places, the language
+// put in force, and the data loaded at start-up.
 #include "app/Settings.h"
 #include "catalogue/Catalogue.h"
+#include "language/AppSettings.h"
 #include "language/Language.h"
+#include "platform/AppContext.h"
 #include "platform/PlatformError.h"
 
 #include <QDir>
@@ -57,32 +59,39 @@ private slots:
     void initTestCase();
     void init();
 
-    void colorToText_data();
-    void colorToText();
-    void textToColor_data();
-    void textToColor();
-    void hexToInt_data();
-    void hexToInt();
+    void colourTextIsHashAndUpperCaseRedGreenBlue_data();
+    void colourTextIsHashAndUpperCaseRedGreenBlue();
+    void aColourTextOfSevenCharactersGivesItsColourElseTheDefault_data();
+    void aColourTextOfSevenCharactersGivesItsColourElseTheDefault();
+    void hexToIntReadsEveryCharacterAsADigit_data();
+    void hexToIntReadsEveryCharacterAsADigit();
 
-    void commandLine_data();
-    void commandLine();
-    void u3PathWinsOverMobile();
+    void theCommandLineSetsTheModesUntilStop_data();
+    void theCommandLineSetsTheModesUntilStop();
+    void aU3PathWinsOverMobileAndBecomesTheDataFolder();
     void anEmptyU3PathCountsAsUnset();
-    void foldersFollowTheMode_data();
-    void foldersFollowTheMode();
+    void theFoldersFollowTheMode_data();
+    void theFoldersFollowTheMode();
 
     void normalModeRoundTripsThroughTheSettingsStore();
     void portableModeRoundTripsThroughTheIniFile();
     void cdModeReadsTheU3FolderAndWritesNothing();
     void portableLanguageBeatsTheMachineSetting();
-    void currencyFileChoice_data();
-    void currencyFileChoice();
+    void aStoredLanguageFileIsReadFromTheShippedDataFolder();
+    void aMissingLanguageFileKeepsItsNameAndFallsBackToEnglish();
+    void aLanguageChangedAtRunTimeIsPutInForceAndNamesTheUnits();
+    void atMostOneCurrencyFileIsLoaded_data();
+    void atMostOneCurrencyFileIsLoaded();
     void aMissingUnitsFileLeavesTheCatalogueEmpty();
     void portableSaveErrorsAreDropped();
     void normalModeSaveErrorsRaise();
 
 private:
     QString UserConfigFile() const { return FConfig.filePath(u"Halvek/Quorvix.conf"_qs); }
+    QString ProgramFolder() const { return FWork->path() + u"/program/"_qs; }
+    // A run whose program, with its shipped data, lies in the work folder.
+    AppContext Context(StorageMode mode, const QString &u3Path = QString()) const;
+
     QTemporaryDir FConfig;
     QTemporaryDir FSystemConfig;
     QTemporaryDir FData;
@@ -100,21 +109,25 @@ void TestSettings::initTestCase()
 
 void TestSettings::init()
 {
-    MobileMode = U3Mode = CDMode = false;
-    qunsetenv("U3_APP_DATA_PATH");
     QDir(FConfig.path()).removeRecursively();
     QDir().mkpath(FConfig.path());
     QDir(FSystemConfig.path()).removeRecursively();
     QDir().mkpath(FSystemConfig.path());
     FWork = std::make_unique<QTemporaryDir>();
-    ProgramFolder = DataFolder = FWork->path() + u"/program/"_qs;
-    UserDataFolder = FWork->path() + u"/user/Quorvix/"_qs;
-    QDir().mkpath(DataFolder);
-    LoadLanguage(1, QString());
-    LanguageFileName.clear();
+    QDir().mkpath(ProgramFolder());
+    putLanguageInForce(UiLanguage::English);
 }
 
-void TestSettings::colorToText_data()
+AppContext TestSettings::Context(StorageMode mode, const QString &u3Path) const
+{
+    PlatformFolders folders;
+    folders.program = ProgramFolder();
+    folders.shippedData = ProgramFolder();
+    folders.applicationData = FWork->path() + u"/user"_qs;
+    return makeAppContext(mode, u3Path, folders);
+}
+
+void TestSettings::colourTextIsHashAndUpperCaseRedGreenBlue_data()
 {
     QTest::addColumn<quint32>("color");
     QTest::addColumn<QString>("text");
@@ -124,14 +137,14 @@ void TestSettings::colorToText_data()
     QTest::newRow("black") << quint32(0) << u"#000000"_qs;
 }
 
-void TestSettings::colorToText()
+void TestSettings::colourTextIsHashAndUpperCaseRedGreenBlue()
 {
     QFETCH(quint32, color);
     QFETCH(QString, text);
-    QCOMPARE(ColorToText(color), text);
+    QCOMPARE(colorToText(color), text);
 }
 
-void TestSettings::textToColor_data()
+void TestSettings::aColourTextOfSevenCharactersGivesItsColourElseTheDefault_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<quint32>("color");
@@ -140,18 +153,18 @@ void TestSettings::textToColor_data()
     QTest::newRow("lower case") << u"#0000ff"_qs << blue;
     QTest::newRow("first character not examined") << u"x0000FF"_qs << blue;
     QTest::newRow("wrong characters count as 0") << u"#G1ZZ0F"_qs << quint32(0x0F0001);
-    QTest::newRow("too short") << u"#00F"_qs << DefaultBackgroundColor();
-    QTest::newRow("empty") << QString() << DefaultBackgroundColor();
+    QTest::newRow("too short") << u"#00F"_qs << defaultBackgroundColor();
+    QTest::newRow("empty") << QString() << defaultBackgroundColor();
 }
 
-void TestSettings::textToColor()
+void TestSettings::aColourTextOfSevenCharactersGivesItsColourElseTheDefault()
 {
     QFETCH(QString, text);
     QFETCH(quint32, color);
-    QCOMPARE(TextToColor(text), color);
+    QCOMPARE(textToColor(text), color);
 }
 
-void TestSettings::hexToInt_data()
+void TestSettings::hexToIntReadsEveryCharacterAsADigit_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("value");
@@ -160,14 +173,14 @@ void TestSettings::hexToInt_data()
     QTest::newRow("empty") << QString() << 0;
 }
 
-void TestSettings::hexToInt()
+void TestSettings::hexToIntReadsEveryCharacterAsADigit()
 {
     QFETCH(QString, text);
     QFETCH(int, value);
-    QCOMPARE(HexToInt(text), value);
+    QCOMPARE(hexToInt(text), value);
 }
 
-void TestSettings::commandLine_data()
+void TestSettings::theCommandLineSetsTheModesUntilStop_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("stop");
@@ -186,39 +199,40 @@ void TestSettings::commandLine_data()
         << QStringList{u"file.xml"_qs, u"--mobile"_qs, u"-cd"_qs} << false << false << true;
 }
 
-void TestSettings::commandLine()
+void TestSettings::theCommandLineSetsTheModesUntilStop()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, stop);
     QFETCH(bool, mobile);
     QFETCH(bool, cd);
-    QCOMPARE(ReadCommandLine(arguments), stop);
-    QCOMPARE(MobileMode, mobile);
-    QCOMPARE(CDMode, cd);
+    const CommandLine commandLine = readCommandLine(arguments);
+    QCOMPARE(commandLine.stop, stop);
+    QCOMPARE(commandLine.mode.mobile, mobile);
+    QCOMPARE(commandLine.mode.cd, cd);
+    QVERIFY(!commandLine.mode.u3);
 }
 
-void TestSettings::u3PathWinsOverMobile()
+void TestSettings::aU3PathWinsOverMobileAndBecomesTheDataFolder()
 {
-    qputenv("U3_APP_DATA_PATH", QFile::encodeName(FWork->path()));
-    ReadCommandLine({u"-mobile"_qs, u"-cd"_qs});
-    ReadEnvironment();
-    QVERIFY(U3Mode);
-    QVERIFY(!MobileMode);
-    QVERIFY(CDMode);
-    SetUpFolders();
-    QCOMPARE(DataFolder, FWork->path() + u'/');
+    const QString u3 = FWork->path();
+    const StorageMode mode = readEnvironment(readCommandLine({u"-mobile"_qs, u"-cd"_qs}).mode, u3);
+    QVERIFY(mode.u3);
+    QVERIFY(!mode.mobile);
+    QVERIFY(mode.cd);
+    const AppContext context = Context(mode, u3);
+    QCOMPARE(context.dataFolder, u3 + u'/');
+    QCOMPARE(context.settingsFile(), u3 + u"/quorvix.ini"_qs);
+    QCOMPARE(context.userDataFolder, QString());
 }
 
 void TestSettings::anEmptyU3PathCountsAsUnset()
 {
-    qputenv("U3_APP_DATA_PATH", "");
-    ReadCommandLine({u"-mobile"_qs});
-    ReadEnvironment();
-    QVERIFY(!U3Mode);
-    QVERIFY(MobileMode);
+    const StorageMode mode = readEnvironment(readCommandLine({u"-mobile"_qs}).mode, QString());
+    QVERIFY(!mode.u3);
+    QVERIFY(mode.mobile);
 }
 
-void TestSettings::foldersFollowTheMode_data()
+void TestSettings::theFoldersFollowTheMode_data()
 {
     QTest::addColumn<bool>("mobile");
     QTest::addColumn<bool>("portable");
@@ -226,58 +240,67 @@ void TestSettings::foldersFollowTheMode_data()
     QTest::newRow("mobile") << true << true;
 }
 
-void TestSettings::foldersFollowTheMode()
+void TestSettings::theFoldersFollowTheMode()
 {
     QFETCH(bool, mobile);
     QFETCH(bool, portable);
-    MobileMode = mobile;
-    SetUpFolders();
-    QCOMPARE(ProgramFolder, QStringLiteral(QUORVIX_TEST_BIN_DIR "/"));
-    // The build's bin folder holds the shipped data, as an installed
-    // program's folder does.
-    QCOMPARE(DataFolder, ProgramFolder);
-    QCOMPARE(UserDataFolder, portable ? QString() : FData.path() + u"/Quorvix/"_qs);
+    StorageMode mode;
+    mode.mobile = mobile;
+    QCOMPARE(mode.portable(), portable);
+    const AppContext context = makeAppContext(mode, QString(), PlatformFolders::ofThisProgram());
+    QCOMPARE(context.programFolder, QStringLiteral(QUORVIX_TEST_BIN_DIR "/"));
+    // Without shipped data beside it or in an installed prefix, the test
+    // program's folder stands for the data folder too.
+    QCOMPARE(context.shippedDataFolder, context.programFolder);
+    QCOMPARE(context.dataFolder, context.programFolder);
+    QCOMPARE(context.userDataFolder, portable ? QString() : FData.path() + u"/Quorvix/"_qs);
 }
 
 void TestSettings::normalModeRoundTripsThroughTheSettingsStore()
 {
-    std::unique_ptr<Catalogue> catalogue = LoadSettingsAndData();
-    QCOMPARE(BackgroundColor, DefaultBackgroundColor());
+    const AppContext context = Context({});
+    AppSettings settings;
+    std::unique_ptr<Catalogue> catalogue = loadSettingsAndData(context, settings);
+    QCOMPARE(settings.backgroundColor(), defaultBackgroundColor());
     QVERIFY2(!QFile::exists(UserConfigFile()), "reading must not create the key");
 
-    BackgroundColor = 0x563412;
-    LoadLanguage(0, QString());
-    SaveSettings();
+    settings.setBackgroundColor(0x563412);
+    settings.setLanguage({UiLanguage::German, QString()});
+    saveSettings(context, settings);
     QSettings stored(UserConfigFile(), QSettings::IniFormat);
     QCOMPARE(stored.value(u"Language"_qs).toString(), u"deutsch"_qs);
     QCOMPARE(stored.value(u"LanguageFile"_qs).toString(), QString());
     QCOMPARE(stored.value(u"Color"_qs).toString(), u"#123456"_qs);
-    QVERIFY(!QFile::exists(DataFolder + SettingsFileName));
+    QVERIFY(!QFile::exists(context.settingsFile()));
 
-    BackgroundColor = 0;
-    LoadLanguage(1, QString());
-    catalogue = LoadSettingsAndData();
-    QCOMPARE(BackgroundColor, quint32(0x563412));
-    QCOMPARE(UILanguage, quint8(1)); // the language is read by InitLanguage
-    InitLanguage();
-    QCOMPARE(UILanguage, quint8(0));
+    AppSettings reread;
+    reread.setBackgroundColor(0);
+    reread.setLanguage({UiLanguage::English, QString()});
+    catalogue = loadSettingsAndData(context, reread);
+    QCOMPARE(reread.backgroundColor(), quint32(0x563412));
+    // In normal mode the language is read by the first choice, not here.
+    QCOMPARE(reread.language().language, UiLanguage::English);
+    QCOMPARE(initialLanguage().language, UiLanguage::German);
 }
 
 void TestSettings::portableModeRoundTripsThroughTheIniFile()
 {
-    MobileMode = true;
-    BackgroundColor = 0x563412;
-    LoadLanguage(0, QString());
-    SaveSettings();
-    QCOMPARE(ReadAll(DataFolder + SettingsFileName),
+    const AppContext context = Context({.mobile = true});
+    AppSettings settings;
+    settings.setBackgroundColor(0x563412);
+    settings.setLanguage({UiLanguage::German, QString()});
+    saveSettings(context, settings);
+    QCOMPARE(ReadAll(context.settingsFile()),
              QByteArray("[Settings]\r\nLanguage=deutsch\r\nLanguageFile=\r\nColor=#123456\r\n"));
     QVERIFY(!QFile::exists(UserConfigFile()));
 
-    BackgroundColor = 0;
-    LoadLanguage(1, QString());
-    const auto catalogue = LoadSettingsAndData();
-    QCOMPARE(BackgroundColor, quint32(0x563412));
-    QCOMPARE(UILanguage, quint8(0));
+    AppSettings reread;
+    reread.setBackgroundColor(0);
+    reread.setLanguage({UiLanguage::English, QString()});
+    const auto catalogue = loadSettingsAndData(context, reread);
+    QCOMPARE(reread.backgroundColor(), quint32(0x563412));
+    QCOMPARE(reread.language().language, UiLanguage::German);
+    QCOMPARE(languageInForce(), UiLanguage::German);
     QCOMPARE(catalogue->language(), u"de"_qs);
 }
 
@@ -286,21 +309,19 @@ void TestSettings::cdModeReadsTheU3FolderAndWritesNothing()
     const QString u3 = FWork->path() + u"/u3"_qs;
     WriteAll(u3 + u"/quorvix.ini"_qs, "[Settings]\r\nLanguage=deutsch\r\nColor=#0000FF\r\n");
     CopyFixture("units.xml", u3 + u"/units.xml"_qs);
-    qputenv("U3_APP_DATA_PATH", QFile::encodeName(u3));
-    ReadCommandLine({u"-cd"_qs});
-    ReadEnvironment();
-    SetUpFolders();
+    const AppContext context = Context(readEnvironment(readCommandLine({u"-cd"_qs}).mode, u3), u3);
 
-    const auto catalogue = LoadSettingsAndData();
-    QCOMPARE(BackgroundColor, quint32(0xFF0000));
-    QCOMPARE(UILanguage, quint8(0));
+    AppSettings settings;
+    const auto catalogue = loadSettingsAndData(context, settings);
+    QCOMPARE(settings.backgroundColor(), quint32(0xFF0000));
+    QCOMPARE(settings.language().language, UiLanguage::German);
     QVERIFY(catalogue->findCategory(u"currencies"_qs));
 
     const auto before = Snapshot(FWork->path());
     const auto configBefore = Snapshot(FConfig.path());
-    BackgroundColor = 0x123456;
-    LoadLanguage(1, QString());
-    SaveSettings();
+    settings.setBackgroundColor(0x123456);
+    settings.setLanguage({UiLanguage::English, QString()});
+    saveSettings(context, settings);
     QCOMPARE(Snapshot(FWork->path()), before);
     QCOMPARE(Snapshot(FConfig.path()), configBefore);
     QVERIFY(configBefore.isEmpty());
@@ -309,17 +330,73 @@ void TestSettings::cdModeReadsTheU3FolderAndWritesNothing()
 void TestSettings::portableLanguageBeatsTheMachineSetting()
 {
     WriteAll(FSystemConfig.filePath(u"Halvek/Quorvix.conf"_qs), "[General]\nLanguage=deutsch\n");
-    InitLanguage();
-    QCOMPARE(UILanguage, quint8(0));
+    AppSettings settings;
+    settings.setLanguage(initialLanguage());
+    QCOMPARE(settings.language().language, UiLanguage::German);
 
-    MobileMode = true;
-    WriteAll(DataFolder + SettingsFileName, "[Settings]\r\nLanguage=english\r\n");
-    const auto catalogue = LoadSettingsAndData();
-    QCOMPARE(UILanguage, quint8(1));
+    const AppContext context = Context({.mobile = true});
+    WriteAll(context.settingsFile(), "[Settings]\r\nLanguage=english\r\n");
+    const auto catalogue = loadSettingsAndData(context, settings);
+    QCOMPARE(settings.language().language, UiLanguage::English);
+    QCOMPARE(languageInForce(), UiLanguage::English);
     QCOMPARE(catalogue->language(), u"en"_qs);
 }
 
-void TestSettings::currencyFileChoice_data()
+void TestSettings::aStoredLanguageFileIsReadFromTheShippedDataFolder()
+{
+    const AppContext context = Context({.mobile = true});
+    QVERIFY(QFile::copy(QStringLiteral(QUORVIX_TEST_DATA "/language/francais.lng"),
+                        context.shippedDataFolder + u"francais.lng"_qs));
+    WriteAll(context.settingsFile(),
+             "[Settings]\r\nLanguage=<extern>\r\nLanguageFile=francais.lng\r\n");
+
+    AppSettings settings;
+    const auto catalogue = loadSettingsAndData(context, settings);
+    QCOMPARE(settings.language(), (LanguageChoice{UiLanguage::External, u"francais.lng"_qs}));
+    QCOMPARE(languageInForce(), UiLanguage::External);
+    QCOMPARE(GetLangText(1), u"Français"_qs);
+    QCOMPARE(catalogue->language(), u"fr"_qs);
+
+    saveSettings(context, settings);
+    QVERIFY(ReadAll(context.settingsFile()).contains("Language=<extern>\r\n"));
+    QVERIFY(ReadAll(context.settingsFile()).contains("LanguageFile=francais.lng\r\n"));
+}
+
+void TestSettings::aMissingLanguageFileKeepsItsNameAndFallsBackToEnglish()
+{
+    const AppContext context = Context({.mobile = true});
+    WriteAll(context.settingsFile(),
+             "[Settings]\r\nLanguage=<extern>\r\nLanguageFile=no-such-language.lng\r\n");
+
+    AppSettings settings;
+    const auto catalogue = loadSettingsAndData(context, settings);
+    QCOMPARE(settings.language().language, UiLanguage::External);
+    QCOMPARE(settings.language().fileName, u"no-such-language.lng"_qs);
+    QCOMPARE(languageInForce(), UiLanguage::External);
+    QCOMPARE(GetLangText(1000), u"&File"_qs);
+    QCOMPARE(GetLangHint(4200), u"Select Input Unit"_qs);
+    QCOMPARE(GetLangHint(9999), u"<9999>"_qs);
+    QCOMPARE(catalogue->language(), u"en"_qs);
+
+    saveSettings(context, settings);
+    QVERIFY(ReadAll(context.settingsFile()).contains("LanguageFile=no-such-language.lng\r\n"));
+}
+
+void TestSettings::aLanguageChangedAtRunTimeIsPutInForceAndNamesTheUnits()
+{
+    const AppContext context = Context({});
+    AppSettings settings;
+    const auto catalogue = loadSettingsAndData(context, settings);
+    QCOMPARE(catalogue->language(), u"en"_qs);
+    followLanguage(context, settings, *catalogue);
+
+    settings.setLanguage({UiLanguage::German, QString()});
+    QCOMPARE(languageInForce(), UiLanguage::German);
+    QCOMPARE(GetLangText(1810), u"Über..."_qs);
+    QCOMPARE(catalogue->language(), u"de"_qs);
+}
+
+void TestSettings::atMostOneCurrencyFileIsLoaded_data()
 {
     QTest::addColumn<bool>("portable");
     QTest::addColumn<bool>("userCopy");
@@ -333,21 +410,23 @@ void TestSettings::currencyFileChoice_data()
     QTest::newRow("portable: the user's copy is never read") << true << true << false << QString();
 }
 
-void TestSettings::currencyFileChoice()
+void TestSettings::atMostOneCurrencyFileIsLoaded()
 {
     QFETCH(bool, portable);
     QFETCH(bool, userCopy);
     QFETCH(bool, programCopy);
     QFETCH(QString, loaded);
 
-    MobileMode = portable;
-    CopyFixture("units.xml", DataFolder + u"units.xml"_qs);
+    const AppContext context = Context({.mobile = portable});
+    const QString userDataFolder = Context({}).userDataFolder;
+    CopyFixture("units.xml", context.dataFolder + u"units.xml"_qs);
     if (userCopy)
-        CopyFixture("currencies-user.xml", UserDataFolder + u"currencies.xml"_qs);
+        CopyFixture("currencies-user.xml", userDataFolder + u"currencies.xml"_qs);
     if (programCopy)
-        CopyFixture("currencies-program.xml", DataFolder + u"currencies.xml"_qs);
+        CopyFixture("currencies-program.xml", context.dataFolder + u"currencies.xml"_qs);
 
-    const auto catalogue = LoadSettingsAndData();
+    AppSettings settings;
+    const auto catalogue = loadSettingsAndData(context, settings);
     const Category *currencies = catalogue->findCategory(u"currencies"_qs);
     QVERIFY(currencies);
     QCOMPARE(currencies->count(), loaded.isEmpty() ? 1 : 2);
@@ -357,23 +436,27 @@ void TestSettings::currencyFileChoice()
 
 void TestSettings::aMissingUnitsFileLeavesTheCatalogueEmpty()
 {
-    const auto catalogue = LoadSettingsAndData();
+    AppSettings settings;
+    const auto catalogue = loadSettingsAndData(Context({}), settings);
     QCOMPARE(catalogue->count(), 0);
 }
 
 void TestSettings::portableSaveErrorsAreDropped()
 {
-    MobileMode = true;
-    DataFolder = FWork->path() + u"/no-such-folder/"_qs;
-    SaveSettings();
-    QVERIFY(!QFile::exists(DataFolder + SettingsFileName));
+    PlatformFolders folders;
+    folders.program = folders.shippedData = FWork->path() + u"/no-such-folder"_qs;
+    const AppContext context = makeAppContext({.mobile = true}, QString(), folders);
+    AppSettings settings;
+    saveSettings(context, settings);
+    QVERIFY(!QFile::exists(context.settingsFile()));
 }
 
 void TestSettings::normalModeSaveErrorsRaise()
 {
     // A plain file where the maker's folder belongs: even root cannot write.
     WriteAll(FConfig.filePath(u"Halvek"_qs), "not a folder");
-    QVERIFY_THROWS_EXCEPTION(PlatformError, SaveSettings());
+    AppSettings settings;
+    QVERIFY_THROWS_EXCEPTION(PlatformError, saveSettings(Context({}), settings));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

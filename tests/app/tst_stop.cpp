@@ -18,7 +18,7 @@ class TestStop : public QObject
 
 private slots:
     void initTestCase();
-    void stopClosesEveryInstanceInSlotOrder();
+    void stopClosesEveryRunningProgramInSlotOrderAndEachSavesItsSettings();
     void cleanup();
 
 private:
@@ -89,7 +89,7 @@ QVector<qint32> TestStop::Block() const
     return result;
 }
 
-void TestStop::stopClosesEveryInstanceInSlotOrder()
+void TestStop::stopClosesEveryRunningProgramInSlotOrderAndEachSavesItsSettings()
 {
     // Each instance runs on its own portable data folder (U3 mode) with the
     // shipped catalogue, so each writes its own settings file on close.

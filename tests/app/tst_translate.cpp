@@ -1,8 +1,10 @@
 // Translation by tag: the rule of each kind of control, the text helpers and
 // the main window in both built-in languages.
 #include "app/MainWindow.h"
+#include "language/AppSettings.h"
 #include "language/Language.h"
 #include "language/Translate.h"
+#include "platform/AppContext.h"
 #include "tst_mainwindow_support.h"
 
 #include <QCheckBox>
@@ -69,7 +71,7 @@ void TestTranslate::initTestCase()
 
 void TestTranslate::init()
 {
-    LoadLanguage(1, QString());
+    putLanguageInForce(UiLanguage::English);
 }
 
 void TestTranslate::speedButtonLosesCaptionAndTakesHint()
@@ -93,7 +95,7 @@ void TestTranslate::emptyCaptionStaysEmptyAndHintIsBlanked()
     QCOMPARE(button->toolTip(), QString());
     QCOMPARE(button->text(), QString());
     // A caption that is empty stays empty in every later language.
-    LoadLanguageFromPath(FLanguageFile, "test.lng");
+    putLanguageInForce(UiLanguage::External, FLanguageFile);
     TranslateForm(&form);
     QCOMPARE(button->text(), QString());
 }
@@ -127,7 +129,7 @@ void TestTranslate::labelCaptionDependsOnFocusControl()
     QFETCH(QString, focusControl);
     QFETCH(QString, caption);
 
-    LoadLanguageFromPath(FLanguageFile, "test.lng");
+    putLanguageInForce(UiLanguage::External, FLanguageFile);
     QWidget form;
     auto *label = new QLabel("designed", &form);
     SetTag(label, 5911);
@@ -163,7 +165,7 @@ void TestTranslate::menuTextsReplacePlaceholders()
 
 void TestTranslate::menuItemsAndSubMenusTakePlaceholderRule()
 {
-    LoadLanguageFromPath(FLanguageFile, "test.lng");
+    putLanguageInForce(UiLanguage::External, FLanguageFile);
     QMainWindow form;
     QMenu *menu = form.menuBar()->addMenu("designed");
     SetTag(menu, 1001);
@@ -189,7 +191,7 @@ void TestTranslate::toolBarButtonDropsTrailingEllipsis()
     QFETCH(int, tag);
     QFETCH(QString, caption);
 
-    LoadLanguageFromPath(FLanguageFile, "test.lng");
+    putLanguageInForce(UiLanguage::External, FLanguageFile);
     QMainWindow form;
     QToolBar *bar = form.addToolBar("tools");
     auto *button = new QToolButton(bar);
@@ -281,7 +283,9 @@ void TestTranslate::translatingTwiceGivesSameTexts()
 void TestTranslate::mainWindowInEnglishAndGerman()
 {
     auto catalogue = catalogueFrom(WindowTestUnits());
-    MainWindow form(*catalogue);
+    const AppContext context;
+    AppSettings settings;
+    MainWindow form(*catalogue, context, settings);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.File1->title(), QStringLiteral("&File"));
@@ -296,7 +300,7 @@ void TestTranslate::mainWindowInEnglishAndGerman()
     QCOMPARE(form.SpeedButton1->toolTip(), QStringLiteral("Swap Units"));
     QCOMPARE(form.ChangeInUnit->text(), QStringLiteral("m"));
 
-    LoadLanguage(0, QString());
+    putLanguageInForce(UiLanguage::German);
     form.hide();
     form.show();
     QCOMPARE(form.File1->title(), QStringLiteral("&Datei"));

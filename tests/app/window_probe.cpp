@@ -16,8 +16,14 @@
 
 namespace {
 
-class TLogWindow : public QWidget
+class LogWindow : public QWidget
 {
+public:
+    LogWindow(const AppContext &context, AppSettings &settings)
+        : m_context(context), m_settings(settings)
+    {
+    }
+
 protected:
     void showEvent(QShowEvent *) override
     {
@@ -26,25 +32,30 @@ protected:
     }
     void closeEvent(QCloseEvent *event) override
     {
-        SaveSettings();
+        saveSettings(m_context, m_settings);
         QThread::msleep(150);
         QFile log(qEnvironmentVariable("QUORVIX_PROBE_LOG"));
         if (log.open(QIODevice::Append))
             log.write(qgetenv("QUORVIX_PROBE_NAME") + '\n');
         event->accept();
     }
+
+private:
+    const AppContext &m_context;
+    AppSettings &m_settings;
 };
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    return QuorvixMain(argc, argv, [](Catalogue &) {
-        if (qEnvironmentVariableIsSet("QUORVIX_PROBE_SLOW_START")) {
-            std::printf("starting\n");
-            std::fflush(stdout);
-            QThread::msleep(1000);
-        }
-        return std::make_unique<TLogWindow>();
-    });
+    return QuorvixMain(argc, argv,
+                       [](Catalogue &, const AppContext &context, AppSettings &settings) {
+                           if (qEnvironmentVariableIsSet("QUORVIX_PROBE_SLOW_START")) {
+                               std::printf("starting\n");
+                               std::fflush(stdout);
+                               QThread::msleep(1000);
+                           }
+                           return std::make_unique<LogWindow>(context, settings);
+                       });
 }

@@ -1,10 +1,11 @@
 // Lookup of interface texts by string ID in the built-in tables and in
-// external language files.
-#include "catalogue/Catalogue.h"
+// external language files; the stored codes of the languages.
 #include "language/Language.h"
 #include "language/LanguageTables.h"
 
 #include <QTest>
+
+Q_DECLARE_METATYPE(UiLanguage)
 
 namespace {
 
@@ -21,18 +22,20 @@ class TestLanguage : public QObject
 
 private slots:
     void theTablesHoldEveryEntry();
-    void builtInLookup_data();
-    void builtInLookup();
-    void externalFileLookup_data();
-    void externalFileLookup();
-    void aMissingFileFallsBackToEnglish();
-    void selectLanguageComparesCodesExactly_data();
-    void selectLanguageComparesCodesExactly();
-    void builtInLanguageLeavesTheFileNameAlone();
-    void catalogueLanguageFollowsString6_data();
-    void catalogueLanguageFollowsString6();
-    void utf8Decoding_data();
-    void utf8Decoding();
+    void aBuiltInTableGivesItsTextsAndMarksUnknownIds_data();
+    void aBuiltInTableGivesItsTextsAndMarksUnknownIds();
+    void aLanguageFileGivesItsTextsAndFallsBackToEnglish_data();
+    void aLanguageFileGivesItsTextsAndFallsBackToEnglish();
+    void aMissingLanguageFileFallsBackToEnglish();
+    void eachLanguageIsStoredUnderItsCode_data();
+    void eachLanguageIsStoredUnderItsCode();
+    void storedCodesAreComparedExactly_data();
+    void storedCodesAreComparedExactly();
+    void aStoredBuiltInLanguageLeavesTheFileNameAlone();
+    void theCatalogueLanguageIsString6_data();
+    void theCatalogueLanguageIsString6();
+    void utf8DecodingTakesOneToThreeByteSequences_data();
+    void utf8DecodingTakesOneToThreeByteSequences();
     void builtInFlagsAre135Pixels();
 };
 
@@ -42,39 +45,42 @@ void TestLanguage::theTablesHoldEveryEntry()
     QCOMPARE(EnglishStringCount, std::size_t(94));
 }
 
-void TestLanguage::builtInLookup_data()
+void TestLanguage::aBuiltInTableGivesItsTextsAndMarksUnknownIds_data()
 {
-    QTest::addColumn<int>("language");
+    QTest::addColumn<UiLanguage>("language");
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("hint");
 
+    const UiLanguage english = UiLanguage::English;
+    const UiLanguage german = UiLanguage::German;
     QTest::newRow("English caption")
-        << 1 << 4200 << u"Select Input Unit"_qs << u"Select Input Unit"_qs;
-    QTest::newRow("English dash is empty") << 1 << 3200 << QString() << QString();
-    QTest::newRow("English unknown ID") << 1 << 9999 << u"<9999>"_qs << u" "_qs;
-    QTest::newRow("German-only dash unknown in English") << 1 << 2200 << u"<2200>"_qs << u" "_qs;
-    QTest::newRow("German umlaut decoded") << 0 << 1810 << u"Über..."_qs << u"Über..."_qs;
-    QTest::newRow("German eszett") << 0 << 3002 << u"&Schließen"_qs << u"&Schließen"_qs;
-    QTest::newRow("German-only dash") << 0 << 2200 << QString() << QString();
-    QTest::newRow("German unknown ID") << 0 << 9999 << u"<9999>"_qs << u" "_qs;
-    QTest::newRow("German language code") << 0 << 0 << u"deutsch"_qs << u"deutsch"_qs;
+        << english << 4200 << u"Select Input Unit"_qs << u"Select Input Unit"_qs;
+    QTest::newRow("English dash is empty") << english << 3200 << QString() << QString();
+    QTest::newRow("English unknown ID") << english << 9999 << u"<9999>"_qs << u" "_qs;
+    QTest::newRow("German-only dash unknown in English")
+        << english << 2200 << u"<2200>"_qs << u" "_qs;
+    QTest::newRow("German umlaut decoded") << german << 1810 << u"Über..."_qs << u"Über..."_qs;
+    QTest::newRow("German eszett") << german << 3002 << u"&Schließen"_qs << u"&Schließen"_qs;
+    QTest::newRow("German-only dash") << german << 2200 << QString() << QString();
+    QTest::newRow("German unknown ID") << german << 9999 << u"<9999>"_qs << u" "_qs;
+    QTest::newRow("German language code") << german << 0 << u"deutsch"_qs << u"deutsch"_qs;
 }
 
-void TestLanguage::builtInLookup()
+void TestLanguage::aBuiltInTableGivesItsTextsAndMarksUnknownIds()
 {
-    QFETCH(int, language);
+    QFETCH(UiLanguage, language);
     QFETCH(int, id);
     QFETCH(QString, text);
     QFETCH(QString, hint);
 
-    LoadLanguage(quint8(language), QString());
-    QCOMPARE(UILanguage, quint8(language));
+    putLanguageInForce(language);
+    QCOMPARE(languageInForce(), language);
     QCOMPARE(GetLangText(id), text);
     QCOMPARE(GetLangHint(id), hint);
 }
 
-void TestLanguage::externalFileLookup_data()
+void TestLanguage::aLanguageFileGivesItsTextsAndFallsBackToEnglish_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("text");
@@ -90,79 +96,97 @@ void TestLanguage::externalFileLookup_data()
     QTest::newRow("three-byte sequence") << 5020 << u"€"_qs << u"€"_qs;
 }
 
-void TestLanguage::externalFileLookup()
+void TestLanguage::aLanguageFileGivesItsTextsAndFallsBackToEnglish()
 {
     QFETCH(int, id);
     QFETCH(QString, text);
     QFETCH(QString, hint);
 
-    LoadLanguageFromPath(Fixture("francais.lng"), u"francais.lng"_qs);
-    QCOMPARE(UILanguage, quint8(2));
-    QCOMPARE(LanguageFileName, u"francais.lng"_qs);
+    putLanguageInForce(UiLanguage::External, Fixture("francais.lng"));
+    QCOMPARE(languageInForce(), UiLanguage::External);
     QCOMPARE(GetLangText(id), text);
     QCOMPARE(GetLangHint(id), hint);
 }
 
-void TestLanguage::aMissingFileFallsBackToEnglish()
+void TestLanguage::aMissingLanguageFileFallsBackToEnglish()
 {
-    LoadLanguage(2, u"no-such-language.lng"_qs);
-    QCOMPARE(UILanguage, quint8(2));
-    QCOMPARE(LanguageFileName, u"no-such-language.lng"_qs);
+    putLanguageInForce(UiLanguage::External, Fixture("no-such-language.lng"));
+    QCOMPARE(languageInForce(), UiLanguage::External);
     QCOMPARE(GetLangText(1000), u"&File"_qs);
     QCOMPARE(GetLangHint(4200), u"Select Input Unit"_qs);
     QCOMPARE(GetLangHint(9999), u"<9999>"_qs);
 }
 
-void TestLanguage::selectLanguageComparesCodesExactly_data()
+void TestLanguage::eachLanguageIsStoredUnderItsCode_data()
+{
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("German") << UiLanguage::German << u"deutsch"_qs;
+    QTest::newRow("English") << UiLanguage::English << u"english"_qs;
+    QTest::newRow("language file") << UiLanguage::External << u"<extern>"_qs;
+}
+
+void TestLanguage::eachLanguageIsStoredUnderItsCode()
+{
+    QFETCH(UiLanguage, language);
+    QFETCH(QString, code);
+    QCOMPARE(languageCode(language), code);
+    // What is stored reads back as the same language.
+    QCOMPARE(chooseStoredLanguage(LanguageChoice(), code, u"francais.lng"_qs).language, language);
+}
+
+void TestLanguage::storedCodesAreComparedExactly_data()
 {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<int>("language");
-    QTest::newRow("deutsch") << u"deutsch"_qs << 0;
-    QTest::newRow("english") << u"english"_qs << 1;
-    QTest::newRow("extern") << u"<extern>"_qs << 2;
-    QTest::newRow("other case is a file") << u"Deutsch"_qs << 2;
+    QTest::addColumn<UiLanguage>("language");
+    QTest::newRow("deutsch") << u"deutsch"_qs << UiLanguage::German;
+    QTest::newRow("english") << u"english"_qs << UiLanguage::English;
+    QTest::newRow("extern") << u"<extern>"_qs << UiLanguage::External;
+    QTest::newRow("other case is a file") << u"Deutsch"_qs << UiLanguage::External;
 }
 
-void TestLanguage::selectLanguageComparesCodesExactly()
+void TestLanguage::storedCodesAreComparedExactly()
 {
     QFETCH(QString, code);
-    QFETCH(int, language);
-    SelectLanguage(code, u"francais.lng"_qs);
-    QCOMPARE(UILanguage, quint8(language));
+    QFETCH(UiLanguage, language);
+    const LanguageChoice choice = chooseStoredLanguage(LanguageChoice(), code, u"francais.lng"_qs);
+    QCOMPARE(choice.language, language);
+    if (language == UiLanguage::External)
+        QCOMPARE(choice.fileName, u"francais.lng"_qs);
 }
 
-void TestLanguage::builtInLanguageLeavesTheFileNameAlone()
+void TestLanguage::aStoredBuiltInLanguageLeavesTheFileNameAlone()
 {
-    LoadLanguageFromPath(Fixture("francais.lng"), u"francais.lng"_qs);
-    LoadLanguage(0, QString());
-    QCOMPARE(LanguageFileName, u"francais.lng"_qs);
+    const LanguageChoice external{UiLanguage::External, u"francais.lng"_qs};
+    const LanguageChoice german = chooseStoredLanguage(external, u"deutsch"_qs, u"other.lng"_qs);
+    QCOMPARE(german.language, UiLanguage::German);
+    QCOMPARE(german.fileName, u"francais.lng"_qs);
+    putLanguageInForce(german.language);
     QCOMPARE(GetLangText(1), u"deutsch"_qs);
 }
 
-void TestLanguage::catalogueLanguageFollowsString6_data()
+void TestLanguage::theCatalogueLanguageIsString6_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("language");
+    QTest::addColumn<UiLanguage>("language");
     QTest::addColumn<QString>("code");
-    QTest::newRow("German") << QString() << 0 << u"de"_qs;
-    QTest::newRow("English") << QString() << 1 << u"en"_qs;
-    QTest::newRow("file with key 6") << Fixture("francais.lng") << 2 << u"fr"_qs;
-    QTest::newRow("file without key 6") << Fixture("nocode.lng") << 2 << u"en"_qs;
+    QTest::newRow("German") << QString() << UiLanguage::German << u"de"_qs;
+    QTest::newRow("English") << QString() << UiLanguage::English << u"en"_qs;
+    QTest::newRow("file with key 6") << Fixture("francais.lng") << UiLanguage::External << u"fr"_qs;
+    QTest::newRow("file without key 6")
+        << Fixture("nocode.lng") << UiLanguage::External << u"en"_qs;
 }
 
-void TestLanguage::catalogueLanguageFollowsString6()
+void TestLanguage::theCatalogueLanguageIsString6()
 {
     QFETCH(QString, file);
-    QFETCH(int, language);
+    QFETCH(UiLanguage, language);
     QFETCH(QString, code);
-    if (file.isEmpty())
-        LoadLanguage(quint8(language), QString());
-    else
-        LoadLanguageFromPath(file, u"x.lng"_qs);
-    QCOMPARE(CatalogueLanguage(), code);
+    putLanguageInForce(language, file);
+    QCOMPARE(catalogueLanguage(), code);
 }
 
-void TestLanguage::utf8Decoding_data()
+void TestLanguage::utf8DecodingTakesOneToThreeByteSequences_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
@@ -174,11 +198,11 @@ void TestLanguage::utf8Decoding_data()
     QTest::newRow("stray continuation") << QByteArray("a\x80z") << QString();
 }
 
-void TestLanguage::utf8Decoding()
+void TestLanguage::utf8DecodingTakesOneToThreeByteSequences()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    QCOMPARE(DecodeLangText(bytes), text);
+    QCOMPARE(decodeLangText(bytes), text);
 }
 
 void TestLanguage::builtInFlagsAre135Pixels()

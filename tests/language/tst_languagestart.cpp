@@ -1,7 +1,7 @@
 // The first language of a run: stored settings (machine-wide, then the
 // current user's), else the user's locale, else English. Each case runs a
 // fresh process with its own locale variables and settings folders, and
-// with its program folder holding the language files.
+// with its program folder holding the shipped data and the language files.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -26,8 +26,8 @@ class TestLanguageStart : public QObject
 
 private slots:
     void initTestCase();
-    void choosesTheFirstLanguage_data();
-    void choosesTheFirstLanguage();
+    void theFirstLanguageComesFromTheStoredSettingsElseTheLocale_data();
+    void theFirstLanguageComesFromTheStoredSettingsElseTheLocale();
 
 private:
     QTemporaryDir FProgram;
@@ -40,62 +40,68 @@ void TestLanguageStart::initTestCase()
                         FProgram.filePath(QStringLiteral("language_probe"))));
     QVERIFY(QFile::copy(QStringLiteral(QUORVIX_TEST_DATA "/language/francais.lng"),
                         FProgram.filePath(QStringLiteral("francais.lng"))));
+    QVERIFY(QFile::copy(QStringLiteral(QUORVIX_TEST_DATA "/app/units.xml"),
+                        FProgram.filePath(QStringLiteral("units.xml"))));
 }
 
-void TestLanguageStart::choosesTheFirstLanguage_data()
+void TestLanguageStart::theFirstLanguageComesFromTheStoredSettingsElseTheLocale_data()
 {
     QTest::addColumn<QByteArray>("user");    // the user's stored settings
     QTest::addColumn<QByteArray>("machine"); // the machine-wide ones
     QTest::addColumn<QStringList>("locale"); // NAME=value pairs
-    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("language");   // its stored code
     QTest::addColumn<QString>("text1");
 
     const QStringList english{u"LANG=en_US.UTF-8"_qs};
     const QStringList german{u"LANG=de_DE.UTF-8"_qs};
 
     QTest::newRow("locale German in Austria")
-        << QByteArray() << QByteArray() << QStringList{u"LANG=de_AT.UTF-8"_qs} << 0
+        << QByteArray() << QByteArray() << QStringList{u"LANG=de_AT.UTF-8"_qs} << u"deutsch"_qs
         << u"deutsch"_qs;
     QTest::newRow("locale German in Switzerland via LC_ALL")
         << QByteArray() << QByteArray()
-        << QStringList{u"LANG=en_US.UTF-8"_qs, u"LC_ALL=de_CH.UTF-8"_qs} << 0 << u"deutsch"_qs;
+        << QStringList{u"LANG=en_US.UTF-8"_qs, u"LC_ALL=de_CH.UTF-8"_qs} << u"deutsch"_qs
+        << u"deutsch"_qs;
     QTest::newRow("locale English")
-        << QByteArray() << QByteArray() << english << 1 << u"english"_qs;
-    QTest::newRow("locale Italian") << QByteArray() << QByteArray()
-                                    << QStringList{u"LANG=it_IT.UTF-8"_qs} << 1 << u"english"_qs;
+        << QByteArray() << QByteArray() << english << u"english"_qs << u"english"_qs;
+    QTest::newRow("locale Italian")
+        << QByteArray() << QByteArray() << QStringList{u"LANG=it_IT.UTF-8"_qs} << u"english"_qs
+        << u"english"_qs;
     QTest::newRow("LC_ALL beats LANG")
         << QByteArray() << QByteArray()
-        << QStringList{u"LANG=de_DE.UTF-8"_qs, u"LC_ALL=en_GB.UTF-8"_qs} << 1 << u"english"_qs;
-    QTest::newRow("C locale") << QByteArray() << QByteArray() << QStringList{u"LANG=C"_qs} << 1
-                              << u"english"_qs;
+        << QStringList{u"LANG=de_DE.UTF-8"_qs, u"LC_ALL=en_GB.UTF-8"_qs} << u"english"_qs
+        << u"english"_qs;
+    QTest::newRow("C locale") << QByteArray() << QByteArray() << QStringList{u"LANG=C"_qs}
+                              << u"english"_qs << u"english"_qs;
     QTest::newRow("stored deutsch beats the locale")
         << QByteArray("Language=deutsch\nLanguageFile=francais.lng\n") << QByteArray() << english
-        << 0 << u"deutsch"_qs;
+        << u"deutsch"_qs << u"deutsch"_qs;
     QTest::newRow("machine-wide value when the user has none")
-        << QByteArray() << QByteArray("Language=english\n") << german << 1 << u"english"_qs;
-    QTest::newRow("user value replaces machine-wide one")
-        << QByteArray("Language=english\n") << QByteArray("Language=deutsch\n") << german << 1
+        << QByteArray() << QByteArray("Language=english\n") << german << u"english"_qs
         << u"english"_qs;
+    QTest::newRow("user value replaces machine-wide one")
+        << QByteArray("Language=english\n") << QByteArray("Language=deutsch\n") << german
+        << u"english"_qs << u"english"_qs;
     QTest::newRow("stored external file")
         << QByteArray("Language=<extern>\nLanguageFile=francais.lng\n") << QByteArray() << german
-        << 2 << u"Français"_qs;
+        << u"<extern>"_qs << u"Français"_qs;
     QTest::newRow("file name from the machine key when the user has no key")
         << QByteArray() << QByteArray("Language=<extern>\nLanguageFile=francais.lng\n") << german
-        << 2 << u"Français"_qs;
+        << u"<extern>"_qs << u"Français"_qs;
     QTest::newRow("empty stored value falls through to the locale")
-        << QByteArray("Language=\n") << QByteArray("Language=english\n") << german << 0
+        << QByteArray("Language=\n") << QByteArray("Language=english\n") << german << u"deutsch"_qs
         << u"deutsch"_qs;
     QTest::newRow("value over 255 characters counts as missing")
-        << QByteArray("Language=" + QByteArray(256, 'x') + "\n") << QByteArray() << german << 0
-        << u"deutsch"_qs;
+        << QByteArray("Language=" + QByteArray(256, 'x') + "\n") << QByteArray() << german
+        << u"deutsch"_qs << u"deutsch"_qs;
 }
 
-void TestLanguageStart::choosesTheFirstLanguage()
+void TestLanguageStart::theFirstLanguageComesFromTheStoredSettingsElseTheLocale()
 {
     QFETCH(QByteArray, user);
     QFETCH(QByteArray, machine);
     QFETCH(QStringList, locale);
-    QFETCH(int, language);
+    QFETCH(QString, language);
     QFETCH(QString, text1);
 
     QTemporaryDir userConfig;
@@ -120,9 +126,9 @@ void TestLanguageStart::choosesTheFirstLanguage()
     QCOMPARE(probe.exitCode(), 0);
     const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n');
     QVERIFY(lines.size() >= 4);
-    QCOMPARE(lines.at(0).toInt(), language);
+    QCOMPARE(lines.at(0), language);
     QCOMPARE(lines.at(2), text1);
-    if (language == 2) {
+    if (language == u"<extern>"_qs) {
         QCOMPARE(lines.at(1), u"francais.lng"_qs);
         QCOMPARE(lines.at(3), u"fr"_qs);
     }

@@ -1,0 +1,133 @@
+#include "app/InstanceRegistry.h"
+
+#include "platform/CloseRequest.h"
+#include "platform/SharedBlock.h"
+
+#include <QtEndian>
+
+const QString InstanceTalkName = QStringLiteral("RovuDaruvadazInstanceTalk");
+
+namespace {
+
+qint32 readEntryCount(const unsigned char *block)
+{
+    return qFromLittleEndian<qint32>(block);
+}
+
+void writeEntryCount(unsigned char *block, qint32 count)
+{
+    qToLittleEndian(count, block);
+}
+
+quint32 readSlot(const unsigned char *block, int slot)
+{
+    return qFromLittleEndian<quint32>(block + 4 + 4 * slot);
+}
+
+void writeSlot(unsigned char *block, int slot, quint32 handle)
+{
+    qToLittleEndian(handle, block + 4 + 4 * slot);
+}
+
+// EntryCount as far as it can be trusted: another build or a crash may
+// have left anything there.
+int safeCount(const unsigned char *block)
+{
+    return qBound(0, int(readEntryCount(block)), InstanceTalkSlots);
+}
+
+} // namespace
+
+quint32 ApplicationHandle()
+{
+    return Platform::CurrentInstanceToken();
+}
+
+InstanceRegistry::InstanceRegistry()
+{
+    open();
+}
+
+InstanceRegistry::~InstanceRegistry()
+{
+    unregisterInstance();
+}
+
+void InstanceRegistry::open()
+{
+    if (!m_block)
+        m_block = TSharedBlock::Open(InstanceTalkName, InstanceTalkSize);
+}
+
+void InstanceRegistry::registerInstance()
+{
+    open();
+    TSharedBlock::Guard guard(*m_block);
+    unsigned char *block = m_block->Data();
+    const int count = safeCount(block);
+    if (count >= InstanceTalkSlots)
+        return;
+    writeSlot(block, count, ApplicationHandle());
+    writeEntryCount(block, count + 1);
+}
+
+int InstanceRegistry::instanceCount() const
+{
+    if (!m_block)
+        return 0;
+    TSharedBlock::Guard guard(*m_block);
+    return safeCount(m_block->Data());
+}
+
+quint32 InstanceRegistry::instanceHandle(int slot) const
+{
+    if (!m_block)
+        return 0;
+    TSharedBlock::Guard guard(*m_block);
+    const unsigned char *block = m_block->Data();
+    if (slot < 0 || slot >= safeCount(block))
+        return 0;
+    return readSlot(block, slot);
+}
+
+QVector<quint32> InstanceRegistry::instanceHandles() const
+{
+    QVector<quint32> handles;
+    if (!m_block)
+        return handles;
+    TSharedBlock::Guard guard(*m_block);
+    const unsigned char *block = m_block->Data();
+    const int count = safeCount(block);
+    for (int slot = 0; slot < count; ++slot)
+        handles.append(readSlot(block, slot));
+    return handles;
+}
+
+void InstanceRegistry::unregisterInstance()
+{
+    if (!m_block)
+        return;
+    {
+        TSharedBlock::Guard guard(*m_block);
+        unsigned char *block = m_block->Data();
+        const int count = safeCount(block);
+        const quint32 handle = ApplicationHandle();
+        for (int slot = 0; slot < count; ++slot) {
+            if (readSlot(block, slot) != handle)
+                continue;
+            writeEntryCount(block, count - 1);
+            for (int next = slot + 1; next < count; ++next)
+                writeSlot(block, next - 1, readSlot(block, next));
+            break;
+        }
+    }
+    m_block.reset();
+}
+
+void InstanceRegistry::closeAllInstances() const
+{
+    // The instances being closed remove their entries while the loop runs,
+    // so it goes over a copy taken before the first request.
+    for (const quint32 handle : instanceHandles())
+        Platform::SendCloseRequest(handle);
+}

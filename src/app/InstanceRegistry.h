@@ -1,0 +1,62 @@
+// The instance registry: every running instance enters its application
+// handle in the small shared block "RovuDaruvadazInstanceTalk" and removes
+// it when it ends, so that "-stop" can reach every instance.
+//
+// Block layout (404 bytes, little-endian): EntryCount (32-bit signed) at
+// offset 0, then 100 slots of 32 bits, slot 0 first, holding the handles of
+// the registered instances in the order they registered.
+//
+// The handle of an instance is its close-request token (see CloseRequest.h).
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <QtGlobal>
+
+#include <memory>
+
+class TSharedBlock;
+
+constexpr int InstanceTalkSize = 404;
+constexpr int InstanceTalkSlots = 100;
+extern const QString InstanceTalkName; // "RovuDaruvadazInstanceTalk"
+
+// This instance's application handle.
+quint32 ApplicationHandle();
+
+// This process's view of the registry. The entry point holds one for the
+// whole run: it opens the block first thing and, when it ends, removes
+// this instance and closes the block.
+class InstanceRegistry
+{
+public:
+    // Opens (creating if needed) the shared block; raises PlatformError on
+    // failure.
+    InstanceRegistry();
+    ~InstanceRegistry();
+    InstanceRegistry(const InstanceRegistry &) = delete;
+    InstanceRegistry &operator=(const InstanceRegistry &) = delete;
+
+    // Enters this instance's handle in the next free slot, opening the block
+    // again if it was closed. When all 100 slots are taken the instance is
+    // not entered and runs on.
+    void registerInstance();
+    // EntryCount, or 0 while the block is not open.
+    int instanceCount() const;
+    // The handle in a slot, or 0 while the block is not open or the slot is
+    // not in use.
+    quint32 instanceHandle(int slot) const;
+    // A copy of every registered handle, in slot order.
+    QVector<quint32> instanceHandles() const;
+    // Removes this instance's handle (the later ones move up, keeping their
+    // order) and closes the block.
+    void unregisterInstance();
+
+    // "-stop": sends the close request to every registered instance, in slot
+    // order, each time waiting until the instance has answered.
+    void closeAllInstances() const;
+
+private:
+    void open();
+    std::unique_ptr<TSharedBlock> m_block;
+};

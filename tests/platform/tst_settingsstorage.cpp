@@ -1,0 +1,280 @@
+// The stored settings through their one interface, in both places: the
+// user's settings store (normal mode) and sections of "quorvix.ini" (the
+// portable modes).
+#include "platform/AppContext.h"
+#include "platform/PlatformError.h"
+#include "platform/ProfileSettingsStorage.h"
+#include "platform/SettingsStorage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray ReadAll(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &fileName, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(fileName).path());
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+} // namespace
+
+class TestSettingsStorage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void readingAMissingGroupFindsNothingAndCreatesNothing_data();
+    void readingAMissingGroupFindsNothingAndCreatesNothing();
+    void writesStayPendingUntilCommitStoresThemAll_data();
+    void writesStayPendingUntilCommitStoresThemAll();
+    void removingAndClearingTakeEffectOnCommit_data();
+    void removingAndClearingTakeEffectOnCommit();
+    void theSettingsAndTheFavouritesAreGroupsApart_data();
+    void theSettingsAndTheFavouritesAreGroupsApart();
+    void aSectionWrittenMeanwhileByAnotherGroupSurvivesACommit();
+    void theSettingsStoreKeepsTheValuesInTheProgramsKey();
+    void theSettingsFileKeepsTheWindowsLayout();
+    void cdModeNeverWrites();
+    void anUnwritableSettingsFileIsLeftWholeWithoutAnError();
+    void anUnwritableSettingsStoreRaises();
+
+private:
+    // A run in normal mode (portable false) or in mobile mode, whose
+    // program folder is the work folder.
+    AppContext Context(bool portable, bool cd = false) const;
+    std::unique_ptr<SettingsStorage> Open(bool portable,
+                                          SettingsGroup group = SettingsGroup::Settings) const
+    {
+        return openSettingsStorage(Context(portable), group);
+    }
+    QString UserConfigFile() const { return FConfig.filePath(u"Halvek/Quorvix.conf"_qs); }
+
+    QTemporaryDir FConfig;
+    std::unique_ptr<QTemporaryDir> FWork;
+};
+
+void TestSettingsStorage::initTestCase()
+{
+    QVERIFY(FConfig.isValid());
+    // Before the first QSettings: its folders are read once per process.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(FConfig.path()));
+}
+
+void TestSettingsStorage::init()
+{
+    QDir(FConfig.path()).removeRecursively();
+    QDir().mkpath(FConfig.path());
+    FWork = std::make_unique<QTemporaryDir>();
+}
+
+AppContext TestSettingsStorage::Context(bool portable, bool cd) const
+{
+    PlatformFolders folders;
+    folders.program = folders.shippedData = FWork->path();
+    folders.applicationData = FWork->path();
+    StorageMode mode;
+    mode.mobile = portable;
+    mode.cd = cd;
+    return makeAppContext(mode, QString(), folders);
+}
+
+void TestSettingsStorage::readingAMissingGroupFindsNothingAndCreatesNothing_data()
+{
+    QTest::addColumn<bool>("portable");
+    QTest::newRow("settings store") << false;
+    QTest::newRow("settings file") << true;
+}
+
+void TestSettingsStorage::readingAMissingGroupFindsNothingAndCreatesNothing()
+{
+    QFETCH(bool, portable);
+    const auto storage = Open(portable);
+    QVERIFY(!storage->exists());
+    QCOMPARE(storage->readString(u"Color"_qs), std::nullopt);
+    QCOMPARE(storage->readString(u"Color"_qs, u"none"_qs), u"none"_qs);
+    QVERIFY(QDir(FConfig.path()).isEmpty());
+    QVERIFY(QDir(FWork->path()).isEmpty());
+}
+
+void TestSettingsStorage::writesStayPendingUntilCommitStoresThemAll_data()
+{
+    readingAMissingGroupFindsNothingAndCreatesNothing_data();
+}
+
+void TestSettingsStorage::writesStayPendingUntilCommitStoresThemAll()
+{
+    QFETCH(bool, portable);
+    const auto storage = Open(portable);
+    storage->writeString(u"Language"_qs, u"deutsch"_qs);
+    storage->writeString(u"Color"_qs, u"#123456"_qs);
+    storage->writeString(u"Color"_qs, u"#654321"_qs);
+    // This object sees its own changes; the store has none of them yet.
+    QCOMPARE(storage->readString(u"Color"_qs), std::optional<QString>(u"#654321"_qs));
+    QCOMPARE(storage->readString(u"COLOR"_qs), std::optional<QString>(u"#654321"_qs));
+    QVERIFY(storage->hasPendingChanges());
+    QCOMPARE(Open(portable)->readString(u"Language"_qs), std::nullopt);
+    QVERIFY(QDir(FConfig.path()).isEmpty());
+    QVERIFY(QDir(FWork->path()).isEmpty());
+
+    QVERIFY(storage->commit());
+    QVERIFY(!storage->hasPendingChanges());
+    const auto reread = Open(portable);
+    QVERIFY(reread->exists());
+    QCOMPARE(reread->readString(u"Language"_qs), std::optional<QString>(u"deutsch"_qs));
+    QCOMPARE(reread->readString(u"Color"_qs), std::optional<QString>(u"#654321"_qs));
+    QCOMPARE(storage->readString(u"Color"_qs), std::optional<QString>(u"#654321"_qs));
+}
+
+void TestSettingsStorage::removingAndClearingTakeEffectOnCommit_data()
+{
+    readingAMissingGroupFindsNothingAndCreatesNothing_data();
+}
+
+void TestSettingsStorage::removingAndClearingTakeEffectOnCommit()
+{
+    QFETCH(bool, portable);
+    {
+        const auto storage = Open(portable, SettingsGroup::Favorites);
+        for (const char *name : {"Count", "00.cat", "00.from", "00.to"})
+            storage->writeString(QLatin1String(name), u"x"_qs);
+        QVERIFY(storage->commit());
+    }
+    const auto storage = Open(portable, SettingsGroup::Favorites);
+    storage->remove(u"00.to"_qs);
+    QCOMPARE(storage->readString(u"00.to"_qs), std::nullopt);
+    QCOMPARE(Open(portable, SettingsGroup::Favorites)->readString(u"00.to"_qs),
+             std::optional<QString>(u"x"_qs));
+    QVERIFY(storage->commit());
+    QCOMPARE(Open(portable, SettingsGroup::Favorites)->readString(u"00.to"_qs), std::nullopt);
+    QCOMPARE(Open(portable, SettingsGroup::Favorites)->readString(u"00.from"_qs),
+             std::optional<QString>(u"x"_qs));
+
+    // A clear followed by writes leaves exactly the new values.
+    storage->clear();
+    storage->writeString(u"Count"_qs, u"0"_qs);
+    QCOMPARE(storage->readString(u"00.cat"_qs), std::nullopt);
+    QVERIFY(storage->commit());
+    const auto reread = Open(portable, SettingsGroup::Favorites);
+    QCOMPARE(reread->readString(u"Count"_qs), std::optional<QString>(u"0"_qs));
+    for (const char *name : {"00.cat", "00.from", "00.to"})
+        QCOMPARE(reread->readString(QLatin1String(name)), std::nullopt);
+}
+
+void TestSettingsStorage::theSettingsAndTheFavouritesAreGroupsApart_data()
+{
+    readingAMissingGroupFindsNothingAndCreatesNothing_data();
+}
+
+void TestSettingsStorage::theSettingsAndTheFavouritesAreGroupsApart()
+{
+    QFETCH(bool, portable);
+    const auto settings = Open(portable, SettingsGroup::Settings);
+    settings->writeString(u"Color"_qs, u"#FFFFFF"_qs);
+    QVERIFY(settings->commit());
+    const auto favourites = Open(portable, SettingsGroup::Favorites);
+    QVERIFY(!favourites->exists());
+    favourites->writeString(u"Count"_qs, u"1"_qs);
+    QVERIFY(favourites->commit());
+
+    // Clearing the favourites leaves the settings alone.
+    favourites->clear();
+    QVERIFY(favourites->commit());
+    QCOMPARE(Open(portable, SettingsGroup::Settings)->readString(u"Color"_qs),
+             std::optional<QString>(u"#FFFFFF"_qs));
+    QCOMPARE(Open(portable, SettingsGroup::Settings)->readString(u"Count"_qs), std::nullopt);
+    QCOMPARE(Open(portable, SettingsGroup::Favorites)->readString(u"Count"_qs), std::nullopt);
+}
+
+void TestSettingsStorage::aSectionWrittenMeanwhileByAnotherGroupSurvivesACommit()
+{
+    const auto settings = Open(true, SettingsGroup::Settings);
+    const auto favourites = Open(true, SettingsGroup::Favorites);
+    favourites->writeString(u"Count"_qs, u"0"_qs);
+    QVERIFY(favourites->commit());
+    settings->writeString(u"Color"_qs, u"#000000"_qs);
+    QVERIFY(settings->commit());
+    QCOMPARE(ReadAll(Context(true).settingsFile()),
+             QByteArray("[Favorites]\r\nCount=0\r\n[Settings]\r\nColor=#000000\r\n"));
+}
+
+void TestSettingsStorage::theSettingsStoreKeepsTheValuesInTheProgramsKey()
+{
+    const auto settings = Open(false, SettingsGroup::Settings);
+    settings->writeString(u"Language"_qs, u"english"_qs);
+    QVERIFY(settings->commit());
+    const auto favourites = Open(false, SettingsGroup::Favorites);
+    favourites->writeString(u"Count"_qs, u"2"_qs);
+    QVERIFY(favourites->commit());
+
+    QSettings stored(UserConfigFile(), QSettings::IniFormat);
+    QCOMPARE(stored.value(u"Language"_qs).toString(), u"english"_qs);
+    QCOMPARE(stored.value(u"Favorites/Count"_qs).toString(), u"2"_qs);
+    QVERIFY(!QFile::exists(Context(false).settingsFile()));
+}
+
+void TestSettingsStorage::theSettingsFileKeepsTheWindowsLayout()
+{
+    const QString file = Context(true).settingsFile();
+    WriteAll(file, "; kept\r\n[settings]\r\ncolor = #FFFFFF\r\nOther=1\r\n");
+    const auto storage = Open(true);
+    QVERIFY(storage->exists());
+    QCOMPARE(storage->readString(u"Color"_qs), std::optional<QString>(u"#FFFFFF"_qs));
+    storage->writeString(u"Color"_qs, u"#000000"_qs);
+    storage->writeString(u"Language"_qs, u"deutsch"_qs);
+    QVERIFY(storage->commit());
+    QCOMPARE(
+        ReadAll(file),
+        QByteArray("; kept\r\n[settings]\r\nColor=#000000\r\nOther=1\r\nLanguage=deutsch\r\n"));
+}
+
+void TestSettingsStorage::cdModeNeverWrites()
+{
+    const AppContext context = Context(true, true);
+    for (const SettingsGroup group : {SettingsGroup::Settings, SettingsGroup::Favorites}) {
+        const auto storage = openSettingsStorage(context, group);
+        storage->writeString(u"Color"_qs, u"#000000"_qs);
+        QVERIFY(!storage->commit());
+    }
+    QVERIFY(QDir(FWork->path()).isEmpty());
+    QVERIFY(QDir(FConfig.path()).isEmpty());
+}
+
+void TestSettingsStorage::anUnwritableSettingsFileIsLeftWholeWithoutAnError()
+{
+    // A folder where the file belongs cannot be replaced by a file.
+    const QString file = FWork->filePath(u"blocked.ini"_qs);
+    QVERIFY(QDir().mkpath(file));
+    ProfileSettingsStorage storage(file, "Settings");
+    storage.writeString(u"Color"_qs, u"#000000"_qs);
+    QVERIFY(!storage.commit());
+    QVERIFY(QFileInfo(file).isDir());
+    QCOMPARE(storage.readString(u"Color"_qs), std::nullopt);
+}
+
+void TestSettingsStorage::anUnwritableSettingsStoreRaises()
+{
+    // A plain file where the maker's folder belongs: even root cannot write.
+    WriteAll(FConfig.filePath(u"Halvek"_qs), "not a folder");
+    const auto storage = Open(false);
+    storage->writeString(u"Color"_qs, u"#000000"_qs);
+    QVERIFY_THROWS_EXCEPTION(PlatformError, storage->commit());
+    QVERIFY(!storage->hasPendingChanges());
+}
+
+QTEST_GUILESS_MAIN(TestSettingsStorage)
+#include "tst_settingsstorage.moc"
