@@ -160,6 +160,9 @@ QFont TColorButton::canvasFont()
 {
     QFont font = QGuiApplication::font();
     font.setStyleStrategy(QFont::NoAntialias);
+    // Every property counts as set, so that a painter on the widget does not
+    // fill any of them in from the widget's font.
+    font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }
 

@@ -61,7 +61,8 @@ private:
 //   text.
 // - With focus the face carries a dotted rectangle drawn by inverting. The
 //   button takes focus by Tab only when tabStop is set (off at first), never
-//   by a click; setFocus() gives it focus either way.
+//   by a click; setFocus() gives it focus either way. Set tabStop before
+//   QWidget::setTabOrder, which leaves out a widget that takes no focus.
 // - Every property starts at zero (false, black, angle 0); the setters of
 //   everything but flat repaint.
 class TColorButton : public QWidget
