@@ -1,6 +1,7 @@
 #include "cli/CliConverter.h"
 
 #include "catalogue/Catalogue.h"
+#include "cli/RateUpdateCommand.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -337,10 +338,12 @@ QString CliDataFolder()
 
 int RunCli(const QStringList &arguments, CliStreams streams)
 {
+    if (isRateUpdateCommand(arguments))
+        return runRateUpdateCommand(arguments, streams);
     try {
         const Options options = parseArguments(arguments);
         if (options.help) {
-            streams.out << Usage;
+            streams.out << Usage << RateUpdateUsage;
             return 0;
         }
         setDecimalSeparator(QLatin1Char('.'));
