@@ -10,11 +10,15 @@
 
 namespace {
 
-const QString TimedOut = QStringLiteral("timed out");
 const QString TooLarge = QStringLiteral("answer too large");
 
+QString seconds(int msecs)
+{
+    return QString::number(msecs / 1000.0);
+}
+
 // Why a finished reply failed, or the empty text.
-QString failureOf(const QNetworkReply &reply)
+QString failureOf(const QNetworkReply &reply, const RequestLimits &limits)
 {
     const QNetworkReply::NetworkError error = reply.error();
     if (error == QNetworkReply::TooManyRedirectsError ||
@@ -25,7 +29,7 @@ QString failureOf(const QNetworkReply &reply)
         return QStringLiteral("HTTP %1").arg(status.toInt());
     // The only abort not our own is the transfer time-out's.
     if (error == QNetworkReply::OperationCanceledError)
-        return TimedOut;
+        return QStringLiteral("timed out (%1 s without progress)").arg(seconds(limits.stallMsecs));
     if (error != QNetworkReply::NoError)
         return reply.errorString();
     return QString();
@@ -37,7 +41,9 @@ RateRequest::RateRequest(QNetworkAccessManager &manager, QObject *parent)
     : QObject(parent), m_manager(manager)
 {
     m_deadline.setSingleShot(true);
-    connect(&m_deadline, &QTimer::timeout, this, [this] { failWith(TimedOut); });
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        failWith(QStringLiteral("timed out (%1 s in all)").arg(seconds(m_limits.totalMsecs)));
+    });
 }
 
 RateRequest::~RateRequest()
@@ -116,7 +122,7 @@ void RateRequest::onFinished()
     m_deadline.stop();
     reply->disconnect(this);
     reply->deleteLater();
-    QString failure = m_failure.isEmpty() ? failureOf(*reply) : m_failure;
+    QString failure = m_failure.isEmpty() ? failureOf(*reply, m_limits) : m_failure;
     if (failure.isEmpty()) {
         m_body += reply->read(m_limits.maxBytes + 1 - m_body.size());
         if (m_body.size() > m_limits.maxBytes)

@@ -38,8 +38,8 @@ public:
 
 signals:
     // The answer's body, or the empty body and why the request failed:
-    // "HTTP <status>", the network error's text, "timed out" or "answer
-    // too large".
+    // "HTTP <status>", the network error's text, "timed out (15 s without
+    // progress)", "timed out (30 s in all)" or "answer too large".
     void finished(const QByteArray &body, const QString &failure);
 
 private:

@@ -1,6 +1,9 @@
 #include "FeedServer.h"
 
+#include "RateFixtures.h"
+
 #include <QHostAddress>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -68,25 +71,38 @@ FeedAnswer FeedAnswer::redirect(int status, const QByteArray &location)
     return {status, htmlPage("Moved"), {{"Location", location}}, Whole};
 }
 
-QByteArray htmlPage(const QByteArray &title)
-{
-    return "<!DOCTYPE html>\n<html><head><title>" + title + "</title></head>\n<body><h1>" + title +
-           "</h1><p>The page is not here.</p></body></html>\n";
-}
+FeedServer::FeedServer(QObject *parent) : QObject(parent), m_server(new QTcpServer) {}
 
-FeedServer::FeedServer(QObject *parent) : QObject(parent)
+FeedServer::~FeedServer()
 {
-    connect(&m_server, &QTcpServer::newConnection, this, &FeedServer::onNewConnection);
+    // Connections closing now report to nobody.
+    for (QTcpSocket *socket : findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly))
+        socket->disconnect(this);
 }
 
 bool FeedServer::listen()
 {
-    return m_server.listen(QHostAddress::LocalHost, 0);
+    // Over TLS a connection is pending once its handshake is done.
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this,
+            &FeedServer::onNewConnection);
+    return m_server->listen(QHostAddress::LocalHost, 0);
+}
+
+bool FeedServer::listenTls(const QSslConfiguration &configuration)
+{
+    auto server = std::make_unique<QSslServer>();
+    server->setSslConfiguration(configuration);
+    m_server = std::move(server);
+    return listen();
 }
 
 QUrl FeedServer::url(const QString &path) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
+    const bool tls = qobject_cast<QSslServer *>(m_server.get());
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3")
+                    .arg(QLatin1String(tls ? "https" : "http"))
+                    .arg(m_server->serverPort())
+                    .arg(path));
 }
 
 void FeedServer::answerAlways(const FeedAnswer &answer)
@@ -96,7 +112,7 @@ void FeedServer::answerAlways(const FeedAnswer &answer)
 
 void FeedServer::onNewConnection()
 {
-    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {

@@ -12,7 +12,9 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
+class QSslConfiguration;
 class QTcpSocket;
 
 struct FeedRequest
@@ -51,11 +53,14 @@ public:
     using Handler = std::function<FeedAnswer(const FeedRequest &)>;
 
     explicit FeedServer(QObject *parent = nullptr);
+    ~FeedServer() override;
 
-    // Listens on 127.0.0.1 at a free port.
+    // Listens on 127.0.0.1 at a free port, over TLS with the given
+    // certificate and key.
     bool listen();
-    void close() { m_server.close(); }
-    // http://127.0.0.1:<port><path>
+    bool listenTls(const QSslConfiguration &configuration);
+    void close() { m_server->close(); }
+    // http://127.0.0.1:<port><path>, https over TLS.
     QUrl url(const QString &path) const;
     // Every request is answered by the handler; without one, 404.
     void setHandler(Handler handler) { m_handler = std::move(handler); }
@@ -72,12 +77,9 @@ private:
     void onReadyRead(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const FeedAnswer &answer);
 
-    QTcpServer m_server;
+    std::unique_ptr<QTcpServer> m_server;
     Handler m_handler;
     QList<FeedRequest> m_requests;
 };
 
 Q_DECLARE_METATYPE(FeedAnswer)
-
-// An HTML error page.
-QByteArray htmlPage(const QByteArray &title);

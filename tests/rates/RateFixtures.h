@@ -37,6 +37,13 @@ inline QByteArray ecbWithoutCurrencies()
            "</gesmes:Envelope>\n";
 }
 
+// An HTML page, such as a server's error page.
+inline QByteArray htmlPage(const QByteArray &title)
+{
+    return "<!DOCTYPE html>\n<html><head><title>" + title + "</title></head>\n<body><h1>" + title +
+           "</h1><p>The page is not here.</p></body></html>\n";
+}
+
 // One NY FRB series: 1 curr = value unit on date.
 struct NyFrbSeries
 {

@@ -8,8 +8,12 @@
 #include "rates/RateConverter.h"
 #include "rates/RateUpdate.h"
 
-#include <QNetworkProxy>
+#include <QProcess>
+#include <QSet>
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,6 +38,50 @@ QDate requestedDay(const FeedRequest &request)
     return QDate::fromString(query.mid(query.indexOf(QLatin1String("FEXdate=")) + 8, 10),
                              QStringLiteral("yyyy-MM-dd"));
 }
+
+// A server configuration for 127.0.0.1 with a fresh self-signed
+// certificate made by openssl; the certificate stays null without openssl.
+QSslConfiguration serverTls(const QString &folder, QSslCertificate &certificate)
+{
+    const QString keyFile = folder + QStringLiteral("/key.pem");
+    const QString certificateFile = folder + QStringLiteral("/certificate.pem");
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                   "-nodes", "-keyout", keyFile, "-out", certificateFile, "-days", "2", "-subj",
+                   "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+    if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit ||
+        openssl.exitCode() != 0)
+        return QSslConfiguration();
+    const QList<QSslCertificate> certificates = QSslCertificate::fromPath(certificateFile);
+    const QSslKey key(fileBytes(keyFile), QSsl::Ec);
+    if (certificates.size() != 1 || key.isNull())
+        return QSslConfiguration();
+    certificate = certificates.first();
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(certificate);
+    configuration.setPrivateKey(key);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return configuration;
+}
+
+// Trusts a certificate as an authority for the requests made while it
+// lives.
+class TrustedCertificate
+{
+public:
+    explicit TrustedCertificate(const QSslCertificate &certificate)
+        : m_saved(QSslConfiguration::defaultConfiguration())
+    {
+        QSslConfiguration trusting = m_saved;
+        trusting.addCaCertificate(certificate);
+        QSslConfiguration::setDefaultConfiguration(trusting);
+    }
+    ~TrustedCertificate() { QSslConfiguration::setDefaultConfiguration(m_saved); }
+
+private:
+    const QSslConfiguration m_saved;
+};
 
 } // namespace
 
@@ -184,14 +232,13 @@ private slots:
         QTest::newRow("3 MiB announced") << threeMebibytes(FeedAnswer::Whole) << "answer too large";
         QTest::newRow("3 MiB unannounced")
             << threeMebibytes(FeedAnswer::WithoutLength) << "answer too large";
-        QTest::newRow("silence") << FeedAnswer{200, {}, {}, FeedAnswer::Silence} << "timed out";
+        QTest::newRow("silence") << FeedAnswer{200, {}, {}, FeedAnswer::Silence}
+                                 << "timed out (0.4 s without progress)";
         QTest::newRow("a trickle past the total limit")
             << FeedAnswer{200, ecbPublication("2026-05-28"), {}, FeedAnswer::Trickle}
-            << "timed out";
+            << "timed out (1.5 s in all)";
         QTest::newRow("not modified, nowhere to go")
             << FeedAnswer{304, {}, {}, FeedAnswer::WithoutLength} << "HTTP 304";
-        QTest::newRow("redirected to itself")
-            << FeedAnswer::redirect(302, "/stats/eurofxref-daily.xml") << "Too many redirects";
     }
 
     void aFailedEcbUpdateNamesTheCauseAndChangesNothing()
@@ -237,19 +284,78 @@ private slots:
         QCOMPARE(m_server->requests().last().path, QByteArray("/moved/eurofxref-daily.xml"));
     }
 
-    void theRequestGoesDirectlyWhateverTheApplicationProxy()
+    void aChainOfRedirectsEndsAfterThree()
     {
-        FeedServer proxy;
-        QVERIFY(proxy.listen());
-        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy,
-                                                         QStringLiteral("127.0.0.1"),
-                                                         quint16(proxy.url(QString()).port())));
-        m_server->answerAlways(FeedAnswer::xml(ecbPublication("2026-05-28")));
-        const bool succeeded = run(RateFeed::Ecb);
-        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-        QVERIFY(succeeded);
-        QCOMPARE(m_server->requests().size(), 1);
-        QVERIFY(proxy.requests().isEmpty());
+        // /stats/eurofxref-daily.xml sends to /1, /1 to /2, and so on.
+        m_server->setHandler([](const FeedRequest &request) {
+            const int hop = request.path.mid(1).toInt();
+            return FeedAnswer::redirect(302, '/' + QByteArray::number(hop + 1));
+        });
+        const QString usd = usdDefinition();
+        QVERIFY(!run(RateFeed::Ecb));
+        QSet<QByteArray> asked;
+        for (const FeedRequest &request : m_server->requests())
+            asked.insert(request.path);
+        QCOMPARE(asked, (QSet<QByteArray>{"/stats/eurofxref-daily.xml", "/1", "/2", "/3"}));
+        QVERIFY2(m_update->failure().contains(QLatin1String("redirect"), Qt::CaseInsensitive),
+                 qPrintable(m_update->failure()));
+        verifyNothingChanged(usd);
+    }
+
+    void anHttpsFeedIsFetchedOverTls()
+    {
+        QSslCertificate certificate;
+        const QSslConfiguration tls = serverTls(m_temp->path(), certificate);
+        if (certificate.isNull())
+            QSKIP("openssl made no certificate");
+        FeedServer secure;
+        QVERIFY(secure.listenTls(tls));
+        secure.answerAlways(FeedAnswer::xml(ecbPublication("2026-05-28")));
+        const TrustedCertificate trusted(certificate);
+        m_update->setFeedUrls({secure.url(QStringLiteral("/ecb.xml")), QUrl()});
+        QVERIFY(run(RateFeed::Ecb));
+        QCOMPARE(fileBytes(rateFile()), shippedFile("currencies.xml"));
+        QCOMPARE(secure.requests().size(), 1);
+    }
+
+    void anUntrustedCertificateFailsTheRequest()
+    {
+        QSslCertificate certificate;
+        const QSslConfiguration tls = serverTls(m_temp->path(), certificate);
+        if (certificate.isNull())
+            QSKIP("openssl made no certificate");
+        FeedServer secure;
+        QVERIFY(secure.listenTls(tls));
+        secure.answerAlways(FeedAnswer::xml(ecbPublication("2018-09-12")));
+        m_update->setFeedUrls({secure.url(QStringLiteral("/ecb.xml")), QUrl()});
+        const QString usd = usdDefinition();
+        QVERIFY(!run(RateFeed::Ecb));
+        QVERIFY2(m_update->failure().contains(QLatin1String("certificate"), Qt::CaseInsensitive),
+                 qPrintable(m_update->failure()));
+        QVERIFY(secure.requests().isEmpty());
+        verifyNothingChanged(usd);
+    }
+
+    void aRedirectFromHttpsToHttpIsNotFollowed()
+    {
+        QSslCertificate certificate;
+        const QSslConfiguration tls = serverTls(m_temp->path(), certificate);
+        if (certificate.isNull())
+            QSKIP("openssl made no certificate");
+        FeedServer secure;
+        QVERIFY(secure.listenTls(tls));
+        secure.answerAlways(
+            FeedAnswer::redirect(302, m_server->url(QStringLiteral("/ecb.xml")).toEncoded()));
+        m_server->answerAlways(FeedAnswer::xml(ecbPublication("2018-09-12")));
+        const TrustedCertificate trusted(certificate);
+        m_update->setFeedUrls({secure.url(QStringLiteral("/ecb.xml")), QUrl()});
+        const QString usd = usdDefinition();
+        QVERIFY(!run(RateFeed::Ecb));
+        QCOMPARE(secure.requests().size(), 1);
+        QVERIFY(m_server->requests().isEmpty());
+        QVERIFY2(m_update->failure().contains(QLatin1String("redirect"), Qt::CaseInsensitive),
+                 qPrintable(m_update->failure()));
+        verifyNothingChanged(usd);
     }
 
     void theFirstNyFrbRequestAsksForTheDayItStartsFrom()

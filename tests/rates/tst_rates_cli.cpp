@@ -138,7 +138,8 @@ private slots:
             << FeedAnswer::xml(ecbWithoutCurrencies()) << "no exchange rates in the answer";
         QTest::newRow("3 MiB") << FeedAnswer::xml(QByteArray(3 * 1024 * 1024, 'x'))
                                << "answer too large";
-        QTest::newRow("silence") << FeedAnswer{200, {}, {}, FeedAnswer::Silence} << "timed out";
+        QTest::newRow("silence") << FeedAnswer{200, {}, {}, FeedAnswer::Silence}
+                                 << "timed out (15 s without progress)";
     }
 
     void aFailedUpdateExitsWithItsCauseAndKeepsTheFile()
