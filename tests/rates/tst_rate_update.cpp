@@ -1,25 +1,12 @@
 // Rate updates over HTTP against a server on 127.0.0.1: what is asked,
 // what is written and merged, and what every failure leaves behind.
-#include "FeedServer.h"
-#include "RateFixtures.h"
-#include "catalogue/Catalogue.h"
+#include "UpdateFixture.h"
 #include "catalogue/DayCount.h"
-#include "common/EngineFixture.h"
 #include "rates/RateConverter.h"
-#include "rates/RateUpdate.h"
 
-#include <QProcess>
 #include <QSet>
-#include <QSignalSpy>
-#include <QSslCertificate>
-#include <QSslConfiguration>
-#include <QSslKey>
-#include <QTemporaryDir>
-#include <QTest>
 
 namespace {
-
-const QByteArray OldFile = "<units><class ref=\"currencies\"></class></units>\r\n";
 
 // Limits short enough to try each of them in a moment.
 const RequestLimits ShortLimits{400, 1500, 2 * 1024 * 1024};
@@ -31,141 +18,15 @@ FeedAnswer threeMebibytes(FeedAnswer::Delivery delivery)
     return answer;
 }
 
-// The NY FRB day a request asked for.
-QDate requestedDay(const FeedRequest &request)
-{
-    const QString query = request.decodedQuery;
-    return QDate::fromString(query.mid(query.indexOf(QLatin1String("FEXdate=")) + 8, 10),
-                             QStringLiteral("yyyy-MM-dd"));
-}
-
-// A server configuration for 127.0.0.1 with a fresh self-signed
-// certificate made by openssl; the certificate stays null without openssl.
-QSslConfiguration serverTls(const QString &folder, QSslCertificate &certificate)
-{
-    const QString keyFile = folder + QStringLiteral("/key.pem");
-    const QString certificateFile = folder + QStringLiteral("/certificate.pem");
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                   "-nodes", "-keyout", keyFile, "-out", certificateFile, "-days", "2", "-subj",
-                   "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
-    if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit ||
-        openssl.exitCode() != 0)
-        return QSslConfiguration();
-    const QList<QSslCertificate> certificates = QSslCertificate::fromPath(certificateFile);
-    const QSslKey key(fileBytes(keyFile), QSsl::Ec);
-    if (certificates.size() != 1 || key.isNull())
-        return QSslConfiguration();
-    certificate = certificates.first();
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setLocalCertificate(certificate);
-    configuration.setPrivateKey(key);
-    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
-    return configuration;
-}
-
-// Trusts a certificate as an authority for the requests made while it
-// lives.
-class TrustedCertificate
-{
-public:
-    explicit TrustedCertificate(const QSslCertificate &certificate)
-        : m_saved(QSslConfiguration::defaultConfiguration())
-    {
-        QSslConfiguration trusting = m_saved;
-        trusting.addCaCertificate(certificate);
-        QSslConfiguration::setDefaultConfiguration(trusting);
-    }
-    ~TrustedCertificate() { QSslConfiguration::setDefaultConfiguration(m_saved); }
-
-private:
-    const QSslConfiguration m_saved;
-};
-
 } // namespace
 
-class RateUpdateTest : public QObject
+class RateUpdateTest : public QObject, protected UpdateFixture
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<QTemporaryDir> m_temp;
-    std::unique_ptr<Catalogue> m_catalogue;
-    std::unique_ptr<FeedServer> m_server;
-    std::unique_ptr<RateUpdate> m_update;
-    QStringList m_statuses;
-    QStringList m_logged;
-
-    QString folder() const { return m_temp->path() + QStringLiteral("/Quorvix/"); }
-    QString rateFile() const { return folder() + QStringLiteral("currencies.xml"); }
-
-    void makeUpdate(const RateFileLocation &location, const RequestLimits &limits = {})
-    {
-        m_update = std::make_unique<RateUpdate>(m_catalogue.get(), location);
-        m_update->setFeedUrls({m_server->url(QStringLiteral("/stats/eurofxref-daily.xml")),
-                               m_server->url(QStringLiteral("/fxrates/FXtoXML.cfm"))});
-        m_update->setLimits(limits);
-        connect(m_update.get(), &RateUpdate::statusChanged, this,
-                [this](const QString &status) { m_statuses.append(status); });
-        connect(m_update.get(), &RateUpdate::rateLogged, this,
-                [this](const QString &line) { m_logged.append(line); });
-    }
-
-    // Runs an update to its end; returns whether it succeeded.
-    bool run(RateFeed feed, QDate firstDay = QDate::currentDate())
-    {
-        QSignalSpy finished(m_update.get(), &RateUpdate::finished);
-        m_update->start(feed, firstDay);
-        if (!finished.wait(40000) || finished.size() != 1)
-            return false;
-        return finished.first().first().toBool();
-    }
-
-    QString usdDefinition() const
-    {
-        const Unit *usd =
-            unitById(*m_catalogue, QStringLiteral("currencies"), QStringLiteral("USD"));
-        return usd ? usd->definition() : QString();
-    }
-
-    void verifyNothingChanged(const QString &initialUsd)
-    {
-        QCOMPARE(fileBytes(rateFile()), OldFile);
-        QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("currencies.xml")});
-        QCOMPARE(usdDefinition(), initialUsd);
-        QVERIFY(m_logged.isEmpty());
-        QVERIFY(m_update->log().isEmpty());
-        QCOMPARE(m_update->rateCount(), 0);
-    }
-
 private slots:
-    void init()
-    {
-        m_temp = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir(m_temp->path()).mkpath(QStringLiteral("Quorvix")));
-        QFile old(rateFile());
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(OldFile);
-        old.close();
-        m_catalogue = std::make_unique<Catalogue>();
-        m_catalogue->loadFromData(shippedFile("units.xml"));
-        m_catalogue->loadFromData(shippedFile("currencies.xml"));
-        m_server = std::make_unique<FeedServer>();
-        QVERIFY(m_server->listen());
-        m_statuses.clear();
-        m_logged.clear();
-        makeUpdate({StorageMode::Normal, QString(), folder()});
-    }
-
-    void cleanup()
-    {
-        m_update.reset();
-        m_server.reset();
-        m_catalogue.reset();
-        m_temp.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void anEcbUpdateSavesTheFileAndMergesTheRates_data()
     {
@@ -271,6 +132,18 @@ private slots:
         verifyNothingChanged(usd);
     }
 
+    void onlyWebAddressesAreFetched()
+    {
+        m_update->setFeedUrls({QUrl::fromLocalFile(QStringLiteral(
+                                   QUORVIX_TEST_DATA "/ecb/eurofxref-daily-2018-09-12.xml")),
+                               QUrl()});
+        const QString usd = usdDefinition();
+        QVERIFY(!run(RateFeed::Ecb));
+        QVERIFY2(m_update->failure().startsWith(QLatin1String("not a web address: file:")),
+                 qPrintable(m_update->failure()));
+        verifyNothingChanged(usd);
+    }
+
     void aRedirectIsFollowed()
     {
         m_server->setHandler([](const FeedRequest &request) {
@@ -299,129 +172,6 @@ private slots:
         QCOMPARE(asked, (QSet<QByteArray>{"/stats/eurofxref-daily.xml", "/1", "/2", "/3"}));
         QVERIFY2(m_update->failure().contains(QLatin1String("redirect"), Qt::CaseInsensitive),
                  qPrintable(m_update->failure()));
-        verifyNothingChanged(usd);
-    }
-
-    void anHttpsFeedIsFetchedOverTls()
-    {
-        QSslCertificate certificate;
-        const QSslConfiguration tls = serverTls(m_temp->path(), certificate);
-        if (certificate.isNull())
-            QSKIP("openssl made no certificate");
-        FeedServer secure;
-        QVERIFY(secure.listenTls(tls));
-        secure.answerAlways(FeedAnswer::xml(ecbPublication("2026-05-28")));
-        const TrustedCertificate trusted(certificate);
-        m_update->setFeedUrls({secure.url(QStringLiteral("/ecb.xml")), QUrl()});
-        QVERIFY(run(RateFeed::Ecb));
-        QCOMPARE(fileBytes(rateFile()), shippedFile("currencies.xml"));
-        QCOMPARE(secure.requests().size(), 1);
-    }
-
-    void anUntrustedCertificateFailsTheRequest()
-    {
-        QSslCertificate certificate;
-        const QSslConfiguration tls = serverTls(m_temp->path(), certificate);
-        if (certificate.isNull())
-            QSKIP("openssl made no certificate");
-        FeedServer secure;
-        QVERIFY(secure.listenTls(tls));
-        secure.answerAlways(FeedAnswer::xml(ecbPublication("2018-09-12")));
-        m_update->setFeedUrls({secure.url(QStringLiteral("/ecb.xml")), QUrl()});
-        const QString usd = usdDefinition();
-        QVERIFY(!run(RateFeed::Ecb));
-        QVERIFY2(m_update->failure().contains(QLatin1String("certificate"), Qt::CaseInsensitive),
-                 qPrintable(m_update->failure()));
-        QVERIFY(secure.requests().isEmpty());
-        verifyNothingChanged(usd);
-    }
-
-    void aRedirectFromHttpsToHttpIsNotFollowed()
-    {
-        QSslCertificate certificate;
-        const QSslConfiguration tls = serverTls(m_temp->path(), certificate);
-        if (certificate.isNull())
-            QSKIP("openssl made no certificate");
-        FeedServer secure;
-        QVERIFY(secure.listenTls(tls));
-        secure.answerAlways(
-            FeedAnswer::redirect(302, m_server->url(QStringLiteral("/ecb.xml")).toEncoded()));
-        m_server->answerAlways(FeedAnswer::xml(ecbPublication("2018-09-12")));
-        const TrustedCertificate trusted(certificate);
-        m_update->setFeedUrls({secure.url(QStringLiteral("/ecb.xml")), QUrl()});
-        const QString usd = usdDefinition();
-        QVERIFY(!run(RateFeed::Ecb));
-        QCOMPARE(secure.requests().size(), 1);
-        QVERIFY(m_server->requests().isEmpty());
-        QVERIFY2(m_update->failure().contains(QLatin1String("redirect"), Qt::CaseInsensitive),
-                 qPrintable(m_update->failure()));
-        verifyNothingChanged(usd);
-    }
-
-    void theFirstNyFrbRequestAsksForTheDayItStartsFrom()
-    {
-        m_server->answerAlways(FeedAnswer::xml(nyFrbPublication("2009-01-02")));
-        QVERIFY(run(RateFeed::NyFrb, QDate(2009, 1, 2)));
-        QCOMPARE(m_statuses.mid(0, 2), (QStringList{"Loading...", "Getting 2009-1-2"}));
-        QCOMPARE(m_server->requests().size(), 1);
-        const FeedRequest &request = m_server->requests().first();
-        QCOMPARE(request.path, QByteArray("/fxrates/FXtoXML.cfm"));
-        QCOMPARE(request.decodedQuery,
-                 QStringLiteral("FEXdate=2009-01-02 00:00:00.0&FEXtime=1200"));
-        QCOMPARE(request.header("Accept"), QByteArray("text/html, */*"));
-    }
-
-    void theNyFrbWalkGoesBackFromMondayToFriday()
-    {
-        const QDate friday(2026, 5, 29);
-        m_server->setHandler([friday](const FeedRequest &request) {
-            return FeedAnswer::xml(requestedDay(request) == friday ? nyFrbPublication("2026-05-29")
-                                                                   : nyFrbWithoutSeries());
-        });
-        QVERIFY(run(RateFeed::NyFrb, QDate(2026, 6, 1)));
-
-        QList<QDate> asked;
-        for (const FeedRequest &request : m_server->requests())
-            asked.append(requestedDay(request));
-        QCOMPARE(asked, (QList<QDate>{{2026, 6, 1}, {2026, 5, 31}, {2026, 5, 30}, friday}));
-        QStringList gettings = m_statuses;
-        gettings.removeIf([](const QString &s) { return !s.startsWith(QLatin1String("Getting")); });
-        QCOMPARE(gettings, (QStringList{"Getting 2026-6-1", "Getting 2026-5-31",
-                                        "Getting 2026-5-30", "Getting 2026-5-29"}));
-        QCOMPARE(m_update->status(), QStringLiteral("Done."));
-        QCOMPARE(m_logged, convertRateFeed(nyFrbPublication("2026-05-29")).log);
-        QCOMPARE(fileBytes(rateFile()), convertRateFeed(nyFrbPublication("2026-05-29")).document);
-
-        const Unit *yen =
-            unitById(*m_catalogue, QStringLiteral("currencies"), QStringLiteral("JPY"));
-        QVERIFY(closeTo(yen->factor(), 1 / 159.42L / 1.1654L, 1e-12L));
-        QCOMPARE(yen->time(), dayCountFromDate(friday));
-    }
-
-    void theNyFrbWalkEndsAfterTenDaysWithoutRates()
-    {
-        m_server->answerAlways(FeedAnswer::xml(nyFrbWithoutSeries()));
-        const QString usd = usdDefinition();
-        QVERIFY(!run(RateFeed::NyFrb, QDate(2026, 6, 1)));
-        QCOMPARE(m_server->requests().size(), RateUpdate::MaxNyFrbRequests);
-        QCOMPARE(requestedDay(m_server->requests().last()), QDate(2026, 5, 23));
-        QCOMPARE(m_update->failure(), QStringLiteral("no exchange rates in the answer"));
-        verifyNothingChanged(usd);
-    }
-
-    void theNyFrbWalkStopsAtAFailedRequest()
-    {
-        m_server->setHandler([](const FeedRequest &request) {
-            if (requestedDay(request) == QDate(2026, 5, 31))
-                return FeedAnswer::notFound();
-            return FeedAnswer::xml(requestedDay(request) == QDate(2026, 6, 1)
-                                       ? nyFrbWithoutSeries()
-                                       : nyFrbPublication("2026-05-29"));
-        });
-        const QString usd = usdDefinition();
-        QVERIFY(!run(RateFeed::NyFrb, QDate(2026, 6, 1)));
-        QCOMPARE(m_server->requests().size(), 2);
-        QCOMPARE(m_update->failure(), QStringLiteral("HTTP 404"));
         verifyNothingChanged(usd);
     }
 
