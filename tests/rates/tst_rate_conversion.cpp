@@ -282,6 +282,14 @@ private slots:
                  QUrl::fromPercentEncoding(query.toLatin1()));
     }
 
+    void aFeedAddressKeepsItsOwnQuery()
+    {
+        const QUrl url = nyFrbDayUrl(QUrl(QStringLiteral("http://127.0.0.1:9/fx?source=noon")),
+                                     QDate(2009, 1, 2));
+        QCOMPARE(QUrl::fromPercentEncoding(url.query(QUrl::FullyEncoded).toLatin1()),
+                 QStringLiteral("source=noon&FEXdate=2009-01-02 00:00:00.0&FEXtime=1200"));
+    }
+
     void theEnvironmentOverridesTheFeedAddresses()
     {
         qputenv("QUORVIX_ECB_URL", "http://127.0.0.1:9/ecb.xml");
