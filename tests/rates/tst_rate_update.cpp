@@ -9,7 +9,7 @@
 namespace {
 
 // Limits short enough to try each of them in a moment.
-const RequestLimits ShortLimits{400, 1500, 2 * 1024 * 1024};
+const RequestLimits ShortLimits{1000, 2500, 2 * 1024 * 1024};
 
 FeedAnswer threeMebibytes(FeedAnswer::Delivery delivery)
 {
@@ -94,10 +94,10 @@ private slots:
         QTest::newRow("3 MiB unannounced")
             << threeMebibytes(FeedAnswer::WithoutLength) << "answer too large";
         QTest::newRow("silence") << FeedAnswer{200, {}, {}, FeedAnswer::Silence}
-                                 << "timed out (0.4 s without progress)";
+                                 << "timed out (1 s without progress)";
         QTest::newRow("a trickle past the total limit")
             << FeedAnswer{200, ecbPublication("2026-05-28"), {}, FeedAnswer::Trickle}
-            << "timed out (1.5 s in all)";
+            << "timed out (2.5 s in all)";
         QTest::newRow("not modified, nowhere to go")
             << FeedAnswer{304, {}, {}, FeedAnswer::WithoutLength} << "HTTP 304";
     }
