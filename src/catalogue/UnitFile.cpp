@@ -214,6 +214,10 @@ void Catalogue::loadFromFile(const QString &fileName)
 
 void Catalogue::loadFromStream(QIODevice &stream)
 {
+    // The whole stream counts, wherever its position: a buffer just
+    // written is read from its first byte.
+    if (!stream.isSequential())
+        stream.seek(0);
     loadFromData(stream.readAll());
 }
 

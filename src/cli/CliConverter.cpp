@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/DataFolder.h"
+#include "cli/RateUpdateCommand.h"
 
 #include <QDate>
 #include <QDir>
@@ -325,10 +326,12 @@ int batch(const Catalogue &catalogue, const Options &options, CliStreams streams
 
 int RunCli(const QStringList &arguments, CliStreams streams)
 {
+    if (isRateUpdateCommand(arguments))
+        return runRateUpdateCommand(arguments, streams);
     try {
         const Options options = parseArguments(arguments);
         if (options.help) {
-            streams.out << Usage;
+            streams.out << Usage << RateUpdateUsage;
             return 0;
         }
         setDecimalSeparator(QLatin1Char('.'));

@@ -1,0 +1,61 @@
+// One GET of a rate feed document, with finite limits.
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Each limit ends a request as failed.
+struct RequestLimits
+{
+    int stallMsecs = 15000;            // without progress
+    int totalMsecs = 30000;            // in all
+    qint64 maxBytes = 2 * 1024 * 1024; // of the answer's body
+};
+
+// Sends "Accept: text/html, */*" and "User-Agent: Quorvix/<version>", never
+// through a proxy. Redirects are followed up to three times when they are
+// not less safe than the request; any other answer outside 2xx fails.
+class RateRequest : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RateRequest(QNetworkAccessManager &manager, QObject *parent = nullptr);
+    ~RateRequest() override;
+
+    // Starts a request; one runs at a time. Only http and https addresses
+    // are fetched.
+    void start(const QUrl &url, const RequestLimits &limits);
+    // Aborts the running request without reporting it.
+    void abort();
+    bool isRunning() const { return m_running; }
+
+signals:
+    // The answer's body, or the empty body and why the request failed:
+    // "HTTP <status>", the network error's text, "timed out (15 s without
+    // progress)", "timed out (30 s in all)" or "answer too large".
+    void finished(const QByteArray &body, const QString &failure);
+
+private:
+    void onMetaDataChanged();
+    void onReadyRead();
+    void onFinished();
+    // Aborts the reply; its end reports this cause.
+    void failWith(const QString &cause);
+    void finish(const QByteArray &body, const QString &failure);
+
+    QNetworkAccessManager &m_manager;
+    RequestLimits m_limits;
+    QPointer<QNetworkReply> m_reply;
+    QTimer m_deadline;
+    QByteArray m_body;
+    QString m_failure;
+    bool m_running = false;
+    quint64 m_generation = 0; // a start or abort makes earlier ends stale
+};

@@ -1,0 +1,101 @@
+// The setting of the update tests: a temporary user data folder holding an
+// old "currencies.xml", the shipped catalogue, a feed server on 127.0.0.1
+// and an update into that folder that records its statuses and rate lines.
+#pragma once
+
+#include "FeedServer.h"
+#include "RateFixtures.h"
+#include "catalogue/Catalogue.h"
+#include "common/EngineFixture.h"
+#include "rates/RateUpdate.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+inline const QByteArray OldFile = "<units><class ref=\"currencies\"></class></units>\r\n";
+
+class UpdateFixture
+{
+protected:
+    std::unique_ptr<QTemporaryDir> m_temp;
+    std::unique_ptr<Catalogue> m_catalogue;
+    std::unique_ptr<FeedServer> m_server;
+    std::unique_ptr<RateUpdate> m_update;
+    QStringList m_statuses;
+    QStringList m_logged;
+
+    QString folder() const { return m_temp->path() + QStringLiteral("/Quorvix/"); }
+    QString rateFile() const { return folder() + QStringLiteral("currencies.xml"); }
+
+    void makeUpdate(const RateFileLocation &location, const RequestLimits &limits = {})
+    {
+        m_update = std::make_unique<RateUpdate>(m_catalogue.get(), location);
+        m_update->setFeedUrls({m_server->url(QStringLiteral("/stats/eurofxref-daily.xml")),
+                               m_server->url(QStringLiteral("/fxrates/FXtoXML.cfm"))});
+        m_update->setLimits(limits);
+        QObject::connect(m_update.get(), &RateUpdate::statusChanged, m_update.get(),
+                         [this](const QString &status) { m_statuses.append(status); });
+        QObject::connect(m_update.get(), &RateUpdate::rateLogged, m_update.get(),
+                         [this](const QString &line) { m_logged.append(line); });
+    }
+
+    // Runs an update to its end; returns whether it succeeded.
+    bool run(RateFeed feed, QDate firstDay = QDate::currentDate())
+    {
+        QSignalSpy finished(m_update.get(), &RateUpdate::finished);
+        m_update->start(feed, firstDay);
+        if (!finished.wait(40000) || finished.size() != 1)
+            return false;
+        return finished.first().first().toBool();
+    }
+
+    QString usdDefinition() const
+    {
+        const Unit *usd =
+            unitById(*m_catalogue, QStringLiteral("currencies"), QStringLiteral("USD"));
+        return usd ? usd->definition() : QString();
+    }
+
+    void verifyNothingChanged(const QString &initialUsd)
+    {
+        QCOMPARE(fileBytes(rateFile()), OldFile);
+        QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("currencies.xml")});
+        QCOMPARE(usdDefinition(), initialUsd);
+        QVERIFY(m_logged.isEmpty());
+        QVERIFY(m_update->log().isEmpty());
+        QCOMPARE(m_update->rateCount(), 0);
+    }
+
+    // Called from init().
+    void setUp()
+    {
+        m_temp = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir(m_temp->path()).mkpath(QStringLiteral("Quorvix")));
+        QFile old(rateFile());
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(OldFile);
+        old.close();
+        m_catalogue = std::make_unique<Catalogue>();
+        m_catalogue->loadFromData(shippedFile("units.xml"));
+        m_catalogue->loadFromData(shippedFile("currencies.xml"));
+        m_server = std::make_unique<FeedServer>();
+        QVERIFY(m_server->listen());
+        m_statuses.clear();
+        m_logged.clear();
+        makeUpdate({StorageMode::Normal, QString(), folder()});
+    }
+
+    // Called from cleanup().
+    void tearDown()
+    {
+        m_update.reset();
+        m_server.reset();
+        m_catalogue.reset();
+        m_temp.reset();
+    }
+};

@@ -1,0 +1,96 @@
+// The NY FRB walk over HTTP against a server on 127.0.0.1: the days asked
+// for, their queries and progress texts, and where the walk stops.
+#include "UpdateFixture.h"
+#include "catalogue/DayCount.h"
+#include "rates/RateConverter.h"
+
+namespace {
+
+// The NY FRB day a request asked for.
+QDate requestedDay(const FeedRequest &request)
+{
+    const QString query = request.decodedQuery;
+    return QDate::fromString(query.mid(query.indexOf(QLatin1String("FEXdate=")) + 8, 10),
+                             QStringLiteral("yyyy-MM-dd"));
+}
+
+} // namespace
+
+class RateWalkTest : public QObject, protected UpdateFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    void theFirstNyFrbRequestAsksForTheDayItStartsFrom()
+    {
+        m_server->answerAlways(FeedAnswer::xml(nyFrbPublication("2009-01-02")));
+        QVERIFY(run(RateFeed::NyFrb, QDate(2009, 1, 2)));
+        QCOMPARE(m_statuses.mid(0, 2), (QStringList{"Loading...", "Getting 2009-1-2"}));
+        QCOMPARE(m_server->requests().size(), 1);
+        const FeedRequest &request = m_server->requests().first();
+        QCOMPARE(request.path, QByteArray("/fxrates/FXtoXML.cfm"));
+        QCOMPARE(request.decodedQuery,
+                 QStringLiteral("FEXdate=2009-01-02 00:00:00.0&FEXtime=1200"));
+        QCOMPARE(request.header("Accept"), QByteArray("text/html, */*"));
+    }
+
+    void theNyFrbWalkGoesBackFromMondayToFriday()
+    {
+        const QDate friday(2026, 5, 29);
+        m_server->setHandler([friday](const FeedRequest &request) {
+            return FeedAnswer::xml(requestedDay(request) == friday ? nyFrbPublication("2026-05-29")
+                                                                   : nyFrbWithoutSeries());
+        });
+        QVERIFY(run(RateFeed::NyFrb, QDate(2026, 6, 1)));
+
+        QList<QDate> asked;
+        for (const FeedRequest &request : m_server->requests())
+            asked.append(requestedDay(request));
+        QCOMPARE(asked, (QList<QDate>{{2026, 6, 1}, {2026, 5, 31}, {2026, 5, 30}, friday}));
+        QStringList gettings = m_statuses;
+        gettings.removeIf([](const QString &s) { return !s.startsWith(QLatin1String("Getting")); });
+        QCOMPARE(gettings, (QStringList{"Getting 2026-6-1", "Getting 2026-5-31",
+                                        "Getting 2026-5-30", "Getting 2026-5-29"}));
+        QCOMPARE(m_update->status(), QStringLiteral("Done."));
+        QCOMPARE(m_logged, convertRateFeed(nyFrbPublication("2026-05-29")).log);
+        QCOMPARE(fileBytes(rateFile()), convertRateFeed(nyFrbPublication("2026-05-29")).document);
+
+        const Unit *yen =
+            unitById(*m_catalogue, QStringLiteral("currencies"), QStringLiteral("JPY"));
+        QVERIFY(closeTo(yen->factor(), 1 / 159.42L / 1.1654L, 1e-12L));
+        QCOMPARE(yen->time(), dayCountFromDate(friday));
+    }
+
+    void theNyFrbWalkEndsAfterTenDaysWithoutRates()
+    {
+        m_server->answerAlways(FeedAnswer::xml(nyFrbWithoutSeries()));
+        const QString usd = usdDefinition();
+        QVERIFY(!run(RateFeed::NyFrb, QDate(2026, 6, 1)));
+        QCOMPARE(m_server->requests().size(), RateUpdate::MaxNyFrbRequests);
+        QCOMPARE(requestedDay(m_server->requests().last()), QDate(2026, 5, 23));
+        QCOMPARE(m_update->failure(), QStringLiteral("no exchange rates in the answer"));
+        verifyNothingChanged(usd);
+    }
+
+    void theNyFrbWalkStopsAtAFailedRequest()
+    {
+        m_server->setHandler([](const FeedRequest &request) {
+            if (requestedDay(request) == QDate(2026, 5, 31))
+                return FeedAnswer::notFound();
+            return FeedAnswer::xml(requestedDay(request) == QDate(2026, 6, 1)
+                                       ? nyFrbWithoutSeries()
+                                       : nyFrbPublication("2026-05-29"));
+        });
+        const QString usd = usdDefinition();
+        QVERIFY(!run(RateFeed::NyFrb, QDate(2026, 6, 1)));
+        QCOMPARE(m_server->requests().size(), 2);
+        QCOMPARE(m_update->failure(), QStringLiteral("HTTP 404"));
+        verifyNothingChanged(usd);
+    }
+};
+
+QTEST_GUILESS_MAIN(RateWalkTest)
+#include "tst_rate_walk.moc"

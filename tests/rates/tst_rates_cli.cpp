@@ -1,0 +1,196 @@
+// quorvix-cli --update-rates as a real process against a feed server on
+// 127.0.0.1, with the user's data folder in a temporary folder.
+#include "FeedServer.h"
+#include "RateFixtures.h"
+#include "rates/RateConverter.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int code;
+    QString out;
+    QString err;
+    qint64 msecs;
+};
+
+const QByteArray OldFile = "<units><class ref=\"currencies\"></class></units>\r\n";
+
+} // namespace
+
+class RatesCliTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_temp;
+    std::unique_ptr<FeedServer> m_server;
+
+    QString rateFile() const { return m_temp->filePath(QStringLiteral("Quorvix/currencies.xml")); }
+
+    // Runs quorvix-cli while this process's event loop serves the feeds.
+    Run runCli(const QStringList &arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_temp->path());
+        environment.insert(QStringLiteral("QUORVIX_ECB_URL"),
+                           m_server->url(QStringLiteral("/eurofxref-daily.xml")).toString());
+        environment.insert(QStringLiteral("QUORVIX_NYFRB_URL"),
+                           m_server->url(QStringLiteral("/FXtoXML.cfm")).toString());
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        QSignalSpy finished(&process, &QProcess::finished);
+        QElapsedTimer clock;
+        clock.start();
+        process.start(QStringLiteral(QUORVIX_BIN_DIR "/quorvix-cli"), arguments);
+        if (!process.waitForStarted())
+            return {-1, QString(), QStringLiteral("did not start"), 0};
+        process.closeWriteChannel();
+        if (!finished.wait(60000)) {
+            process.kill();
+            process.waitForFinished();
+            return {-2, QString(), QStringLiteral("did not finish"), clock.elapsed()};
+        }
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -3,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError()), clock.elapsed()};
+    }
+
+    void writeOldFile()
+    {
+        QVERIFY(QDir(m_temp->path()).mkpath(QStringLiteral("Quorvix")));
+        QFile old(rateFile());
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(OldFile);
+    }
+
+private slots:
+    void init()
+    {
+        m_temp = std::make_unique<QTemporaryDir>();
+        m_server = std::make_unique<FeedServer>();
+        QVERIFY(m_server->listen());
+    }
+
+    void cleanup()
+    {
+        m_server.reset();
+        m_temp.reset();
+    }
+
+    void anEcbUpdateSavesTheRatesThatTheConverterThenUses()
+    {
+        m_server->answerAlways(FeedAnswer::xml(ecbPublication("2018-09-12")));
+        const Run update = runCli({"--update-rates", "ecb"});
+        QCOMPARE(update.err, QString());
+        QCOMPARE(update.code, 0);
+        const QStringList log = convertRateFeed(ecbPublication("2018-09-12")).log;
+        QCOMPARE(log.size(), 32);
+        QCOMPARE(log.first(), QStringLiteral(" 1 EUR = 1.1585 USD  (2018-09-12)"));
+        QCOMPARE(update.out, log.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+
+        const QByteArray file = fileBytes(rateFile());
+        QCOMPARE(file.count("<unit "), 32);
+        QCOMPARE(file.count("<time>2018-09-12</time></unit>\r\n"), 32);
+
+        const Run convert = runCli({"1 EUR", "USD"});
+        QCOMPARE(convert.err, QString());
+        QCOMPARE(convert.out, QStringLiteral("1.1585\n"));
+        QCOMPARE(convert.code, 0);
+    }
+
+    void anNyFrbUpdateWalksBackFromTheGivenDay()
+    {
+        m_server->setHandler([](const FeedRequest &request) {
+            const bool friday =
+                request.decodedQuery.startsWith(QLatin1String("FEXdate=2026-05-29"));
+            return FeedAnswer::xml(friday ? nyFrbPublication("2026-05-29") : nyFrbWithoutSeries());
+        });
+        const Run update = runCli({"--update-rates", "nyfrb", "--date", "2026-06-01"});
+        QCOMPARE(update.err, QString());
+        QCOMPARE(update.code, 0);
+        QCOMPARE(update.out, QStringLiteral(" 1 EUR = 1.1654 USD  (2026-05-29)\n"
+                                            " 1 USD = 159.42 JPY  (2026-05-29)\n"
+                                            " 1 GBP = 1.3478 USD  (2026-05-29)\n"));
+        QCOMPARE(m_server->requests().size(), 4);
+        QCOMPARE(m_server->requests().first().decodedQuery,
+                 QStringLiteral("FEXdate=2026-06-01 00:00:00.0&FEXtime=1200"));
+        QCOMPARE(fileBytes(rateFile()), convertRateFeed(nyFrbPublication("2026-05-29")).document);
+
+        const Run convert = runCli({"1 GBP", "USD"});
+        QCOMPARE(convert.out, QStringLiteral("1.3478\n"));
+    }
+
+    void aFailedUpdateExitsWithItsCauseAndKeepsTheFile_data()
+    {
+        QTest::addColumn<FeedAnswer>("answer");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("not found") << FeedAnswer::notFound() << "HTTP 404";
+        QTest::newRow("no currencies")
+            << FeedAnswer::xml(ecbWithoutCurrencies()) << "no exchange rates in the answer";
+        QTest::newRow("3 MiB") << FeedAnswer::xml(QByteArray(3 * 1024 * 1024, 'x'))
+                               << "answer too large";
+        QTest::newRow("silence") << FeedAnswer{200, {}, {}, FeedAnswer::Silence}
+                                 << "timed out (15 s without progress)";
+    }
+
+    void aFailedUpdateExitsWithItsCauseAndKeepsTheFile()
+    {
+        QFETCH(FeedAnswer, answer);
+        QFETCH(QString, cause);
+        writeOldFile();
+        m_server->answerAlways(answer);
+        const Run update = runCli({"--update-rates", "ecb"});
+        QCOMPARE(update.code, 1);
+        QVERIFY2(update.err.contains(cause), qPrintable(update.err));
+        QCOMPARE(update.out, QString());
+        QVERIFY2(update.msecs < 35000, qPrintable(QString::number(update.msecs)));
+        QCOMPARE(fileBytes(rateFile()), OldFile);
+        QCOMPARE(QDir(m_temp->filePath(QStringLiteral("Quorvix"))).entryList(QDir::Files),
+                 QStringList{QStringLiteral("currencies.xml")});
+    }
+
+    void aMistakenCommandIsAUsageError_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("unknown feed") << QStringList{"--update-rates", "imf"};
+        QTest::newRow("no feed") << QStringList{"--update-rates"};
+        QTest::newRow("date for the ECB") << QStringList{"--update-rates=ecb", "--date=2026-06-01"};
+        QTest::newRow("no such day")
+            << QStringList{"--update-rates", "nyfrb", "--date", "2026-02-30"};
+        QTest::newRow("day unpadded")
+            << QStringList{"--update-rates", "nyfrb", "--date", "2026-6-1"};
+        QTest::newRow("with a conversion") << QStringList{"--update-rates", "ecb", "1 EUR"};
+    }
+
+    void aMistakenCommandIsAUsageError()
+    {
+        QFETCH(QStringList, arguments);
+        writeOldFile();
+        const Run run = runCli(arguments);
+        QCOMPARE(run.code, 2);
+        QVERIFY(run.err.startsWith(QLatin1String("quorvix-cli: ")));
+        QVERIFY(m_server->requests().isEmpty());
+        QCOMPARE(fileBytes(rateFile()), OldFile);
+    }
+
+    void theHelpNamesTheCommand()
+    {
+        const Run run = runCli({"--help"});
+        QCOMPARE(run.code, 0);
+        QVERIFY(run.out.contains(
+            QLatin1String("quorvix-cli --update-rates ecb|nyfrb [--date YYYY-MM-DD]")));
+        QVERIFY(run.out.contains(QLatin1String("QUORVIX_ECB_URL")));
+    }
+};
+
+QTEST_GUILESS_MAIN(RatesCliTest)
+#include "tst_rates_cli.moc"
