@@ -52,7 +52,10 @@ ChooseUnitDialog::ChooseUnitDialog(QWidget *parent)
 
 void ChooseUnitDialog::addUnit(const Unit *unit)
 {
-    auto *line = new QListWidgetItem(unit->displayName(), m_unitList);
+    // The category tells apart units of the same name in different ones.
+    const QString text =
+        unit->displayName() + QStringLiteral(" (") + unit->category()->name() + QLatin1Char(')');
+    auto *line = new QListWidgetItem(text, m_unitList);
     line->setData(UnitRole, QVariant::fromValue(unit));
 }
 

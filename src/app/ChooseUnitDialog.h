@@ -17,7 +17,8 @@ class ChooseUnitDialog : public QDialog
 public:
     explicit ChooseUnitDialog(QWidget *parent = nullptr);
 
-    // Adds a line showing the unit's display name and carrying the unit.
+    // Adds a line showing the unit's display name and its category, as in
+    // "tonne [t] (Mass)", and carrying the unit.
     void addUnit(const Unit *unit);
     // The unit carried by the selected line, or none.
     const Unit *selectedUnit() const;

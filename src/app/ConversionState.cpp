@@ -2,7 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 
-#include <cmath>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -27,6 +27,12 @@ const Unit *nextResolvedUnit(const Category *category, int after)
 {
     const int index = nextResolvedIndex(category, after);
     return index >= 0 ? category->unit(index) : nullptr;
+}
+
+bool containsDigit(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
 UnitCaption captionOf(const Unit *unit)
@@ -74,6 +80,16 @@ const Unit *ConversionState::firstUnitOf(const Category *category)
     return unit ? unit : category->unit(0);
 }
 
+const Unit *ConversionState::otherUnitOf(const Unit *unit)
+{
+    const Category *category = unit->category();
+    for (int i = nextResolvedIndex(category, -1); i >= 0; i = nextResolvedIndex(category, i)) {
+        if (category->unit(i) != unit)
+            return category->unit(i);
+    }
+    return firstUnitOf(category);
+}
+
 const Unit *ConversionState::secondUnitOf(const Category *category)
 {
     if (!category || category->count() == 0)
@@ -97,7 +113,7 @@ long double ConversionState::readField(const QString &text, const Unit *&own, co
         other = own;
     own = quantity.unit;
     if (own && !sameCategory(other, own)) {
-        other = firstUnitOf(own->category());
+        other = otherUnitOf(own);
         texts.mergeLater(applyCategory(own->category(), inputText, Rewrite::Converts));
     }
     return quantity.value;
@@ -115,8 +131,9 @@ FieldTexts ConversionState::outputEdited(const QString &outputText, const QStrin
 {
     FieldTexts texts;
     const long double value = readField(outputText, m_output, m_input, inputText, texts);
-    // Emptying the output field, or a zero, leaves the input as it is.
-    if (!std::isnan(value) && value != 0)
+    // Emptying the output field leaves the input as it is; any number,
+    // zero included, converts.
+    if (containsDigit(outputText))
         texts.input = unitValueToText(m_input, value);
     return texts;
 }
@@ -132,7 +149,7 @@ FieldTexts ConversionState::chooseInputUnit(const Unit *unit, const QString &inp
     const bool rewritten = quantity.unit != unit;
     const QString text = rewritten ? unitValueToText(quantity.unit, quantity.value) : inputText;
     if (!sameCategory(m_output, m_input))
-        m_output = firstUnitOf(m_input->category());
+        m_output = otherUnitOf(m_input);
     FieldTexts texts = inputEdited(text);
     if (rewritten && !texts.input)
         texts.input = text;
@@ -176,10 +193,19 @@ FieldTexts ConversionState::applyCategory(const Category *category, const QStrin
 
 FieldTexts ConversionState::swapUnits(const QString &inputText)
 {
-    const Quantity quantity = parseQuantity(inputText, m_output);
+    // A unit named in the text would stay the input unit and end up on both
+    // sides: the text first becomes its number in the input unit, as when
+    // the input unit is chosen.
+    FieldTexts texts;
+    QString text = inputText;
+    if (m_input && m_input->category()->findUnitInText(inputText).unit) {
+        const Quantity named = parseQuantity(inputText, m_input);
+        text = unitValueToText(named.unit, named.value);
+        texts.input = text;
+    }
+    const Quantity quantity = parseQuantity(text, m_output);
     std::swap(m_input, m_output);
     m_input = quantity.unit;
-    FieldTexts texts;
     if (m_output)
         texts.output = unitValueToText(m_output, quantity.value);
     return texts;
@@ -187,6 +213,9 @@ FieldTexts ConversionState::swapUnits(const QString &inputText)
 
 QVector<const Unit *> ConversionState::candidatesOnLeavingInput(const QString &inputText) const
 {
+    // TIE-BREAK: the category in view should win a tie between categories.
+    // Once the engine's search takes a preferred category, pass category()
+    // as its third argument here.
     return findUnitsInAllCategories(m_catalogue, inputText);
 }
 
@@ -197,7 +226,7 @@ FieldTexts ConversionState::inputLeft(const Unit *chosen, const QString &inputTe
     const Quantity quantity = parseQuantity(inputText, chosen);
     m_input = quantity.unit;
     if (!sameCategory(m_output, m_input))
-        m_output = firstUnitOf(m_input->category());
+        m_output = otherUnitOf(m_input);
     // The field keeps only the number, read in the unit it named.
     FieldTexts texts;
     texts.input = unitValueToText(m_input, quantity.value);

@@ -56,7 +56,8 @@ public:
 
     // The user changed a field's text. The text is read against the field's
     // unit; a unit it names becomes the field's unit, and one that is the
-    // other field's unit makes the two units trade places.
+    // other field's unit makes the two units trade places. An output text
+    // without digits (emptied) leaves the input text as it is.
     FieldTexts inputEdited(const QString &inputText);
     FieldTexts outputEdited(const QString &outputText, const QString &inputText);
 
@@ -67,7 +68,8 @@ public:
     // Makes a category current and converts the input text in it.
     FieldTexts chooseCategory(const Category *category, const QString &inputText);
     // Exchanges the two units; the input text's number reads in the new
-    // input unit.
+    // input unit. A unit named in the text goes first, as when the input
+    // unit is chosen, so that the two units never end up the same.
     FieldTexts swapUnits(const QString &inputText);
 
     // The units of any category that the input text names best when the
@@ -91,6 +93,10 @@ public:
     static const Unit *firstUnitOf(const Category *category);
     // Its second resolved unit when it has more than one, else its first.
     static const Unit *secondUnitOf(const Category *category);
+    // The first resolved unit of the unit's category other than the unit:
+    // the other field's unit after a change of category, so that the two
+    // differ whenever the category has two units or more.
+    static const Unit *otherUnitOf(const Unit *unit);
 
 private:
     // What the rewritten input text of applyCategory does: it converts as

@@ -26,6 +26,7 @@
 #include <QUrl>
 
 #include <exception>
+#include <functional>
 
 namespace {
 
@@ -207,8 +208,13 @@ void MainWindow::createMenus()
 void MainWindow::connectControls()
 {
     m_inputEdit->installEventFilter(this);
-    connect(m_inputEdit, &QLineEdit::textChanged, this, guarded([this] { onInputEdited(); }));
-    connect(m_outputEdit, &QLineEdit::textChanged, this, guarded([this] { onOutputEdited(); }));
+    connect(m_inputEdit, &QLineEdit::textChanged, this,
+            [this] { whileTyping(m_outputEdit, [this] { onInputEdited(); }); });
+    connect(m_outputEdit, &QLineEdit::textChanged, this,
+            [this] { whileTyping(m_inputEdit, [this] { onOutputEdited(); }); });
+    // Enter in the input field looks for the unit as leaving it does.
+    connect(m_inputEdit, &QLineEdit::returnPressed, this,
+            [this] { whileTyping(m_outputEdit, [this] { onInputLeft(); }); });
     connect(m_swapButton, &QToolButton::clicked, this, guarded([this] { swapUnits(); }));
     connect(m_categoryButton, &QToolButton::clicked, this, [this] { openCategoryMenu(); });
     connect(m_inputUnitButton, &QToolButton::clicked, this, [this] { openInputUnitMenu(); });
@@ -269,7 +275,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
             reason != Qt::MenuBarFocusReason)
-            guarded([this] { onInputLeft(); })();
+            whileTyping(m_outputEdit, [this] { onInputLeft(); });
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -280,6 +286,25 @@ void MainWindow::showError(const QString &message)
     if (title.isEmpty())
         title = windowTitle();
     QMessageBox::critical(this, title, message);
+}
+
+void MainWindow::whileTyping(QLineEdit *resultField, const std::function<void()> &handler)
+{
+    QString message;
+    try {
+        handler();
+        return;
+    } catch (const Error &error) {
+        message = error.message();
+    } catch (const std::exception &error) {
+        message = QString::fromUtf8(error.what());
+    }
+    {
+        const QScopedValueRollback<bool> updating(m_updating, true);
+        resultField->clear();
+    }
+    updateDisplay();
+    m_statusBar->showMessage(message);
 }
 
 void MainWindow::onInputEdited()
@@ -331,16 +356,24 @@ void MainWindow::chooseCategory(const Category *category)
 
 void MainWindow::applyTexts(const FieldTexts &texts)
 {
+    // A field written from code shows the start of its number: a long
+    // fraction must not hide its leading digits.
+    const auto write = [](QLineEdit *edit, const QString &text) {
+        edit->setText(text);
+        edit->setCursorPosition(0);
+    };
     {
         const QScopedValueRollback<bool> updating(m_updating, true);
         if (texts.input)
-            m_inputEdit->setText(*texts.input);
+            write(m_inputEdit, *texts.input);
         if (texts.output)
-            m_outputEdit->setText(*texts.output);
+            write(m_outputEdit, *texts.output);
     }
     if (texts.categoryApplied)
         rebuildEditUnitMenus();
     updateDisplay();
+    // The texts read: an error shown while typing is over.
+    m_statusBar->clearMessage();
 }
 
 void MainWindow::rebuildEditUnitMenus()

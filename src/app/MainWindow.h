@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -73,8 +74,13 @@ private:
     void applyTexts(const FieldTexts &texts);
     void rebuildEditUnitMenus();
 
-    // A handler for a connection: runs it and shows the message of any
-    // error it raises in the error box.
+    // Runs a handler of the user's typing. Typing is never interrupted: an
+    // error shows in the status bar, with the field that shows the result
+    // emptied, until the next text that reads.
+    void whileTyping(QLineEdit *resultField, const std::function<void()> &handler);
+    // A handler for a connection of a deliberate action (a button, a menu
+    // command, closing): runs it and shows the message of any error it
+    // raises in the error box.
     template <typename... Args, typename Handler> auto guarded(Handler handler);
     void showError(const QString &message);
 

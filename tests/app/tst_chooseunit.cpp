@@ -114,11 +114,11 @@ void TestChooseUnit::okEnterAndDoubleClickAcceptWhileCloseAndEscapeCancel()
 
 void TestChooseUnit::equalDisplayNamesAreTakenByTheUnitTheirLineCarries()
 {
-    // The same name and abbreviation in two categories.
+    // The same name and abbreviation in two categories of the same name.
     auto catalogue = catalogueFrom(R"(<units>
       <class id="a"><name>A</name>
         <unit id="x"><name>thing</name><abbr>th</abbr><definition>1</definition><base/></unit></class>
-      <class id="b"><name>B</name>
+      <class id="b"><name>A</name>
         <unit id="x"><name>thing</name><abbr>th</abbr><definition>1</definition><base/></unit></class>
     </units>)");
     const Unit *first = unitById(*catalogue, "a", "x");
@@ -191,7 +191,8 @@ void TestChooseUnit::choosingOffersTheCandidatesWithTheFirstSelected()
     });
     const Unit *result = ChooseUnitDialog::choose({minute, arcminute});
     QVERIFY(answer.answered());
-    QCOMPARE(lines, (QStringList{"minute [min]", "arcminute [min]"}));
+    // Each line names the unit's category.
+    QCOMPARE(lines, (QStringList{"minute [min] (Time)", "arcminute [min] (Angle)"}));
     QCOMPARE(selected, 0);
     QCOMPARE(result, chosen.isEmpty() ? nullptr : unitById(*m_catalogue, chosen));
 }

@@ -167,8 +167,10 @@ void TestConversionState::readingTheOutputConvertsBackIntoTheInputUnit_data()
         QTest::newRow(name) << units << QString(text) << input << after;
     };
     row("number", {"m", "ft"}, "2", "0.6096", {"m", "ft"});
-    row("zero leaves the input", {"m", "ft"}, "0", std::nullopt, {"m", "ft"});
+    row("zero converts", {"m", "ft"}, "0", "0", {"m", "ft"});
+    row("the offset's zero converts", {"K", "degC"}, "-273.15", "0", {"K", "degC"});
     row("empty leaves the input", {"m", "ft"}, "", std::nullopt, {"m", "ft"});
+    row("a text without digits leaves the input", {"m", "ft"}, "ft", std::nullopt, {"m", "ft"});
     row("the input unit typed trades places", {"ch", "ft"}, "1 ch", "66", {"ft", "ch"});
 }
 
@@ -249,29 +251,37 @@ void TestConversionState::choosingACategoryStartsWithItsFirstTwoUnits_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("category");
+    QTest::addColumn<std::optional<QString>>("input"); // none: the input stays
     QTest::addColumn<QString>("output");
     QTest::addColumn<QStringList>("after");
 
     const auto row = [](const char *name, const char *text, const char *category,
-                        const char *output, const QStringList &after) {
-        QTest::newRow(name) << QString(text) << QString(category) << QString(output) << after;
+                        std::optional<QString> input, const char *output,
+                        const QStringList &after) {
+        QTest::newRow(name) << QString(text) << QString(category) << input << QString(output)
+                            << after;
     };
-    row("another category", "3", "mass", "0.003", {"g", "kg"});
-    row("the same category keeps the units", "3", "length", "9.84251968503937", {"m", "ft"});
-    row("an offset unit second", "", "temperature", "-273.15", {"K", "degC"});
+    row("another category", "3", "mass", std::nullopt, "0.003", {"g", "kg"});
+    row("the same category keeps the units", "3", "length", std::nullopt, "9.84251968503937",
+        {"m", "ft"});
+    row("an offset unit second", "", "temperature", std::nullopt, "-273.15", {"K", "degC"});
+    // The text's number now reads in the first unit, and the output unit is
+    // another one.
+    row("a unit of the category named in the text", "5 kg", "mass", "5", "0.005", {"g", "kg"});
 }
 
 void TestConversionState::choosingACategoryStartsWithItsFirstTwoUnits()
 {
     QFETCH(QString, text);
     QFETCH(QString, category);
+    QFETCH(std::optional<QString>, input);
     QFETCH(QString, output);
     QFETCH(QStringList, after);
 
     ConversionState state = stateWith({"m", "ft"});
     const FieldTexts texts = state.chooseCategory(m_catalogue->findCategory(category), text);
     QVERIFY(texts.categoryApplied);
-    QVERIFY(!texts.input);
+    QCOMPARE(texts.input, input);
     QCOMPARE(texts.output, std::optional<QString>(output));
     compareUnits(state, after);
     QCOMPARE(state.category(), m_catalogue->findCategory(category));
@@ -279,25 +289,36 @@ void TestConversionState::choosingACategoryStartsWithItsFirstTwoUnits()
 
 void TestConversionState::swappingExchangesTheUnitsAndKeepsTheInputText_data()
 {
+    QTest::addColumn<QStringList>("units");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<QString>>("input"); // none: the input stays
     QTest::addColumn<QString>("output");
 
-    QTest::newRow("number") << "10"
-                            << "3.048";
-    QTest::newRow("empty") << ""
-                           << "0";
+    const auto row = [](const char *name, const QStringList &units, const char *text,
+                        std::optional<QString> input, const char *output) {
+        QTest::newRow(name) << units << QString(text) << input << QString(output);
+    };
+    row("number", {"m", "ft"}, "10", std::nullopt, "3.048");
+    row("empty", {"m", "ft"}, "", std::nullopt, "0");
+    // A named unit becomes the number in the input unit first: the units
+    // never end up the same.
+    row("the input unit named", {"ft", "m"}, "5 ft", "5", "16.4041994750656");
+    row("another unit named", {"ch", "ft"}, "2 ch", "2", "0.0303030303030303");
+    row("two parts", {"ft", "m"}, "5 ft 3 in", "5.25", "17.2244094488189");
 }
 
 void TestConversionState::swappingExchangesTheUnitsAndKeepsTheInputText()
 {
+    QFETCH(QStringList, units);
     QFETCH(QString, text);
+    QFETCH(std::optional<QString>, input);
     QFETCH(QString, output);
 
-    ConversionState state = stateWith({"m", "ft"});
+    ConversionState state = stateWith(units);
     const FieldTexts texts = state.swapUnits(text);
-    QVERIFY(!texts.input);
+    QCOMPARE(texts.input, input);
     QCOMPARE(texts.output, std::optional<QString>(output));
-    compareUnits(state, {"ft", "m"});
+    compareUnits(state, {units.at(1), units.at(0)});
 }
 
 void TestConversionState::leavingTheInputLooksForUnitsOfEveryCategory_data()
@@ -337,6 +358,11 @@ void TestConversionState::leavingTheInputWithAChosenUnitKeepsOnlyTheNumber_data(
                             << after;
     };
     row("mass", "5 kg", "kg", "5", "5000", {"kg", "g"});
+    // The chosen unit comes first in its category: the output unit is the
+    // next one, never the same.
+    row("the first unit of its category", "5 g", "g", "5", "0.005", {"g", "kg"});
+    row("the first unit of a two-unit category", "5 s", "s", "5", "0.0833333333333333",
+        {"s", "min"});
     row("angle", "5 min", "arcmin", "5", "0.125", {"arcmin", "deg"});
     row("the same category keeps the output unit", "2 ch", "ch", "2", "132", {"ch", "ft"});
 }

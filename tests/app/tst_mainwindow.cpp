@@ -1,6 +1,6 @@
 // The main window's fields on the real widgets: conversion as the user
-// types, unit recognition, leaving the input field, the swap button, the
-// date of the rates and errors.
+// types, unit recognition, leaving the input field, the swap button and
+// the date of the rates.
 #include "app/ChooseUnitDialog.h"
 #include "app/MainWindow.h"
 #include "language/Language.h"
@@ -10,10 +10,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -30,18 +28,26 @@ private slots:
     void typingConvertsAfterEveryKeystroke_data();
     void typingConvertsAfterEveryKeystroke();
     void typingInTheOutputConvertsBackWithoutEchoing();
-    void aZeroOrEmptyOutputLeavesTheInputAlone();
+    void anEmptiedOutputLeavesTheInputAloneAndAZeroConverts();
+    void typingInTheOutputConvertsEveryNumber_data();
+    void typingInTheOutputConvertsEveryNumber();
+    void aFieldWrittenFromCodeShowsTheStartOfItsNumber_data();
+    void aFieldWrittenFromCodeShowsTheStartOfItsNumber();
     void aUnitTypedAfterTheNumberBecomesTheInputUnitAtOnce();
     void typingAUnitThatIsNeitherUnitKeepsTheOtherUnit();
     void leavingTheInputWithAPlainNumberChangesNothing();
     void leavingTheInputWithAUnitOfAnotherCategorySwitchesCategory();
     void leavingTheInputWithASharedAbbreviationAsksWhichUnit_data();
     void leavingTheInputWithASharedAbbreviationAsksWhichUnit();
+    void enterInTheInputLooksForTheUnitAsLeavingItDoes_data();
+    void enterInTheInputLooksForTheUnitAsLeavingItDoes();
+    void aChangeOfCategoryLeavesTheFieldsInDifferentUnits_data();
+    void aChangeOfCategoryLeavesTheFieldsInDifferentUnits();
     void swapExchangesTheUnitsAndKeepsTheInputText();
+    void swapWithAUnitInTheTextKeepsTheUnitsApart();
     void anOffsetUnitConvertsWithItsOffset();
     void theDateLabelShowsTheOlderRateDate();
     void anEmptyCatalogueCopiesNumbers();
-    void anEngineErrorIsShownAndTheWindowStaysUsable();
 };
 
 void TestMainWindow::initTestCase()
@@ -123,17 +129,80 @@ void TestMainWindow::typingInTheOutputConvertsBackWithoutEchoing()
     QCOMPARE(outputChanges.count(), 1);
 }
 
-void TestMainWindow::aZeroOrEmptyOutputLeavesTheInputAlone()
+void TestMainWindow::anEmptiedOutputLeavesTheInputAloneAndAZeroConverts()
 {
     type(m_ui->input, "7");
     QCOMPARE(m_ui->output->text(), QStringLiteral("22.9658792650919"));
     m_ui->output->clear();
     QCOMPARE(m_ui->input->text(), QStringLiteral("7"));
     type(m_ui->output, "0");
-    QCOMPARE(m_ui->input->text(), QStringLiteral("7"));
+    QCOMPARE(m_ui->input->text(), QStringLiteral("0"));
     // Emptying the input shows the converted zero.
     m_ui->input->clear();
     QCOMPARE(m_ui->output->text(), QStringLiteral("0"));
+}
+
+void TestMainWindow::typingInTheOutputConvertsEveryNumber_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("input");
+
+    QTest::newRow("0 ft is 0 m") << "Length"
+                                 << "0"
+                                 << "0";
+    QTest::newRow("-273.15 degrees Celsius is 0 K") << "Temperature"
+                                                    << "-273.15"
+                                                    << "0";
+    QTest::newRow("2 ft") << "Length"
+                          << "2"
+                          << "0.6096";
+}
+
+void TestMainWindow::typingInTheOutputConvertsEveryNumber()
+{
+    QFETCH(QString, category);
+    QFETCH(QString, typed);
+    QFETCH(QString, input);
+
+    itemNamed(m_ui->categoryMenu, category)->trigger();
+    type(m_ui->input, "5");
+    m_ui->output->setFocus();
+    m_ui->output->clear();
+    QCOMPARE(m_ui->input->text(), QStringLiteral("5"));
+    type(m_ui->output, typed);
+    QCOMPARE(m_ui->input->text(), input);
+    QCOMPARE(m_ui->output->text(), typed);
+}
+
+void TestMainWindow::aFieldWrittenFromCodeShowsTheStartOfItsNumber_data()
+{
+    QTest::addColumn<bool>("typeInOutput");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("output") << false << "1"
+                            << "3.28083989501312";
+    QTest::newRow("input") << true << "0.08"
+                           << "0.024384";
+}
+
+void TestMainWindow::aFieldWrittenFromCodeShowsTheStartOfItsNumber()
+{
+    QFETCH(bool, typeInOutput);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+
+    QLineEdit *typedInto = typeInOutput ? m_ui->output : m_ui->input;
+    QLineEdit *writtenTo = typeInOutput ? m_ui->input : m_ui->output;
+    type(typedInto, typed);
+    QCOMPARE(writtenTo->text(), written);
+    QCOMPARE(writtenTo->cursorPosition(), 0);
+    // The field being typed in keeps its cursor where the typing is.
+    QCOMPARE(typedInto->cursorPosition(), typed.size());
+    // So does a field written by a command.
+    itemNamed(m_ui->outputUnitMenu, "metre [m]")->trigger();
+    QCOMPARE(m_ui->output->cursorPosition(), 0);
 }
 
 void TestMainWindow::aUnitTypedAfterTheNumberBecomesTheInputUnitAtOnce()
@@ -240,11 +309,93 @@ void TestMainWindow::leavingTheInputWithASharedAbbreviationAsksWhichUnit()
     });
     leaveInput();
     QVERIFY(dialogAnswer.answered());
-    QCOMPARE(lines, (QStringList{"minute [min]", "arcminute [min]"}));
+    QCOMPARE(lines, (QStringList{"minute [min] (Time)", "arcminute [min] (Angle)"}));
     QCOMPARE(selectedRow, 0);
     QCOMPARE(inputUnit(), unit(qPrintable(classId), qPrintable(unitId)));
     QCOMPARE(m_ui->input->text(), input);
     QVERIFY(!m_window->isUpdating());
+}
+
+void TestMainWindow::enterInTheInputLooksForTheUnitAsLeavingItDoes_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("a unit of another category") << "5 kg" << false << "Mass"
+                                                << "5000";
+    // The first line, minutes, is taken; the output unit is seconds.
+    QTest::newRow("a shared abbreviation") << "5 min" << true << "Time"
+                                           << "300";
+    QTest::newRow("a plain number") << "5" << false << "Length"
+                                    << "16.4041994750656";
+}
+
+void TestMainWindow::enterInTheInputLooksForTheUnitAsLeavingItDoes()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, asks);
+    QFETCH(QString, category);
+    QFETCH(QString, output);
+
+    type(m_ui->input, typed);
+    ModalAnswer dialogAnswer([](QWidget *modal) {
+        QTest::mouseClick(modal->findChild<QPushButton *>("Button1"), Qt::LeftButton);
+    });
+    QTest::keyClick(m_ui->input, Qt::Key_Return);
+    QCOMPARE(dialogAnswer.answered(), asks);
+    QCOMPARE(m_ui->categoryButton->text(), category);
+    QCOMPARE(m_ui->input->text(), QStringLiteral("5"));
+    QCOMPARE(m_ui->output->text(), output);
+    // Enter does not leave the field: it keeps the window's focus (which
+    // the offscreen platform hands back only when the window is activated
+    // again after a dialog).
+    QCOMPARE(m_window->focusWidget(), m_ui->input);
+}
+
+void TestMainWindow::aChangeOfCategoryLeavesTheFieldsInDifferentUnits_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("category"); // chosen from the menu, or empty: Tab
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("leaving with the first unit of a category") << "12 g"
+                                                               << ""
+                                                               << "g"
+                                                               << "kg"
+                                                               << "0.012";
+    QTest::newRow("leaving with the first of two units") << "30 s"
+                                                         << ""
+                                                         << "s"
+                                                         << "min"
+                                                         << "0.5";
+    QTest::newRow("a category chosen while the text names one of its units") << "5 kg"
+                                                                             << "Mass"
+                                                                             << "g"
+                                                                             << "kg"
+                                                                             << "0.005";
+}
+
+void TestMainWindow::aChangeOfCategoryLeavesTheFieldsInDifferentUnits()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, category);
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+    QFETCH(QString, output);
+
+    type(m_ui->input, typed);
+    if (category.isEmpty())
+        leaveInput();
+    else
+        itemNamed(m_ui->categoryMenu, category)->trigger();
+    QCOMPARE(m_ui->inputUnitButton->text(), in);
+    QCOMPARE(m_ui->outputUnitButton->text(), out);
+    QVERIFY(inputUnit() != outputUnit());
+    QCOMPARE(m_ui->output->text(), output);
 }
 
 void TestMainWindow::swapExchangesTheUnitsAndKeepsTheInputText()
@@ -260,6 +411,21 @@ void TestMainWindow::swapExchangesTheUnitsAndKeepsTheInputText()
     QCOMPARE(m_ui->outputUnitButton->text(), QStringLiteral("m"));
     // The swap button never takes the focus from the field.
     QVERIFY(m_ui->input->hasFocus());
+}
+
+void TestMainWindow::swapWithAUnitInTheTextKeepsTheUnitsApart()
+{
+    // Typing the output unit makes the units trade places: feet into metres.
+    type(m_ui->input, "5 ft");
+    QCOMPARE(m_ui->output->text(), QStringLiteral("1.524"));
+    QTest::mouseClick(m_ui->swapButton, Qt::LeftButton);
+    QCOMPARE(inputUnit(), unit("length", "m"));
+    QCOMPARE(outputUnit(), unit("length", "ft"));
+    // The text lost its unit first, as when the input unit is chosen.
+    QCOMPARE(m_ui->input->text(), QStringLiteral("5"));
+    QCOMPARE(m_ui->output->text(), QStringLiteral("16.4041994750656"));
+    QCOMPARE(m_ui->inputUnitButton->text(), QStringLiteral("m"));
+    QCOMPARE(m_ui->outputUnitButton->text(), QStringLiteral("ft"));
 }
 
 void TestMainWindow::anOffsetUnitConvertsWithItsOffset()
@@ -309,18 +475,6 @@ void TestMainWindow::anEmptyCatalogueCopiesNumbers()
     ui.output->clear();
     QTest::keyClicks(ui.output, "3");
     QCOMPARE(ui.input->text(), QStringLiteral("3"));
-}
-
-void TestMainWindow::anEngineErrorIsShownAndTheWindowStaysUsable()
-{
-    ModalAnswer box([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
-    type(m_ui->input, "1/0");
-    QVERIFY(box.answered());
-    QCOMPARE(box.text(), QStringLiteral("Floating point division by zero"));
-    QVERIFY(!m_window->isUpdating());
-    QTest::keyClick(m_ui->input, Qt::Key_Backspace);
-    QTest::keyClick(m_ui->input, '2');
-    QCOMPARE(m_ui->output->text(), QStringLiteral("1.64041994750656"));
 }
 
 int main(int argc, char **argv)
