@@ -1,21 +1,25 @@
 #include "app/ChooseUnitDialog.h"
 
 #include "catalogue/Catalogue.h"
+#include "controls/DesignLayout.h"
 #include "language/Translate.h"
 
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
+
+#include <array>
 
 namespace {
 
 constexpr int UnitRole = Qt::UserRole;
 
-int Scaled(int pixels, qreal dpi)
-{
-    return qRound(pixels * dpi / 96.0);
-}
+// Client area and controls at 96 dpi.
+constexpr QSize ClientSize(309, 169);
+constexpr std::array<DesignPlacement, 2> Design{{
+    {"ListBox1", 0, {8, 8, 289, 121}},
+    {"Button1", 3000, {224, 136, 75, 25}},
+}};
 
 } // namespace
 
@@ -26,59 +30,60 @@ ChooseUnitDialog::ChooseUnitDialog(QWidget *parent)
     setObjectName(QStringLiteral("ChooseUnitForm"));
     setWindowTitle(QStringLiteral("Choose Unit"));
     SetTag(this, 5200);
-    const qreal dpi = screen() ? screen()->logicalDotsPerInchX() : 96.0;
-    const auto place = [dpi](QWidget *widget, int left, int top, int width, int height) {
-        widget->setGeometry(Scaled(left, dpi), Scaled(top, dpi), Scaled(width, dpi),
-                            Scaled(height, dpi));
-    };
-    setFixedSize(Scaled(309, dpi), Scaled(169, dpi));
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(232, 240, 255));
     setPalette(background);
 
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    place(ListBox1, 8, 8, 289, 121);
+    m_unitList = new QListWidget(this);
+    m_unitList->setObjectName(QStringLiteral("ListBox1"));
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("Button1"));
+    m_okButton->setDefault(true);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    SetTag(Button1, 3000);
-    Button1->setDefault(true);
-    place(Button1, 224, 136, 75, 25);
+    const qreal dpi = logicalDpi(this);
+    setFixedSize(scaledFromDesign(ClientSize.width(), dpi),
+                 scaledFromDesign(ClientSize.height(), dpi));
+    applyDesignLayout(this, Design, dpi);
 
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_unitList, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 }
 
-void ChooseUnitDialog::AddUnit(const Unit *unit)
+void ChooseUnitDialog::addUnit(const Unit *unit)
 {
-    auto *line = new QListWidgetItem(unit->displayName(), ListBox1);
-    line->setData(UnitRole, QVariant::fromValue(reinterpret_cast<quintptr>(unit)));
+    // The category tells apart units of the same name in different ones.
+    const QString text =
+        unit->displayName() + QStringLiteral(" (") + unit->category()->name() + QLatin1Char(')');
+    auto *line = new QListWidgetItem(text, m_unitList);
+    line->setData(UnitRole, QVariant::fromValue(unit));
 }
 
-const Unit *ChooseUnitDialog::SelectedUnit() const
+const Unit *ChooseUnitDialog::selectedUnit() const
 {
-    const QListWidgetItem *line = ListBox1->currentItem();
+    const QListWidgetItem *line = m_unitList->currentItem();
     if (!line || !line->isSelected())
         return nullptr;
-    return reinterpret_cast<const Unit *>(line->data(UnitRole).value<quintptr>());
+    return line->data(UnitRole).value<const Unit *>();
 }
 
-void ChooseUnitDialog::ListBox1DblClick()
+const Unit *ChooseUnitDialog::choose(const QVector<const Unit *> &candidates)
 {
-    accept();
+    ChooseUnitDialog dialog;
+    for (const Unit *candidate : candidates)
+        dialog.addUnit(candidate);
+    dialog.m_unitList->setCurrentRow(0);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return dialog.selectedUnit();
 }
 
 void ChooseUnitDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void ChooseUnitDialog::FormShow()
-{
+    // Restoring from the task bar is a spontaneous show: not a new showing.
+    if (event->spontaneous())
+        return;
     TranslateForm(this);
-    ListBox1->setFocus();
+    m_unitList->setFocus();
 }

@@ -1,8 +1,10 @@
-// The unit-choice dialog: picks one of several units that a typed text
-// names equally well.
+// The unit-choice dialog "ChooseUnitForm": picks one of several units that
+// a typed text names equally well. Each line of its list carries its unit;
+// OK, Enter and a double-click accept the selected line.
 #pragma once
 
 #include <QDialog>
+#include <QVector>
 
 class QListWidget;
 class QPushButton;
@@ -15,19 +17,21 @@ class ChooseUnitDialog : public QDialog
 public:
     explicit ChooseUnitDialog(QWidget *parent = nullptr);
 
-    QListWidget *ListBox1 = nullptr;
-    QPushButton *Button1 = nullptr;
-
-    // Adds a line showing the unit's display name and carrying the unit.
-    void AddUnit(const Unit *unit);
+    // Adds a line showing the unit's display name and its category, as in
+    // "tonne [t] (Mass)", and carrying the unit.
+    void addUnit(const Unit *unit);
     // The unit carried by the selected line, or none.
-    const Unit *SelectedUnit() const;
+    const Unit *selectedUnit() const;
 
-    void ListBox1DblClick();
+    // Shows the dialog modally with one line per candidate, the first one
+    // selected; the unit of the accepted line, or none when the dialog was
+    // closed otherwise.
+    static const Unit *choose(const QVector<const Unit *> &candidates);
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void FormShow();
+    QListWidget *m_unitList = nullptr;
+    QPushButton *m_okButton = nullptr;
 };

@@ -1,29 +1,28 @@
-// The main window: two quantity fields, each with its unit, converting into
-// each other as the user types; the category and unit menus; the main menu.
+// The main window "Form1": two quantity fields, each with its unit,
+// converting into each other as the user types. The window composes the
+// parts that do the work: the conversion state (the units and the rules of
+// the fields), the main menu, the category and unit menus, and the shared
+// controls; it connects them and shows the state.
 #pragma once
 
-#include <QMainWindow>
-#include <QString>
+#include "app/ConversionState.h"
+#include "app/UnitMenuBuilder.h"
+#include "controls/DialogFont.h"
 
+#include <QMainWindow>
+
+#include <array>
 #include <functional>
 
-class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QStatusBar;
 class QToolButton;
-class Unit;
-class Category;
 class Catalogue;
-class UnitGroup;
+class MainMenu;
 class AppSettings;
 struct AppContext;
-
-// The system's message font, which the dialogs take over. The height is in
-// the negative-pixel convention: -11 is a character height of 11 pixels.
-extern QString DialogFontName;
-extern int DialogFontHeight;
 
 class MainWindow : public QMainWindow
 {
@@ -36,70 +35,16 @@ public:
                QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    using UnitHandler = void (MainWindow::*)(QAction *item);
+    const ConversionState &state() const { return m_state; }
+    // True while the window writes into its own fields.
+    bool isUpdating() const { return m_updating; }
+    // The font the window took over from the system, for the dialogs it
+    // opens.
+    const DialogFont &dialogFont() const { return m_dialogFont; }
 
-    // Controls, named as in the window's design.
-    QLabel *Label2 = nullptr;
-    QToolButton *SetUnitClass = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    QToolButton *ChangeInUnit = nullptr;
-    QLabel *LabelInUnit = nullptr;
-    QLabel *Label1 = nullptr;
-    QLineEdit *Edit2 = nullptr;
-    QToolButton *ChangeOutUnit = nullptr;
-    QLabel *LabelOutUnit = nullptr;
-    QToolButton *SpeedButton1 = nullptr;
-    QLabel *LabelTime = nullptr;
-    QStatusBar *StatusBar1 = nullptr;
-    QLabel *StatusPanel[4] = {};
-
-    // Main menu.
-    QMenu *File1 = nullptr;
-    QAction *Exit1 = nullptr;
-    QMenu *Edit3 = nullptr;
-    QMenu *SelectUnitClass1 = nullptr;
-    QMenu *SelectInputUnit = nullptr;
-    QMenu *SelectOutputUnit = nullptr;
-    QMenu *Help1 = nullptr;
-    QAction *Homepage1 = nullptr;
-
-    // Pop-up menus of the three buttons.
-    QMenu *PopupMenu1 = nullptr;
-    QMenu *PopupMenuInUnit = nullptr;
-    QMenu *PopupMenuOutUnit = nullptr;
-
-    const Unit *InUnit() const { return FInUnit; }
-    const Unit *OutUnit() const { return FOutUnit; }
-    bool Updating() const { return FUpdating; }
-
-    // Conversion fields. These raise the engine's errors; the connections to
-    // the widgets show them in the error box.
-    void Edit1Change();
-    void Edit2Change();
-    void Edit1Exit();
-    void SpeedButton1Click();
-    void SetInUnit(QAction *item);
-    void SetOutUnit(QAction *item);
-    void ApplyUnitClass(const Category *unitClass);
-    void UpdateDisplay();
-    QString unitValueToText(const Unit *unit, long double value) const;
-
-    // Category and unit menus.
-    void BuildUnitClassMenu(QMenu *parent);
-    void BuildUnitMenu(QMenu *parent, bool topLevel, bool isOutput, const UnitGroup *group,
-                       UnitHandler handler);
-    void SetClassClick(QAction *item);
-    void SetUnitClassClick();
-    void ChangeInUnitClick();
-    void ChangeOutUnitClick();
-
-    // The category, unit or group a menu item refers to (null for none).
-    static const Category *ItemUnitClass(const QAction *item);
-    static const Unit *ItemUnit(const QAction *item);
-    static const UnitGroup *ItemGroup(const QAction *item);
-
-    void Exit1Click();
-    void Homepage1Click();
+    // Shows the state: the category and unit buttons, the unit names, the
+    // date of the rates and the status bar.
+    void updateDisplay();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -107,26 +52,65 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void CreateControls();
-    void CreateMenus();
-    void FormCreate();
-    void FormShow();
-    void InputGroupClick(QMenu *item);
-    void OutputGroupClick(QMenu *item);
-    void GroupClick(QMenu *item, bool isOutput, UnitHandler handler);
-    void ChooseInitialUnits();
-    // Steps shared by the two change handlers: reads a field against its
-    // own unit and keeps the other unit in the same category.
-    long double ReadField(const QLineEdit *edit, const Unit *&own, const Unit *&other);
-    void ApplyDialogFont();
-    // Runs a handler and shows any error it raises in the error box.
-    void Guarded(const std::function<void()> &handler);
-    void ShowError(const QString &message);
+    void createControls(QWidget *client);
+    void createStatusBar(qreal dpi);
+    void createMenus();
+    void connectControls();
+    void applyDialogFont();
 
-    Catalogue &FCatalogue;
+    // Handlers.
+    void onShown();
+    void onInputEdited();
+    void onOutputEdited();
+    void onInputLeft();
+    void swapUnits();
+    void chooseUnit(const Unit *unit, UnitMenuBuilder::Side side);
+    void chooseCategory(const Category *category);
+    void openCategoryMenu();
+    void openInputUnitMenu();
+    void openOutputUnitMenu();
+    void openHomepage();
+
+    // Writes the texts an operation returned into the fields without
+    // converting back, rebuilds the Edit menu's unit lists after a change of
+    // category, and shows the state.
+    void applyTexts(const FieldTexts &texts);
+    void rebuildEditUnitMenus();
+
+    // Runs a handler of the user's typing. Typing is never interrupted: an
+    // error shows in the status bar, with the field that shows the result
+    // emptied, until the next text that reads.
+    void whileTyping(QLineEdit *resultField, const std::function<void()> &handler);
+    // A handler for a connection of a deliberate action (a button, a menu
+    // command, closing): runs it and shows the message of any error it
+    // raises in the error box.
+    template <typename... Args, typename Handler> auto guarded(Handler handler);
+    void showError(const QString &message);
+
+    Catalogue &m_catalogue;
     const AppContext &m_context;
     AppSettings &m_settings;
-    const Unit *FInUnit = nullptr;
-    const Unit *FOutUnit = nullptr;
-    bool FUpdating = false;
+    ConversionState m_state;
+    DialogFont m_dialogFont;
+    bool m_updating = false;
+
+    MainMenu *m_mainMenu = nullptr;
+    UnitMenuBuilder *m_menuBuilder = nullptr;
+    QMenu *m_categoryPopup = nullptr;
+    QMenu *m_inputUnitPopup = nullptr;
+    QMenu *m_outputUnitPopup = nullptr;
+
+    QLabel *m_categoryLabel = nullptr;
+    QToolButton *m_categoryButton = nullptr;
+    QLineEdit *m_inputEdit = nullptr;
+    QToolButton *m_inputUnitButton = nullptr;
+    QLabel *m_inputUnitName = nullptr;
+    QLabel *m_equalsLabel = nullptr;
+    QLineEdit *m_outputEdit = nullptr;
+    QToolButton *m_outputUnitButton = nullptr;
+    QLabel *m_outputUnitName = nullptr;
+    QToolButton *m_swapButton = nullptr;
+    QLabel *m_rateDateLabel = nullptr;
+    QStatusBar *m_statusBar = nullptr;
+    std::array<QLabel *, 4> m_statusPanels = {};
 };

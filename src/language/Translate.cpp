@@ -1,6 +1,7 @@
 #include "language/Translate.h"
 
 #include "language/Language.h"
+#include "language/TranslatableControl.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -42,25 +43,16 @@ QTabWidget *TabWidgetOf(QWidget *page, int &index)
     return index >= 0 ? tabs : nullptr;
 }
 
-// Our own controls are matched by class name so that this module does not
-// depend on the library that defines them. Returns true when a rule applied.
+// Our own controls say through their interface which texts they take.
+// Returns true when the component is one of them.
 bool TranslateOwnControl(QObject *component, int tag)
 {
-    if (component->inherits("TColorButton")) {
-        component->setProperty("text", GetLangText(tag));
-        component->setProperty("toolTip", GetLangHint(tag));
-        return true;
-    }
-    if (component->inherits("THalvekHeader")) {
-        component->setProperty("text", GetLangText(tag));
-        component->setProperty("toolTip", GetLangHint(tag));
-        return true;
-    }
-    if (component->inherits("THalvekSmartEdit") || component->inherits("TRichEditLine")) {
-        component->setProperty("toolTip", GetLangHint(tag));
-        return true;
-    }
-    return false;
+    auto *control = dynamic_cast<TranslatableControl *>(component);
+    if (!control)
+        return false;
+    control->setCaption(GetLangText(tag));
+    control->setHint(GetLangHint(tag));
+    return true;
 }
 
 void TranslateButton(QAbstractButton *button, const QString &caption, int tag)

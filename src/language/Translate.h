@@ -3,7 +3,8 @@
 // Controls, menus and actions that show a text carry the string ID of that
 // text in an integer property "Tag". TranslateForm walks a window and gives
 // each tagged object the text of its ID in the language in force; the hint
-// (tool tip) of most kinds comes from the ID plus 1000.
+// (tool tip) of most kinds comes from the ID plus 1000. The program's own
+// controls take their texts through TranslatableControl.
 #pragma once
 
 #include <QString>

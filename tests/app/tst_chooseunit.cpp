@@ -1,6 +1,8 @@
 // The unit-choice dialog: which ways of ending it take the selected unit.
 #include "app/ChooseUnitDialog.h"
+#include "controls/DesignLayout.h"
 #include "language/Language.h"
+#include "language/Translate.h"
 #include "tst_mainwindow_support.h"
 
 #include <QListWidget>
@@ -13,39 +15,58 @@ class TestChooseUnit : public QObject
 
 private slots:
     void initTestCase();
-    void endingTheDialog_data();
-    void endingTheDialog();
-    void equalDisplayNamesAreTakenByTheirLine();
-    void showsTranslatedTitleAndFocusesList();
+    void cleanupTestCase();
+    void okEnterAndDoubleClickAcceptWhileCloseAndEscapeCancel_data();
+    void okEnterAndDoubleClickAcceptWhileCloseAndEscapeCancel();
+    void equalDisplayNamesAreTakenByTheUnitTheirLineCarries();
+    void theDialogShowsItsTranslatedTitleAndFocusesTheList();
+    void theControlsSitAtTheirDesignedPlacesWithTheirTags();
+    void choosingOffersTheCandidatesWithTheFirstSelected_data();
+    void choosingOffersTheCandidatesWithTheFirstSelected();
 
 private:
     // Fills the dialog as the main window does, shows it modally and ends
     // it with `how` after selecting `row`.
-    int Run(ChooseUnitDialog &dialog, const QVector<const Unit *> &units, int row,
+    int run(ChooseUnitDialog &dialog, const QVector<const Unit *> &units, int row,
             const QString &how);
 
-    std::unique_ptr<Catalogue> FCatalogue;
-    ModalWatchdog *FWatchdog = nullptr;
+    std::unique_ptr<Catalogue> m_catalogue;
+    std::unique_ptr<ModalWatchdog> m_watchdog;
 };
+
+static QListWidget *listOf(QWidget *dialog)
+{
+    return dialog->findChild<QListWidget *>("ListBox1");
+}
+
+static QPushButton *okButtonOf(QWidget *dialog)
+{
+    return dialog->findChild<QPushButton *>("Button1");
+}
 
 void TestChooseUnit::initTestCase()
 {
     putLanguageInForce(UiLanguage::English);
-    FCatalogue = catalogueFrom(WindowTestUnits());
-    FWatchdog = new ModalWatchdog;
+    m_catalogue = catalogueFrom(windowTestUnits());
+    m_watchdog = std::make_unique<ModalWatchdog>();
 }
 
-int TestChooseUnit::Run(ChooseUnitDialog &dialog, const QVector<const Unit *> &units, int row,
+void TestChooseUnit::cleanupTestCase()
+{
+    m_watchdog.reset();
+}
+
+int TestChooseUnit::run(ChooseUnitDialog &dialog, const QVector<const Unit *> &units, int row,
                         const QString &how)
 {
     for (const Unit *unit : units)
-        dialog.AddUnit(unit);
-    dialog.ListBox1->setCurrentRow(0);
+        dialog.addUnit(unit);
+    QListWidget *list = listOf(&dialog);
+    list->setCurrentRow(0);
     ModalAnswer answer([&](QWidget *) {
-        QListWidget *list = dialog.ListBox1;
         list->setCurrentRow(row);
         if (how == "ok") {
-            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+            QTest::mouseClick(okButtonOf(&dialog), Qt::LeftButton);
         } else if (how == "enter") {
             QTest::keyClick(list, Qt::Key_Return);
         } else if (how == "double-click") {
@@ -59,12 +80,12 @@ int TestChooseUnit::Run(ChooseUnitDialog &dialog, const QVector<const Unit *> &u
         }
     });
     const int result = dialog.exec();
-    if (!answer.Answered())
+    if (!answer.answered())
         qWarning("the dialog was not answered");
     return result;
 }
 
-void TestChooseUnit::endingTheDialog_data()
+void TestChooseUnit::okEnterAndDoubleClickAcceptWhileCloseAndEscapeCancel_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("accepted");
@@ -76,39 +97,39 @@ void TestChooseUnit::endingTheDialog_data()
     QTest::newRow("Escape") << "escape" << false;
 }
 
-void TestChooseUnit::endingTheDialog()
+void TestChooseUnit::okEnterAndDoubleClickAcceptWhileCloseAndEscapeCancel()
 {
     QFETCH(QString, how);
     QFETCH(bool, accepted);
 
-    const Unit *minute = unitById(*FCatalogue, "time", "min");
-    const Unit *arcminute = unitById(*FCatalogue, "angle", "arcmin");
+    const Unit *minute = unitById(*m_catalogue, "time", "min");
+    const Unit *arcminute = unitById(*m_catalogue, "angle", "arcmin");
     ChooseUnitDialog dialog;
-    const int result = Run(dialog, {minute, arcminute}, 1, how);
+    const int result = run(dialog, {minute, arcminute}, 1, how);
     QCOMPARE(result == QDialog::Accepted, accepted);
     if (accepted)
-        QCOMPARE(dialog.SelectedUnit(), arcminute);
-    QVERIFY2(!FWatchdog->TakeStray(), "the dialog did not end");
+        QCOMPARE(dialog.selectedUnit(), arcminute);
+    QVERIFY2(!m_watchdog->takeStray(), "the dialog did not end");
 }
 
-void TestChooseUnit::equalDisplayNamesAreTakenByTheirLine()
+void TestChooseUnit::equalDisplayNamesAreTakenByTheUnitTheirLineCarries()
 {
-    // The same name and abbreviation in two categories.
+    // The same name and abbreviation in two categories of the same name.
     auto catalogue = catalogueFrom(R"(<units>
       <class id="a"><name>A</name>
         <unit id="x"><name>thing</name><abbr>th</abbr><definition>1</definition><base/></unit></class>
-      <class id="b"><name>B</name>
+      <class id="b"><name>A</name>
         <unit id="x"><name>thing</name><abbr>th</abbr><definition>1</definition><base/></unit></class>
     </units>)");
     const Unit *first = unitById(*catalogue, "a", "x");
     const Unit *second = unitById(*catalogue, "b", "x");
     ChooseUnitDialog dialog;
-    QCOMPARE(Run(dialog, {first, second}, 1, "ok"), int(QDialog::Accepted));
-    QCOMPARE(dialog.ListBox1->item(0)->text(), dialog.ListBox1->item(1)->text());
-    QCOMPARE(dialog.SelectedUnit(), second);
+    QCOMPARE(run(dialog, {first, second}, 1, "ok"), int(QDialog::Accepted));
+    QCOMPARE(listOf(&dialog)->item(0)->text(), listOf(&dialog)->item(1)->text());
+    QCOMPARE(dialog.selectedUnit(), second);
 }
 
-void TestChooseUnit::showsTranslatedTitleAndFocusesList()
+void TestChooseUnit::theDialogShowsItsTranslatedTitleAndFocusesTheList()
 {
     ChooseUnitDialog dialog;
     putLanguageInForce(UiLanguage::German);
@@ -116,13 +137,69 @@ void TestChooseUnit::showsTranslatedTitleAndFocusesList()
     putLanguageInForce(UiLanguage::English);
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Maßeinheit auswählen"));
-    QCOMPARE(dialog.Button1->text(), QStringLiteral("OK"));
-    QVERIFY(dialog.ListBox1->hasFocus());
+    QCOMPARE(okButtonOf(&dialog)->text(), QStringLiteral("OK"));
+    QVERIFY(listOf(&dialog)->hasFocus());
+}
+
+void TestChooseUnit::theControlsSitAtTheirDesignedPlacesWithTheirTags()
+{
+    ChooseUnitDialog dialog;
+    // The offscreen screen has the design's 96 dpi.
+    QCOMPARE(logicalDpi(&dialog), 96.0);
+    QCOMPARE(dialog.size(), QSize(309, 169));
+    QCOMPARE(listOf(&dialog)->geometry(), QRect(8, 8, 289, 121));
+    QCOMPARE(okButtonOf(&dialog)->geometry(), QRect(224, 136, 75, 25));
+    QCOMPARE(GetTag(okButtonOf(&dialog)), 3000);
+    QCOMPARE(GetTag(&dialog), 5200);
+    QCOMPARE(GetTag(listOf(&dialog)), 0);
+}
+
+void TestChooseUnit::choosingOffersTheCandidatesWithTheFirstSelected_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("chosen"); // unit id, empty for none
+
+    QTest::newRow("OK on the first line") << "ok first"
+                                          << "min";
+    QTest::newRow("OK on the second line") << "ok second"
+                                           << "arcmin";
+    QTest::newRow("close box") << "close"
+                               << "";
+}
+
+void TestChooseUnit::choosingOffersTheCandidatesWithTheFirstSelected()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, chosen);
+
+    const Unit *minute = unitById(*m_catalogue, "time", "min");
+    const Unit *arcminute = unitById(*m_catalogue, "angle", "arcmin");
+    QStringList lines;
+    int selected = -1;
+    ModalAnswer answer([&](QWidget *modal) {
+        QListWidget *list = listOf(modal);
+        for (int i = 0; i < list->count(); ++i)
+            lines.append(list->item(i)->text());
+        selected = list->currentRow();
+        if (how == "close") {
+            modal->close();
+            return;
+        }
+        if (how == "ok second")
+            list->setCurrentRow(1);
+        QTest::mouseClick(okButtonOf(modal), Qt::LeftButton);
+    });
+    const Unit *result = ChooseUnitDialog::choose({minute, arcminute});
+    QVERIFY(answer.answered());
+    // Each line names the unit's category.
+    QCOMPARE(lines, (QStringList{"minute [min] (Time)", "arcminute [min] (Angle)"}));
+    QCOMPARE(selected, 0);
+    QCOMPARE(result, chosen.isEmpty() ? nullptr : unitById(*m_catalogue, chosen));
 }
 
 int main(int argc, char **argv)
 {
-    IsolateUserFolders();
+    isolateUserFolders();
     QApplication app(argc, argv);
     TestChooseUnit test;
     return QTest::qExec(&test, argc, argv);

@@ -1,28 +1,22 @@
-// The main window on its real widgets: conversion as the user types, unit
-// recognition, the swap button, the category and unit menus, errors.
+// The main window's fields on the real widgets: conversion as the user
+// types, unit recognition, leaving the input field, the swap button and
+// the date of the rates.
 #include "app/ChooseUnitDialog.h"
 #include "app/MainWindow.h"
-#include "language/AppSettings.h"
 #include "language/Language.h"
 #include "platform/AppContext.h"
 #include "tst_mainwindow_support.h"
 
-#include <QDesktopServices>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
-#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
-class TestMainWindow : public QObject
+class TestMainWindow : public QObject, public WindowFixture
 {
     Q_OBJECT
 
@@ -31,107 +25,60 @@ private slots:
     void init();
     void cleanup();
 
-    void startsWithFirstTwoResolvedUnitsAndEmptyFields();
-    void statusBarShowsCountsAndLanguage();
+    void startsWithTheFirstTwoResolvedUnitsAndEmptyFields();
     void typingConvertsAfterEveryKeystroke_data();
     void typingConvertsAfterEveryKeystroke();
-    void typingInOutputConvertsBackWithoutEchoing();
-    void zeroOrEmptyOutputLeavesInputAlone();
-    void unitTypedAfterNumberBecomesInputUnitAtOnce();
-    void unitTypedThatIsNeitherUnitKeepsOutputUnit();
-    void leavingInputWithPlainNumberChangesNothing();
-    void leavingInputWithUnitOfAnotherCategorySwitchesCategory();
-    void leavingInputWithSharedAbbreviationAsksWhichUnit_data();
-    void leavingInputWithSharedAbbreviationAsksWhichUnit();
-    void swapExchangesUnitsAndKeepsInputText();
-    void offsetUnitConvertsWithItsOffset();
-    void dateLabelShowsOlderRateDate();
-    void unitMenuListsCommonUnitsThenGroupsThenMore();
-    void groupSubMenusFillWhenOpened_data();
-    void groupSubMenusFillWhenOpened();
-    void outputMenuListsInputCategory();
-    void choosingInputUnitKeepsNumberOfTypedQuantity();
-    void choosingOutputUnitConverts();
-    void categoryMenuSwitchesCategoryAndRebuildsEditMenus();
-    void categoryMenuIsSortedByName();
-    void emptyCatalogueCopiesNumbers();
-    void engineErrorIsShownAndWindowStaysUsable();
-    void statusBarShowsStorageMode_data();
-    void statusBarShowsStorageMode();
-    void exitSavesSettingsAndCloses();
-    void windowTakesApplicationFontAsDialogFont();
-    void homepageOpensConfiguredPage();
-    void failedSaveShowsErrorAndKeepsWindowOpen();
-
-private:
-    void Type(QLineEdit *edit, const QString &text);
-    void LeaveInput();
-
-    std::unique_ptr<Catalogue> FCatalogue;
-    AppContext FContext;
-    AppSettings FSettings;
-    std::unique_ptr<MainWindow> FForm;
-    ModalWatchdog *FWatchdog = nullptr;
+    void typingInTheOutputConvertsBackWithoutEchoing();
+    void anEmptiedOutputLeavesTheInputAloneAndAZeroConverts();
+    void typingInTheOutputConvertsEveryNumber_data();
+    void typingInTheOutputConvertsEveryNumber();
+    void aFieldWrittenFromCodeShowsTheStartOfItsNumber_data();
+    void aFieldWrittenFromCodeShowsTheStartOfItsNumber();
+    void aUnitTypedAfterTheNumberBecomesTheInputUnitAtOnce();
+    void typingAUnitThatIsNeitherUnitKeepsTheOtherUnit();
+    void leavingTheInputWithAPlainNumberChangesNothing();
+    void leavingTheInputWithAUnitOfAnotherCategorySwitchesCategory();
+    void leavingTheInputWithASharedAbbreviationAsksWhichUnit_data();
+    void leavingTheInputWithASharedAbbreviationAsksWhichUnit();
+    void enterInTheInputLooksForTheUnitAsLeavingItDoes_data();
+    void enterInTheInputLooksForTheUnitAsLeavingItDoes();
+    void aChangeOfCategoryLeavesTheFieldsInDifferentUnits_data();
+    void aChangeOfCategoryLeavesTheFieldsInDifferentUnits();
+    void swapExchangesTheUnitsAndKeepsTheInputText();
+    void swapWithAUnitInTheTextKeepsTheUnitsApart();
+    void anOffsetUnitConvertsWithItsOffset();
+    void theDateLabelShowsTheOlderRateDate();
+    void anEmptyCatalogueCopiesNumbers();
 };
 
 void TestMainWindow::initTestCase()
 {
     putLanguageInForce(UiLanguage::English);
-    FWatchdog = new ModalWatchdog;
 }
 
 void TestMainWindow::init()
 {
-    FCatalogue = catalogueFrom(WindowTestUnits());
-    FForm = std::make_unique<MainWindow>(*FCatalogue, FContext, FSettings);
-    FForm->show();
-    FForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
-    FForm->Edit1->setFocus();
+    setUpWindow();
 }
 
 void TestMainWindow::cleanup()
 {
-    // The window is dropped without closing it: closing writes settings.
-    FForm.reset();
-    FCatalogue.reset();
-    QVERIFY2(!FWatchdog->TakeStray(), "a modal dialog was left open");
+    tearDownWindow();
 }
 
-void TestMainWindow::Type(QLineEdit *edit, const QString &text)
+void TestMainWindow::startsWithTheFirstTwoResolvedUnitsAndEmptyFields()
 {
-    edit->setFocus();
-    QTest::keyClicks(edit, text);
-}
-
-void TestMainWindow::LeaveInput()
-{
-    QVERIFY(FForm->Edit1->hasFocus());
-    QTest::keyClick(FForm->Edit1, Qt::Key_Tab);
-}
-
-void TestMainWindow::startsWithFirstTwoResolvedUnitsAndEmptyFields()
-{
-    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "length", "m"));
-    QCOMPARE(FForm->OutUnit(), unitById(*FCatalogue, "length", "ft"));
-    QCOMPARE(FForm->SetUnitClass->text(), QStringLiteral("Length"));
-    QCOMPARE(FForm->ChangeInUnit->text(), QStringLiteral("m"));
-    QCOMPARE(FForm->LabelInUnit->text(), QStringLiteral("metre"));
-    QCOMPARE(FForm->ChangeOutUnit->text(), QStringLiteral("ft"));
-    QCOMPARE(FForm->LabelOutUnit->text(), QStringLiteral("foot"));
-    QCOMPARE(FForm->LabelTime->text(), QString());
-    QCOMPARE(FForm->Edit1->text(), QString());
-    QCOMPARE(FForm->Edit2->text(), QString());
-    QCOMPARE(FForm->windowTitle(), QStringLiteral("Quorvix!"));
-}
-
-void TestMainWindow::statusBarShowsCountsAndLanguage()
-{
-    QCOMPARE(FForm->StatusPanel[0]->text(), QStringLiteral("6 Categories"));
-    QCOMPARE(FForm->StatusPanel[1]->text(),
-             QStringLiteral("%1 Units").arg(FCatalogue->unitCount()));
-    QCOMPARE(FForm->StatusPanel[2]->text(), QStringLiteral("en"));
-    QCOMPARE(FForm->StatusPanel[3]->text(), QString());
+    QCOMPARE(inputUnit(), unit("length", "m"));
+    QCOMPARE(outputUnit(), unit("length", "ft"));
+    QCOMPARE(m_ui->categoryButton->text(), QStringLiteral("Length"));
+    QCOMPARE(m_ui->inputUnitButton->text(), QStringLiteral("m"));
+    QCOMPARE(m_ui->inputUnitName->text(), QStringLiteral("metre"));
+    QCOMPARE(m_ui->outputUnitButton->text(), QStringLiteral("ft"));
+    QCOMPARE(m_ui->outputUnitName->text(), QStringLiteral("foot"));
+    QCOMPARE(m_ui->rateDate->text(), QString());
+    QCOMPARE(m_ui->input->text(), QString());
+    QCOMPARE(m_ui->output->text(), QString());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quorvix!"));
 }
 
 void TestMainWindow::typingConvertsAfterEveryKeystroke_data()
@@ -161,97 +108,160 @@ void TestMainWindow::typingConvertsAfterEveryKeystroke()
     QFETCH(QStringList, outputs);
     QFETCH(QString, inUnit);
 
-    QSignalSpy inputChanges(FForm->Edit1, &QLineEdit::textChanged);
-    FForm->Edit1->setFocus();
+    QSignalSpy inputChanges(m_ui->input, &QLineEdit::textChanged);
+    m_ui->input->setFocus();
     for (int i = 0; i < typed.size(); ++i) {
-        QTest::keyClick(FForm->Edit1, typed.at(i).toLatin1());
-        QCOMPARE(FForm->Edit2->text(), outputs.at(i));
+        QTest::keyClick(m_ui->input, typed.at(i).toLatin1());
+        QCOMPARE(m_ui->output->text(), outputs.at(i));
     }
     // The field's own text is never written back while the user types.
-    QCOMPARE(FForm->Edit1->text(), typed);
+    QCOMPARE(m_ui->input->text(), typed);
     QCOMPARE(inputChanges.count(), typed.size());
-    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "length", inUnit));
-    QVERIFY(!FForm->Updating());
+    QCOMPARE(inputUnit(), unit("length", qPrintable(inUnit)));
+    QVERIFY(!m_window->isUpdating());
 }
 
-void TestMainWindow::typingInOutputConvertsBackWithoutEchoing()
+void TestMainWindow::typingInTheOutputConvertsBackWithoutEchoing()
 {
-    QSignalSpy outputChanges(FForm->Edit2, &QLineEdit::textChanged);
-    Type(FForm->Edit2, "2");
-    QCOMPARE(FForm->Edit1->text(), QStringLiteral("0.6096"));
-    QCOMPARE(FForm->Edit2->text(), QStringLiteral("2"));
+    QSignalSpy outputChanges(m_ui->output, &QLineEdit::textChanged);
+    type(m_ui->output, "2");
+    QCOMPARE(m_ui->input->text(), QStringLiteral("0.6096"));
+    QCOMPARE(m_ui->output->text(), QStringLiteral("2"));
     QCOMPARE(outputChanges.count(), 1);
 }
 
-void TestMainWindow::zeroOrEmptyOutputLeavesInputAlone()
+void TestMainWindow::anEmptiedOutputLeavesTheInputAloneAndAZeroConverts()
 {
-    Type(FForm->Edit1, "7");
-    QCOMPARE(FForm->Edit2->text(), QStringLiteral("22.9658792650919"));
-    FForm->Edit2->clear();
-    QCOMPARE(FForm->Edit1->text(), QStringLiteral("7"));
-    Type(FForm->Edit2, "0");
-    QCOMPARE(FForm->Edit1->text(), QStringLiteral("7"));
+    type(m_ui->input, "7");
+    QCOMPARE(m_ui->output->text(), QStringLiteral("22.9658792650919"));
+    m_ui->output->clear();
+    QCOMPARE(m_ui->input->text(), QStringLiteral("7"));
+    type(m_ui->output, "0");
+    QCOMPARE(m_ui->input->text(), QStringLiteral("0"));
     // Emptying the input shows the converted zero.
-    FForm->Edit1->clear();
-    QCOMPARE(FForm->Edit2->text(), QStringLiteral("0"));
+    m_ui->input->clear();
+    QCOMPARE(m_ui->output->text(), QStringLiteral("0"));
 }
 
-void TestMainWindow::unitTypedAfterNumberBecomesInputUnitAtOnce()
+void TestMainWindow::typingInTheOutputConvertsEveryNumber_data()
 {
-    Type(FForm->Edit1, "3 f");
-    QCOMPARE(FForm->ChangeInUnit->text(), QStringLiteral("m"));
-    QTest::keyClick(FForm->Edit1, 't');
-    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "length", "ft"));
-    QCOMPARE(FForm->ChangeInUnit->text(), QStringLiteral("ft"));
-    QCOMPARE(FForm->LabelInUnit->text(), QStringLiteral("foot"));
-    QCOMPARE(FForm->OutUnit(), unitById(*FCatalogue, "length", "m"));
-    QCOMPARE(FForm->ChangeOutUnit->text(), QStringLiteral("m"));
-    QCOMPARE(FForm->Edit2->text(), QStringLiteral("0.9144"));
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("input");
+
+    QTest::newRow("0 ft is 0 m") << "Length"
+                                 << "0"
+                                 << "0";
+    QTest::newRow("-273.15 degrees Celsius is 0 K") << "Temperature"
+                                                    << "-273.15"
+                                                    << "0";
+    QTest::newRow("2 ft") << "Length"
+                          << "2"
+                          << "0.6096";
 }
 
-void TestMainWindow::unitTypedThatIsNeitherUnitKeepsOutputUnit()
+void TestMainWindow::typingInTheOutputConvertsEveryNumber()
 {
-    Type(FForm->Edit1, "2 ch");
-    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "length", "ch"));
-    QCOMPARE(FForm->OutUnit(), unitById(*FCatalogue, "length", "ft"));
-    QCOMPARE(FForm->Edit2->text(), QStringLiteral("132"));
+    QFETCH(QString, category);
+    QFETCH(QString, typed);
+    QFETCH(QString, input);
+
+    itemNamed(m_ui->categoryMenu, category)->trigger();
+    type(m_ui->input, "5");
+    m_ui->output->setFocus();
+    m_ui->output->clear();
+    QCOMPARE(m_ui->input->text(), QStringLiteral("5"));
+    type(m_ui->output, typed);
+    QCOMPARE(m_ui->input->text(), input);
+    QCOMPARE(m_ui->output->text(), typed);
+}
+
+void TestMainWindow::aFieldWrittenFromCodeShowsTheStartOfItsNumber_data()
+{
+    QTest::addColumn<bool>("typeInOutput");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("output") << false << "1"
+                            << "3.28083989501312";
+    QTest::newRow("input") << true << "0.08"
+                           << "0.024384";
+}
+
+void TestMainWindow::aFieldWrittenFromCodeShowsTheStartOfItsNumber()
+{
+    QFETCH(bool, typeInOutput);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+
+    QLineEdit *typedInto = typeInOutput ? m_ui->output : m_ui->input;
+    QLineEdit *writtenTo = typeInOutput ? m_ui->input : m_ui->output;
+    type(typedInto, typed);
+    QCOMPARE(writtenTo->text(), written);
+    QCOMPARE(writtenTo->cursorPosition(), 0);
+    // The field being typed in keeps its cursor where the typing is.
+    QCOMPARE(typedInto->cursorPosition(), typed.size());
+    // So does a field written by a command.
+    itemNamed(m_ui->outputUnitMenu, "metre [m]")->trigger();
+    QCOMPARE(m_ui->output->cursorPosition(), 0);
+}
+
+void TestMainWindow::aUnitTypedAfterTheNumberBecomesTheInputUnitAtOnce()
+{
+    type(m_ui->input, "3 f");
+    QCOMPARE(m_ui->inputUnitButton->text(), QStringLiteral("m"));
+    QTest::keyClick(m_ui->input, 't');
+    QCOMPARE(inputUnit(), unit("length", "ft"));
+    QCOMPARE(m_ui->inputUnitButton->text(), QStringLiteral("ft"));
+    QCOMPARE(m_ui->inputUnitName->text(), QStringLiteral("foot"));
+    QCOMPARE(outputUnit(), unit("length", "m"));
+    QCOMPARE(m_ui->outputUnitButton->text(), QStringLiteral("m"));
+    QCOMPARE(m_ui->output->text(), QStringLiteral("0.9144"));
+}
+
+void TestMainWindow::typingAUnitThatIsNeitherUnitKeepsTheOtherUnit()
+{
+    type(m_ui->input, "2 ch");
+    QCOMPARE(inputUnit(), unit("length", "ch"));
+    QCOMPARE(outputUnit(), unit("length", "ft"));
+    QCOMPARE(m_ui->output->text(), QStringLiteral("132"));
     // Typed into the output field, the input unit trades places the same way.
-    FForm->Edit2->setFocus();
-    FForm->Edit2->clear();
-    Type(FForm->Edit2, "1 ch");
-    QCOMPARE(FForm->OutUnit(), unitById(*FCatalogue, "length", "ch"));
-    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "length", "ft"));
-    QCOMPARE(FForm->Edit1->text(), QStringLiteral("66"));
+    m_ui->output->setFocus();
+    m_ui->output->clear();
+    type(m_ui->output, "1 ch");
+    QCOMPARE(outputUnit(), unit("length", "ch"));
+    QCOMPARE(inputUnit(), unit("length", "ft"));
+    QCOMPARE(m_ui->input->text(), QStringLiteral("66"));
 }
 
-void TestMainWindow::leavingInputWithPlainNumberChangesNothing()
+void TestMainWindow::leavingTheInputWithAPlainNumberChangesNothing()
 {
-    Type(FForm->Edit1, "5");
-    LeaveInput();
-    QVERIFY(FForm->Edit2->hasFocus());
-    QCOMPARE(FForm->Edit1->text(), QStringLiteral("5"));
-    QCOMPARE(FForm->SetUnitClass->text(), QStringLiteral("Length"));
-    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "length", "m"));
+    type(m_ui->input, "5");
+    leaveInput();
+    QVERIFY(m_ui->output->hasFocus());
+    QCOMPARE(m_ui->input->text(), QStringLiteral("5"));
+    QCOMPARE(m_ui->categoryButton->text(), QStringLiteral("Length"));
+    QCOMPARE(inputUnit(), unit("length", "m"));
 }
 
-void TestMainWindow::leavingInputWithUnitOfAnotherCategorySwitchesCategory()
+void TestMainWindow::leavingTheInputWithAUnitOfAnotherCategorySwitchesCategory()
 {
-    Type(FForm->Edit1, "5 kg");
+    type(m_ui->input, "5 kg");
     // While typing only lengths are recognised.
-    QCOMPARE(FForm->SetUnitClass->text(), QStringLiteral("Length"));
-    LeaveInput();
-    QCOMPARE(FForm->SetUnitClass->text(), QStringLiteral("Mass"));
-    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "mass", "kg"));
-    QCOMPARE(FForm->OutUnit(), unitById(*FCatalogue, "mass", "g"));
-    QCOMPARE(FForm->Edit1->text(), QStringLiteral("5"));
-    QCOMPARE(FForm->Edit2->text(), QStringLiteral("5000"));
-    QCOMPARE(FForm->ChangeInUnit->text(), QStringLiteral("kg"));
-    QCOMPARE(Captions(FForm->SelectInputUnit),
+    QCOMPARE(m_ui->categoryButton->text(), QStringLiteral("Length"));
+    leaveInput();
+    QCOMPARE(m_ui->categoryButton->text(), QStringLiteral("Mass"));
+    QCOMPARE(inputUnit(), unit("mass", "kg"));
+    QCOMPARE(outputUnit(), unit("mass", "g"));
+    QCOMPARE(m_ui->input->text(), QStringLiteral("5"));
+    QCOMPARE(m_ui->output->text(), QStringLiteral("5000"));
+    QCOMPARE(m_ui->inputUnitButton->text(), QStringLiteral("kg"));
+    QCOMPARE(captions(m_ui->inputUnitMenu),
              (QStringList{"gram [g]", "kilogram [kg]", "pound [lb]"}));
-    QVERIFY(!FForm->Updating());
+    QVERIFY(!m_window->isUpdating());
 }
 
-void TestMainWindow::leavingInputWithSharedAbbreviationAsksWhichUnit_data()
+void TestMainWindow::leavingTheInputWithASharedAbbreviationAsksWhichUnit_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("classId");
@@ -272,325 +282,205 @@ void TestMainWindow::leavingInputWithSharedAbbreviationAsksWhichUnit_data()
                                                 << "5 min";
 }
 
-void TestMainWindow::leavingInputWithSharedAbbreviationAsksWhichUnit()
+void TestMainWindow::leavingTheInputWithASharedAbbreviationAsksWhichUnit()
 {
     QFETCH(QString, answer);
     QFETCH(QString, classId);
     QFETCH(QString, unitId);
     QFETCH(QString, input);
 
-    Type(FForm->Edit1, "5 min");
+    type(m_ui->input, "5 min");
     QStringList lines;
     int selectedRow = -1;
     ModalAnswer dialogAnswer([&](QWidget *modal) {
         auto *dialog = qobject_cast<ChooseUnitDialog *>(modal);
         QVERIFY(dialog);
-        for (int i = 0; i < dialog->ListBox1->count(); ++i)
-            lines.append(dialog->ListBox1->item(i)->text());
-        selectedRow = dialog->ListBox1->currentRow();
+        auto *list = dialog->findChild<QListWidget *>("ListBox1");
+        QVERIFY(list);
+        for (int i = 0; i < list->count(); ++i)
+            lines.append(list->item(i)->text());
+        selectedRow = list->currentRow();
         if (answer == "close") {
             dialog->close();
             return;
         }
         if (answer == "ok second")
-            dialog->ListBox1->setCurrentRow(1);
-        QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+            list->setCurrentRow(1);
+        QTest::mouseClick(dialog->findChild<QPushButton *>("Button1"), Qt::LeftButton);
     });
-    LeaveInput();
-    QVERIFY(dialogAnswer.Answered());
-    QCOMPARE(lines, (QStringList{"minute [min]", "arcminute [min]"}));
+    leaveInput();
+    QVERIFY(dialogAnswer.answered());
+    QCOMPARE(lines, (QStringList{"minute [min] (Time)", "arcminute [min] (Angle)"}));
     QCOMPARE(selectedRow, 0);
-    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, classId, unitId));
-    QCOMPARE(FForm->Edit1->text(), input);
-    QVERIFY(!FForm->Updating());
+    QCOMPARE(inputUnit(), unit(qPrintable(classId), qPrintable(unitId)));
+    QCOMPARE(m_ui->input->text(), input);
+    QVERIFY(!m_window->isUpdating());
 }
 
-void TestMainWindow::swapExchangesUnitsAndKeepsInputText()
+void TestMainWindow::enterInTheInputLooksForTheUnitAsLeavingItDoes_data()
 {
-    Type(FForm->Edit1, "10");
-    QCOMPARE(FForm->Edit2->text(), QStringLiteral("32.8083989501312"));
-    QTest::mouseClick(FForm->SpeedButton1, Qt::LeftButton);
-    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "length", "ft"));
-    QCOMPARE(FForm->OutUnit(), unitById(*FCatalogue, "length", "m"));
-    QCOMPARE(FForm->Edit1->text(), QStringLiteral("10"));
-    QCOMPARE(FForm->Edit2->text(), QStringLiteral("3.048"));
-    QCOMPARE(FForm->ChangeInUnit->text(), QStringLiteral("ft"));
-    QCOMPARE(FForm->ChangeOutUnit->text(), QStringLiteral("m"));
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("a unit of another category") << "5 kg" << false << "Mass"
+                                                << "5000";
+    // The first line, minutes, is taken; the output unit is seconds.
+    QTest::newRow("a shared abbreviation") << "5 min" << true << "Time"
+                                           << "300";
+    QTest::newRow("a plain number") << "5" << false << "Length"
+                                    << "16.4041994750656";
+}
+
+void TestMainWindow::enterInTheInputLooksForTheUnitAsLeavingItDoes()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, asks);
+    QFETCH(QString, category);
+    QFETCH(QString, output);
+
+    type(m_ui->input, typed);
+    ModalAnswer dialogAnswer([](QWidget *modal) {
+        QTest::mouseClick(modal->findChild<QPushButton *>("Button1"), Qt::LeftButton);
+    });
+    QTest::keyClick(m_ui->input, Qt::Key_Return);
+    QCOMPARE(dialogAnswer.answered(), asks);
+    QCOMPARE(m_ui->categoryButton->text(), category);
+    QCOMPARE(m_ui->input->text(), QStringLiteral("5"));
+    QCOMPARE(m_ui->output->text(), output);
+    // Enter does not leave the field: it keeps the window's focus (which
+    // the offscreen platform hands back only when the window is activated
+    // again after a dialog).
+    QCOMPARE(m_window->focusWidget(), m_ui->input);
+}
+
+void TestMainWindow::aChangeOfCategoryLeavesTheFieldsInDifferentUnits_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("category"); // chosen from the menu, or empty: Tab
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("leaving with the first unit of a category") << "12 g"
+                                                               << ""
+                                                               << "g"
+                                                               << "kg"
+                                                               << "0.012";
+    QTest::newRow("leaving with the first of two units") << "30 s"
+                                                         << ""
+                                                         << "s"
+                                                         << "min"
+                                                         << "0.5";
+    QTest::newRow("a category chosen while the text names one of its units") << "5 kg"
+                                                                             << "Mass"
+                                                                             << "g"
+                                                                             << "kg"
+                                                                             << "0.005";
+}
+
+void TestMainWindow::aChangeOfCategoryLeavesTheFieldsInDifferentUnits()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, category);
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+    QFETCH(QString, output);
+
+    type(m_ui->input, typed);
+    if (category.isEmpty())
+        leaveInput();
+    else
+        itemNamed(m_ui->categoryMenu, category)->trigger();
+    QCOMPARE(m_ui->inputUnitButton->text(), in);
+    QCOMPARE(m_ui->outputUnitButton->text(), out);
+    QVERIFY(inputUnit() != outputUnit());
+    QCOMPARE(m_ui->output->text(), output);
+}
+
+void TestMainWindow::swapExchangesTheUnitsAndKeepsTheInputText()
+{
+    type(m_ui->input, "10");
+    QCOMPARE(m_ui->output->text(), QStringLiteral("32.8083989501312"));
+    QTest::mouseClick(m_ui->swapButton, Qt::LeftButton);
+    QCOMPARE(inputUnit(), unit("length", "ft"));
+    QCOMPARE(outputUnit(), unit("length", "m"));
+    QCOMPARE(m_ui->input->text(), QStringLiteral("10"));
+    QCOMPARE(m_ui->output->text(), QStringLiteral("3.048"));
+    QCOMPARE(m_ui->inputUnitButton->text(), QStringLiteral("ft"));
+    QCOMPARE(m_ui->outputUnitButton->text(), QStringLiteral("m"));
     // The swap button never takes the focus from the field.
-    QVERIFY(FForm->Edit1->hasFocus());
+    QVERIFY(m_ui->input->hasFocus());
 }
 
-void TestMainWindow::offsetUnitConvertsWithItsOffset()
+void TestMainWindow::swapWithAUnitInTheTextKeepsTheUnitsApart()
 {
-    ItemNamed(FForm->SelectUnitClass1, "Temperature")->trigger();
-    QTest::mouseClick(FForm->SpeedButton1, Qt::LeftButton);
-    QCOMPARE(FForm->ChangeInUnit->text(), QStringLiteral("°C"));
-    Type(FForm->Edit1, "0");
-    QCOMPARE(FForm->Edit2->text(), QStringLiteral("273.15"));
+    // Typing the output unit makes the units trade places: feet into metres.
+    type(m_ui->input, "5 ft");
+    QCOMPARE(m_ui->output->text(), QStringLiteral("1.524"));
+    QTest::mouseClick(m_ui->swapButton, Qt::LeftButton);
+    QCOMPARE(inputUnit(), unit("length", "m"));
+    QCOMPARE(outputUnit(), unit("length", "ft"));
+    // The text lost its unit first, as when the input unit is chosen.
+    QCOMPARE(m_ui->input->text(), QStringLiteral("5"));
+    QCOMPARE(m_ui->output->text(), QStringLiteral("16.4041994750656"));
+    QCOMPARE(m_ui->inputUnitButton->text(), QStringLiteral("m"));
+    QCOMPARE(m_ui->outputUnitButton->text(), QStringLiteral("ft"));
 }
 
-void TestMainWindow::dateLabelShowsOlderRateDate()
+void TestMainWindow::anOffsetUnitConvertsWithItsOffset()
+{
+    itemNamed(m_ui->categoryMenu, "Temperature")->trigger();
+    QTest::mouseClick(m_ui->swapButton, Qt::LeftButton);
+    QCOMPARE(m_ui->inputUnitButton->text(), QStringLiteral("°C"));
+    type(m_ui->input, "0");
+    QCOMPARE(m_ui->output->text(), QStringLiteral("273.15"));
+}
+
+void TestMainWindow::theDateLabelShowsTheOlderRateDate()
 {
     const auto shortDate = [](int day) {
         return QLocale().toString(QDate(2006, 3, day), QLocale::ShortFormat);
     };
     // Lengths have no data date.
-    QCOMPARE(FForm->LabelTime->text(), QString());
+    QCOMPARE(m_ui->rateDate->text(), QString());
     // Euro, the base, has none either: the dollar's date shows.
-    ItemNamed(FForm->SelectUnitClass1, "Currency")->trigger();
-    QCOMPARE(FForm->ChangeInUnit->text(), QStringLiteral("EUR"));
-    QCOMPARE(FForm->LabelTime->text(), shortDate(1));
+    itemNamed(m_ui->categoryMenu, "Currency")->trigger();
+    QCOMPARE(m_ui->inputUnitButton->text(), QStringLiteral("EUR"));
+    QCOMPARE(m_ui->rateDate->text(), shortDate(1));
     // Between two rates the older date shows.
-    ItemNamed(FForm->SelectInputUnit, "pound sterling [GBP]")->trigger();
-    QCOMPARE(FForm->LabelTime->text(), shortDate(1));
-    ItemNamed(FForm->SelectOutputUnit, "euro [EUR]")->trigger();
-    QCOMPARE(FForm->LabelTime->text(), shortDate(3));
+    itemNamed(m_ui->inputUnitMenu, "pound sterling [GBP]")->trigger();
+    QCOMPARE(m_ui->rateDate->text(), shortDate(1));
+    itemNamed(m_ui->outputUnitMenu, "euro [EUR]")->trigger();
+    QCOMPARE(m_ui->rateDate->text(), shortDate(3));
 }
 
-void TestMainWindow::unitMenuListsCommonUnitsThenGroupsThenMore()
+void TestMainWindow::anEmptyCatalogueCopiesNumbers()
 {
-    const QStringList expected{"foot [ft]", "metre [m]", "Imperial", "Surveying", "... more"};
-    QCOMPARE(Captions(FForm->SelectInputUnit), expected);
-    QCOMPARE(Captions(FForm->SelectOutputUnit), expected);
-    QTest::mouseClick(FForm->ChangeInUnit, Qt::LeftButton);
-    QVERIFY(FForm->PopupMenuInUnit->isVisible());
-    FForm->PopupMenuInUnit->hide();
-    QCOMPARE(Captions(FForm->PopupMenuInUnit), expected);
-    // Group items are sub-menus, filled when they open.
-    QVERIFY(ItemNamed(FForm->PopupMenuInUnit, "Imperial")->menu());
-}
-
-void TestMainWindow::groupSubMenusFillWhenOpened_data()
-{
-    QTest::addColumn<QString>("group");
-    QTest::addColumn<QStringList>("units");
-
-    QTest::newRow("Imperial") << "Imperial" << QStringList{"chain [ch]", "inch [in]"};
-    QTest::newRow("Surveying") << "Surveying" << QStringList{"chain [ch]"};
-    // The unresolvable unit is in no menu; common units without a group are.
-    QTest::newRow("more") << "... more" << QStringList{"cubit [cu]", "foot [ft]", "metre [m]"};
-}
-
-void TestMainWindow::groupSubMenusFillWhenOpened()
-{
-    QFETCH(QString, group);
-    QFETCH(QStringList, units);
-
-    QMenu *sub = ItemNamed(FForm->SelectInputUnit, group)->menu();
-    OpenSubMenu(sub);
-    QCOMPARE(Captions(sub), units);
-    OpenSubMenu(sub);
-    QCOMPARE(Captions(sub), units);
-
-    // A unit picked from a group becomes the input unit.
-    Type(FForm->Edit1, "2");
-    ItemNamed(sub, units.first())->trigger();
-    QCOMPARE(FForm->ChangeInUnit->text(), units.first().section('[', 1).chopped(1));
-}
-
-void TestMainWindow::outputMenuListsInputCategory()
-{
-    QTest::mouseClick(FForm->ChangeOutUnit, Qt::LeftButton);
-    FForm->PopupMenuOutUnit->hide();
-    QAction *inch = nullptr;
-    QMenu *imperial = ItemNamed(FForm->PopupMenuOutUnit, "Imperial")->menu();
-    OpenSubMenu(imperial);
-    inch = ItemNamed(imperial, "inch [in]");
-    QVERIFY(inch);
-    Type(FForm->Edit1, "1");
-    inch->trigger();
-    QCOMPARE(FForm->OutUnit(), unitById(*FCatalogue, "length", "in"));
-    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "length", "m"));
-    QCOMPARE(FForm->Edit2->text(), QStringLiteral("39.3700787401575"));
-}
-
-void TestMainWindow::choosingInputUnitKeepsNumberOfTypedQuantity()
-{
-    Type(FForm->Edit1, "3 in");
-    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "length", "in"));
-    QTest::mouseClick(FForm->ChangeInUnit, Qt::LeftButton);
-    FForm->PopupMenuInUnit->hide();
-    QAction *metre = ItemNamed(FForm->PopupMenuInUnit, "metre [m]");
-    QVERIFY(metre);
-    metre->trigger();
-    QCOMPARE(FForm->Edit1->text(), QStringLiteral("3"));
-    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "length", "m"));
-    QCOMPARE(FForm->Edit2->text(), QStringLiteral("9.84251968503937"));
-}
-
-void TestMainWindow::choosingOutputUnitConverts()
-{
-    Type(FForm->Edit1, "5 ft 3 in");
-    ItemNamed(FForm->SelectOutputUnit, "metre [m]")->trigger();
-    QCOMPARE(FForm->Edit2->text(), QStringLiteral("1.6002"));
-    QCOMPARE(FForm->ChangeOutUnit->text(), QStringLiteral("m"));
-}
-
-void TestMainWindow::categoryMenuSwitchesCategoryAndRebuildsEditMenus()
-{
-    Type(FForm->Edit1, "3");
-    ItemNamed(FForm->SelectUnitClass1, "Mass")->trigger();
-    QCOMPARE(FForm->SetUnitClass->text(), QStringLiteral("Mass"));
-    QCOMPARE(FForm->InUnit(), unitById(*FCatalogue, "mass", "g"));
-    QCOMPARE(FForm->OutUnit(), unitById(*FCatalogue, "mass", "kg"));
-    QCOMPARE(FForm->Edit2->text(), QStringLiteral("0.003"));
-    QCOMPARE(Captions(FForm->SelectOutputUnit),
-             (QStringList{"gram [g]", "kilogram [kg]", "pound [lb]"}));
-}
-
-void TestMainWindow::categoryMenuIsSortedByName()
-{
-    const QStringList sorted{"Angle", "Currency", "Length", "Mass", "Temperature", "Time"};
-    QCOMPARE(Captions(FForm->SelectUnitClass1), sorted);
-    QTest::mouseClick(FForm->SetUnitClass, Qt::LeftButton);
-    QVERIFY(FForm->PopupMenu1->isVisible());
-    FForm->PopupMenu1->hide();
-    QCOMPARE(Captions(FForm->PopupMenu1), sorted);
-}
-
-void TestMainWindow::emptyCatalogueCopiesNumbers()
-{
-    FForm.reset();
+    m_ui.reset();
+    m_window.reset();
     Catalogue empty;
-    MainWindow form(empty, FContext, FSettings);
-    form.show();
-    QCOMPARE(form.SetUnitClass->text(), QStringLiteral("<no units>"));
-    QCOMPARE(form.ChangeInUnit->text(), QString());
-    QCOMPARE(form.ChangeOutUnit->text(), QString());
-    QCOMPARE(form.StatusPanel[0]->text(), QStringLiteral("0 Categories"));
-    QCOMPARE(form.StatusPanel[1]->text(), QStringLiteral("0 Units"));
-    QVERIFY(form.SelectUnitClass1->actions().isEmpty());
-    QVERIFY(form.SelectInputUnit->actions().isEmpty());
-    QTest::keyClicks(form.Edit1, "12.5");
-    QCOMPARE(form.Edit2->text(), QStringLiteral("12.5"));
-    form.Edit2->clear();
-    QTest::keyClicks(form.Edit2, "3");
-    QCOMPARE(form.Edit1->text(), QStringLiteral("3"));
-}
-
-void TestMainWindow::engineErrorIsShownAndWindowStaysUsable()
-{
-    ModalAnswer box([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
-    Type(FForm->Edit1, "1/0");
-    QVERIFY(box.Answered());
-    QCOMPARE(box.Text(), QStringLiteral("Floating point division by zero"));
-    QVERIFY(!FForm->Updating());
-    QTest::keyClick(FForm->Edit1, Qt::Key_Backspace);
-    QTest::keyClick(FForm->Edit1, '2');
-    QCOMPARE(FForm->Edit2->text(), QStringLiteral("1.64041994750656"));
-}
-
-void TestMainWindow::statusBarShowsStorageMode_data()
-{
-    QTest::addColumn<bool>("mobile");
-    QTest::addColumn<bool>("u3");
-    QTest::addColumn<bool>("cd");
-    QTest::addColumn<QString>("panel");
-
-    QTest::newRow("normal") << false << false << false << "";
-    QTest::newRow("mobile") << true << false << false << "mobile";
-    QTest::newRow("U3") << false << true << false << "mobile U3";
-    QTest::newRow("CD") << false << false << true << "CD";
-    QTest::newRow("mobile and CD") << true << false << true << "mobile";
-}
-
-void TestMainWindow::statusBarShowsStorageMode()
-{
-    QFETCH(bool, mobile);
-    QFETCH(bool, u3);
-    QFETCH(bool, cd);
-    QFETCH(QString, panel);
-
-    FContext.mode = {mobile, u3, cd};
-    FForm->UpdateDisplay();
-    const QString shown = FForm->StatusPanel[3]->text();
-    FContext.mode = {};
-    QCOMPARE(shown, panel);
-}
-
-static QString SettingsFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Halvek");
-}
-
-void TestMainWindow::exitSavesSettingsAndCloses()
-{
-    QDir(SettingsFolder()).removeRecursively();
-    // Closing is not leaving the field: no unit choice, no category switch.
-    Type(FForm->Edit1, "5 min");
-    FForm->Exit1->trigger();
-    QVERIFY(!FForm->isVisible());
-    QCOMPARE(FForm->Edit1->text(), QStringLiteral("5 min"));
-    QCOMPARE(FForm->SetUnitClass->text(), QStringLiteral("Length"));
-    QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Halvek", "Quorvix");
-    QCOMPARE(stored.value("Language").toString(), QStringLiteral("english"));
-    QCOMPARE(stored.value("Color").toString().size(), 7);
-}
-
-void TestMainWindow::windowTakesApplicationFontAsDialogFont()
-{
-    const QFont saved = QApplication::font();
-    QFont system(QStringLiteral("DejaVu Sans"));
-    system.setPixelSize(12);
-    QApplication::setFont(system);
-    MainWindow form(*FCatalogue, FContext, FSettings);
-    QApplication::setFont(saved);
-
-    QCOMPARE(DialogFontName, QStringLiteral("DejaVu Sans"));
-    QCOMPARE(DialogFontHeight, -12);
-    QCOMPARE(form.font().family(), QStringLiteral("DejaVu Sans"));
-    QCOMPARE(form.font().pixelSize(), 12);
-    QCOMPARE(form.Edit1->font().pixelSize(), 12);
-    // The date label keeps its blue underline.
-    QCOMPARE(form.LabelTime->font().pixelSize(), 12);
-    QVERIFY(form.LabelTime->font().underline());
-    QCOMPARE(form.LabelTime->palette().color(QPalette::WindowText), QColor(Qt::blue));
-}
-
-// Receives the pages the window asks the desktop to open.
-class PageCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> Pages;
-public slots:
-    void open(const QUrl &url) { Pages.append(url); }
-};
-
-void TestMainWindow::homepageOpensConfiguredPage()
-{
-    PageCatcher catcher;
-    const QString scheme = QUrl(QStringLiteral(QUORVIX_HOMEPAGE_URL)).scheme();
-    QDesktopServices::setUrlHandler(scheme, &catcher, "open");
-    FForm->Homepage1->trigger();
-    QDesktopServices::unsetUrlHandler(scheme);
-    QCOMPARE(catcher.Pages, QList<QUrl>{QUrl(QStringLiteral(QUORVIX_HOMEPAGE_URL))});
-}
-
-void TestMainWindow::failedSaveShowsErrorAndKeepsWindowOpen()
-{
-    // A file where the settings folder should be makes every write fail.
-    QDir(SettingsFolder()).removeRecursively();
-    QFile blocker(SettingsFolder());
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-
-    ModalAnswer box([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
-    QVERIFY(!FForm->close());
-    QVERIFY(box.Answered());
-    QVERIFY(!box.Text().isEmpty());
-    QVERIFY(FForm->isVisible());
-
-    // Once the store can be written again, closing works.
-    QVERIFY(blocker.remove());
-    QVERIFY(FForm->close());
-    QVERIFY(!FForm->isVisible());
+    MainWindow window(empty, m_context, m_settings);
+    const WindowWidgets ui(&window);
+    window.show();
+    QCOMPARE(ui.categoryButton->text(), QStringLiteral("<no units>"));
+    QCOMPARE(ui.inputUnitButton->text(), QString());
+    QCOMPARE(ui.outputUnitButton->text(), QString());
+    QCOMPARE(ui.statusPanels[0]->text(), QStringLiteral("0 Categories"));
+    QCOMPARE(ui.statusPanels[1]->text(), QStringLiteral("0 Units"));
+    QVERIFY(ui.categoryMenu->actions().isEmpty());
+    QVERIFY(ui.inputUnitMenu->actions().isEmpty());
+    QTest::keyClicks(ui.input, "12.5");
+    QCOMPARE(ui.output->text(), QStringLiteral("12.5"));
+    ui.output->clear();
+    QTest::keyClicks(ui.output, "3");
+    QCOMPARE(ui.input->text(), QStringLiteral("3"));
 }
 
 int main(int argc, char **argv)
 {
-    IsolateUserFolders();
+    isolateUserFolders();
     QApplication app(argc, argv);
     TestMainWindow test;
     return QTest::qExec(&test, argc, argv);

@@ -1,10 +1,18 @@
 #include "tst_mainwindow_support.h"
 
-#include <QDir>
-#include <QMessageBox>
-#include <QTemporaryDir>
+#include "app/MainWindow.h"
 
-void IsolateUserFolders()
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <algorithm>
+
+void isolateUserFolders()
 {
     static QTemporaryDir home;
     for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
@@ -18,7 +26,7 @@ void IsolateUserFolders()
     qputenv("HOME", QFile::encodeName(home.path()));
 }
 
-QByteArray WindowTestUnits()
+QByteArray windowTestUnits()
 {
     return R"(<?xml version="1.0" encoding="UTF-8"?>
 <units>
@@ -64,7 +72,7 @@ QByteArray WindowTestUnits()
 )";
 }
 
-QStringList Captions(const QMenu *menu)
+QStringList captions(const QMenu *menu)
 {
     QStringList captions;
     for (const QAction *item : menu->actions())
@@ -72,7 +80,7 @@ QStringList Captions(const QMenu *menu)
     return captions;
 }
 
-QAction *ItemNamed(const QMenu *menu, const QString &caption)
+QAction *itemNamed(const QMenu *menu, const QString &caption)
 {
     for (QAction *item : menu->actions()) {
         if (item->text() == caption)
@@ -81,55 +89,151 @@ QAction *ItemNamed(const QMenu *menu, const QString &caption)
     return nullptr;
 }
 
-void OpenSubMenu(QMenu *menu)
+void openSubMenu(QMenu *menu)
 {
     menu->popup(QPoint(0, 0));
     menu->hide();
 }
 
-ModalAnswer::ModalAnswer(std::function<void(QWidget *)> answer) : FAnswer(std::move(answer))
+namespace {
+
+template <typename T> T *named(QWidget *window, const char *name)
 {
-    FTimer.setInterval(10);
-    connect(&FTimer, &QTimer::timeout, this, [this] {
+    return window->findChild<T *>(QLatin1String(name));
+}
+
+} // namespace
+
+WindowWidgets::WindowWidgets(QWidget *window)
+    : categoryLabel(named<QLabel>(window, "Label2")),
+      categoryButton(named<QToolButton>(window, "SetUnitClass")),
+      input(named<QLineEdit>(window, "Edit1")),
+      inputUnitButton(named<QToolButton>(window, "ChangeInUnit")),
+      inputUnitName(named<QLabel>(window, "LabelInUnit")),
+      equalsLabel(named<QLabel>(window, "Label1")), output(named<QLineEdit>(window, "Edit2")),
+      outputUnitButton(named<QToolButton>(window, "ChangeOutUnit")),
+      outputUnitName(named<QLabel>(window, "LabelOutUnit")),
+      swapButton(named<QToolButton>(window, "SpeedButton1")),
+      rateDate(named<QLabel>(window, "LabelTime")),
+      statusBar(named<QStatusBar>(window, "StatusBar1")),
+      statusPanels{named<QLabel>(window, "StatusPanel0"), named<QLabel>(window, "StatusPanel1"),
+                   named<QLabel>(window, "StatusPanel2"), named<QLabel>(window, "StatusPanel3")},
+      fileMenu(named<QMenu>(window, "File1")), exitItem(named<QAction>(window, "Exit1")),
+      editMenu(named<QMenu>(window, "Edit3")),
+      categoryMenu(named<QMenu>(window, "SelectUnitClass1")),
+      inputUnitMenu(named<QMenu>(window, "SelectInputUnit")),
+      outputUnitMenu(named<QMenu>(window, "SelectOutputUnit")),
+      helpMenu(named<QMenu>(window, "Help1")), homepageItem(named<QAction>(window, "Homepage1")),
+      categoryPopup(named<QMenu>(window, "PopupMenu1")),
+      inputUnitPopup(named<QMenu>(window, "PopupMenuInUnit")),
+      outputUnitPopup(named<QMenu>(window, "PopupMenuOutUnit"))
+{
+}
+
+bool WindowWidgets::complete() const
+{
+    const QObject *all[] = {categoryLabel,   categoryButton,  input,           inputUnitButton,
+                            inputUnitName,   equalsLabel,     output,          outputUnitButton,
+                            outputUnitName,  swapButton,      rateDate,        statusBar,
+                            statusPanels[0], statusPanels[1], statusPanels[2], statusPanels[3],
+                            fileMenu,        exitItem,        editMenu,        categoryMenu,
+                            inputUnitMenu,   outputUnitMenu,  helpMenu,        homepageItem,
+                            categoryPopup,   inputUnitPopup,  outputUnitPopup};
+    return std::all_of(std::begin(all), std::end(all), [](const QObject *o) { return o; });
+}
+
+ModalAnswer::ModalAnswer(std::function<void(QWidget *)> answer) : m_answer(std::move(answer))
+{
+    m_timer.setInterval(10);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
-        FTimer.stop();
-        FAnswered = true;
+        m_timer.stop();
+        m_answered = true;
         if (auto *box = qobject_cast<QMessageBox *>(modal))
-            FText = box->text();
-        FAnswer(modal);
+            m_text = box->text();
+        m_answer(modal);
     });
-    FTimer.start();
+    m_timer.start();
 }
 
 ModalWatchdog::ModalWatchdog()
 {
     // A dialog that a test answers goes within a few ticks; one seen open
     // for five seconds is stray.
-    FTimer.setInterval(100);
-    connect(&FTimer, &QTimer::timeout, this, [this] {
+    m_timer.setInterval(100);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal != FSeen) {
-            FSeen = modal;
-            FTicks = 0;
+        if (!modal || modal != m_seen) {
+            m_seen = modal;
+            m_ticks = 0;
             return;
         }
-        if (++FTicks < 50)
+        if (++m_ticks < 50)
             return;
-        FStray = true;
+        m_stray = true;
         qWarning("closing a stray modal dialog: %s", qPrintable(modal->windowTitle()));
         if (auto *dialog = qobject_cast<QDialog *>(modal))
             dialog->reject();
         else
             modal->close();
     });
-    FTimer.start();
+    m_timer.start();
 }
 
-bool ModalWatchdog::TakeStray()
+bool ModalWatchdog::takeStray()
 {
-    const bool stray = FStray;
-    FStray = false;
+    const bool stray = m_stray;
+    m_stray = false;
     return stray;
+}
+
+void WindowFixture::setUpWindow()
+{
+    if (!m_watchdog)
+        m_watchdog = std::make_unique<ModalWatchdog>();
+    m_catalogue = catalogueFrom(windowTestUnits());
+    m_window = std::make_unique<MainWindow>(*m_catalogue, m_context, m_settings);
+    m_ui = std::make_unique<WindowWidgets>(m_window.get());
+    QVERIFY(m_ui->complete());
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_ui->input->setFocus();
+}
+
+void WindowFixture::tearDownWindow()
+{
+    m_ui.reset();
+    m_window.reset();
+    m_catalogue.reset();
+    QVERIFY2(!m_watchdog->takeStray(), "a modal dialog was left open");
+}
+
+void WindowFixture::type(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+}
+
+void WindowFixture::leaveInput()
+{
+    QVERIFY(m_ui->input->hasFocus());
+    QTest::keyClick(m_ui->input, Qt::Key_Tab);
+}
+
+const Unit *WindowFixture::unit(const char *categoryId, const char *unitId) const
+{
+    return unitById(*m_catalogue, QLatin1String(categoryId), QLatin1String(unitId));
+}
+
+const Unit *WindowFixture::inputUnit() const
+{
+    return m_window->state().inputUnit();
+}
+
+const Unit *WindowFixture::outputUnit() const
+{
+    return m_window->state().outputUnit();
 }

@@ -1,8 +1,10 @@
 // Translation by tag: the rule of each kind of control, the text helpers and
 // the main window in both built-in languages.
+#include "app/MainMenu.h"
 #include "app/MainWindow.h"
 #include "language/AppSettings.h"
 #include "language/Language.h"
+#include "language/TranslatableControl.h"
 #include "language/Translate.h"
 #include "platform/AppContext.h"
 #include "tst_mainwindow_support.h"
@@ -28,34 +30,37 @@ private slots:
     void initTestCase();
     void init();
 
-    void speedButtonLosesCaptionAndTakesHint();
-    void emptyCaptionStaysEmptyAndHintIsBlanked();
-    void checkBoxKeepsHintWhenHintTextIsEmpty();
-    void labelCaptionDependsOnFocusControl_data();
-    void labelCaptionDependsOnFocusControl();
+    void aSpeedButtonLosesItsCaptionAndTakesItsHint();
+    void anEmptyCaptionStaysEmptyAndTheHintIsBlanked();
+    void aCheckBoxKeepsItsHintWhenTheHintTextIsEmpty();
+    void aLabelCaptionDependsOnItsFocusControl_data();
+    void aLabelCaptionDependsOnItsFocusControl();
     void menuTextsReplacePlaceholders_data();
     void menuTextsReplacePlaceholders();
-    void menuItemsAndSubMenusTakePlaceholderRule();
-    void toolBarButtonDropsTrailingEllipsis_data();
-    void toolBarButtonDropsTrailingEllipsis();
-    void wrapHintBreaksAtBlanks_data();
-    void wrapHintBreaksAtBlanks();
+    void menuItemsAndSubMenusTakeThePlaceholderRule();
+    void aToolBarButtonDropsATrailingEllipsis_data();
+    void aToolBarButtonDropsATrailingEllipsis();
+    void hintsBreakAtBlanksIntoLinesOfSixty_data();
+    void hintsBreakAtBlanksIntoLinesOfSixty();
     void untaggedAndUnplacedControlsAreLeftAlone();
-    void formTakesTitleAndEditTakesHint();
-    void translatingTwiceGivesSameTexts();
-    void mainWindowInEnglishAndGerman();
+    void ourOwnControlsTakeTheTextsTheyShow_data();
+    void ourOwnControlsTakeTheTextsTheyShow();
+    void aFormTakesItsTitleAndAnEditItsHint();
+    void translatingTwiceGivesTheSameTexts();
+    void theMainWindowShowsItsTextsInEnglishAndGerman();
+    void theMainMenuRetranslatesItself();
 
 private:
-    QTemporaryDir FFolder;
-    QString FLanguageFile;
+    QTemporaryDir m_folder;
+    QString m_languageFile;
 };
 
 void TestTranslate::initTestCase()
 {
     // Texts that the built-in tables do not have, to show the helpers at
     // work through a real language file.
-    FLanguageFile = FFolder.filePath("test.lng");
-    QFile file(FLanguageFile);
+    m_languageFile = m_folder.filePath("test.lng");
+    QFile file(m_languageFile);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[Customizer]\r\n"
                "1=Test\r\n"
@@ -66,7 +71,8 @@ void TestTranslate::initTestCase()
                "3001=OK\r\n"
                "3100=Delete it\r\n"
                "4000=Prints the page\r\n"
-               "5911=&Language\r\n");
+               "5911=&Language\r\n"
+               "5912=A hint of more than sixty characters that stays on one line\r\n");
 }
 
 void TestTranslate::init()
@@ -74,7 +80,7 @@ void TestTranslate::init()
     putLanguageInForce(UiLanguage::English);
 }
 
-void TestTranslate::speedButtonLosesCaptionAndTakesHint()
+void TestTranslate::aSpeedButtonLosesItsCaptionAndTakesItsHint()
 {
     QWidget form;
     auto *button = new QToolButton(&form);
@@ -85,7 +91,7 @@ void TestTranslate::speedButtonLosesCaptionAndTakesHint()
     QCOMPARE(button->toolTip(), QStringLiteral("Select Input Unit"));
 }
 
-void TestTranslate::emptyCaptionStaysEmptyAndHintIsBlanked()
+void TestTranslate::anEmptyCaptionStaysEmptyAndTheHintIsBlanked()
 {
     QWidget form;
     auto *button = new QToolButton(&form);
@@ -95,12 +101,12 @@ void TestTranslate::emptyCaptionStaysEmptyAndHintIsBlanked()
     QCOMPARE(button->toolTip(), QString());
     QCOMPARE(button->text(), QString());
     // A caption that is empty stays empty in every later language.
-    putLanguageInForce(UiLanguage::External, FLanguageFile);
+    putLanguageInForce(UiLanguage::External, m_languageFile);
     TranslateForm(&form);
     QCOMPARE(button->text(), QString());
 }
 
-void TestTranslate::checkBoxKeepsHintWhenHintTextIsEmpty()
+void TestTranslate::aCheckBoxKeepsItsHintWhenTheHintTextIsEmpty()
 {
     QWidget form;
     auto *check = new QCheckBox("designed", &form);
@@ -111,7 +117,7 @@ void TestTranslate::checkBoxKeepsHintWhenHintTextIsEmpty()
     QCOMPARE(check->toolTip(), QStringLiteral("designed hint"));
 }
 
-void TestTranslate::labelCaptionDependsOnFocusControl_data()
+void TestTranslate::aLabelCaptionDependsOnItsFocusControl_data()
 {
     QTest::addColumn<QString>("focusControl");
     QTest::addColumn<QString>("caption");
@@ -124,12 +130,12 @@ void TestTranslate::labelCaptionDependsOnFocusControl_data()
                                << "Language";
 }
 
-void TestTranslate::labelCaptionDependsOnFocusControl()
+void TestTranslate::aLabelCaptionDependsOnItsFocusControl()
 {
     QFETCH(QString, focusControl);
     QFETCH(QString, caption);
 
-    putLanguageInForce(UiLanguage::External, FLanguageFile);
+    putLanguageInForce(UiLanguage::External, m_languageFile);
     QWidget form;
     auto *label = new QLabel("designed", &form);
     SetTag(label, 5911);
@@ -163,9 +169,9 @@ void TestTranslate::menuTextsReplacePlaceholders()
     QCOMPARE(MenuPlaceholders(text), result);
 }
 
-void TestTranslate::menuItemsAndSubMenusTakePlaceholderRule()
+void TestTranslate::menuItemsAndSubMenusTakeThePlaceholderRule()
 {
-    putLanguageInForce(UiLanguage::External, FLanguageFile);
+    putLanguageInForce(UiLanguage::External, m_languageFile);
     QMainWindow form;
     QMenu *menu = form.menuBar()->addMenu("designed");
     SetTag(menu, 1001);
@@ -177,7 +183,7 @@ void TestTranslate::menuItemsAndSubMenusTakePlaceholderRule()
     QCOMPARE(item->text(), QStringLiteral("Open (...)"));
 }
 
-void TestTranslate::toolBarButtonDropsTrailingEllipsis_data()
+void TestTranslate::aToolBarButtonDropsATrailingEllipsis_data()
 {
     QTest::addColumn<int>("tag");
     QTest::addColumn<QString>("caption");
@@ -186,12 +192,12 @@ void TestTranslate::toolBarButtonDropsTrailingEllipsis_data()
     QTest::newRow("plain") << 3001 << "OK";
 }
 
-void TestTranslate::toolBarButtonDropsTrailingEllipsis()
+void TestTranslate::aToolBarButtonDropsATrailingEllipsis()
 {
     QFETCH(int, tag);
     QFETCH(QString, caption);
 
-    putLanguageInForce(UiLanguage::External, FLanguageFile);
+    putLanguageInForce(UiLanguage::External, m_languageFile);
     QMainWindow form;
     QToolBar *bar = form.addToolBar("tools");
     auto *button = new QToolButton(bar);
@@ -210,7 +216,7 @@ void TestTranslate::toolBarButtonDropsTrailingEllipsis()
     QCOMPARE(push->text(), tag == 3000 ? QStringLiteral("Print...") : caption);
 }
 
-void TestTranslate::wrapHintBreaksAtBlanks_data()
+void TestTranslate::hintsBreakAtBlanksIntoLinesOfSixty_data()
 {
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("wrapped");
@@ -235,7 +241,7 @@ void TestTranslate::wrapHintBreaksAtBlanks_data()
                                         word.repeated(6).trimmed();
 }
 
-void TestTranslate::wrapHintBreaksAtBlanks()
+void TestTranslate::hintsBreakAtBlanksIntoLinesOfSixty()
 {
     QFETCH(QString, hint);
     QFETCH(QString, wrapped);
@@ -258,7 +264,65 @@ void TestTranslate::untaggedAndUnplacedControlsAreLeftAlone()
     QCOMPARE(unplaced.text(), QStringLiteral("designed"));
 }
 
-void TestTranslate::formTakesTitleAndEditTakesHint()
+// Stand-ins for the program's own controls, which take part in the
+// translation through their interface.
+class CaptionedControl : public QWidget, public TranslatableControl
+{
+public:
+    using QWidget::QWidget;
+    QString caption;
+    QString hint;
+    void setCaption(const QString &text) override { caption = text; }
+    void setHint(const QString &text) override { hint = text; }
+};
+
+class HintedControl : public QWidget, public TranslatableControl
+{
+public:
+    using QWidget::QWidget;
+    QString hint;
+    void setHint(const QString &text) override { hint = text; }
+};
+
+void TestTranslate::ourOwnControlsTakeTheTextsTheyShow_data()
+{
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+
+    // The hint is the caption's own ID, not wrapped.
+    QTest::newRow("long hint") << 5912
+                               << "A hint of more than sixty characters that stays on one line"
+                               << "A hint of more than sixty characters that stays on one line";
+    QTest::newRow("ellipsis kept") << 3000 << "Print..."
+                                   << "Print...";
+}
+
+void TestTranslate::ourOwnControlsTakeTheTextsTheyShow()
+{
+    QFETCH(int, tag);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+
+    putLanguageInForce(UiLanguage::External, m_languageFile);
+    QWidget form;
+    auto *captioned = new CaptionedControl(&form);
+    auto *hinted = new HintedControl(&form);
+    auto *untagged = new CaptionedControl(&form);
+    SetTag(captioned, tag);
+    SetTag(hinted, tag);
+    TranslateForm(&form);
+    QCOMPARE(captioned->caption, caption);
+    QCOMPARE(captioned->hint, hint);
+    QCOMPARE(hinted->hint, hint);
+    QCOMPARE(untagged->caption, QString());
+    QCOMPARE(untagged->hint, QString());
+    // The control's own texts are its to show: the widget's tool tip is
+    // not touched.
+    QCOMPARE(captioned->toolTip(), QString());
+}
+
+void TestTranslate::aFormTakesItsTitleAndAnEditItsHint()
 {
     QDialog dialog;
     SetTag(&dialog, 5200);
@@ -269,7 +333,7 @@ void TestTranslate::formTakesTitleAndEditTakesHint()
     QCOMPARE(edit->toolTip(), QStringLiteral("Select Input Unit"));
 }
 
-void TestTranslate::translatingTwiceGivesSameTexts()
+void TestTranslate::translatingTwiceGivesTheSameTexts()
 {
     QWidget form;
     auto *label = new QLabel(&form);
@@ -280,42 +344,62 @@ void TestTranslate::translatingTwiceGivesSameTexts()
     QCOMPARE(label->text(), QStringLiteral("Category:"));
 }
 
-void TestTranslate::mainWindowInEnglishAndGerman()
+void TestTranslate::theMainWindowShowsItsTextsInEnglishAndGerman()
 {
-    auto catalogue = catalogueFrom(WindowTestUnits());
+    auto catalogue = catalogueFrom(windowTestUnits());
     const AppContext context;
     AppSettings settings;
-    MainWindow form(*catalogue, context, settings);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.File1->title(), QStringLiteral("&File"));
-    QCOMPARE(form.Exit1->text(), QStringLiteral("E&xit"));
-    QCOMPARE(form.SelectUnitClass1->title(), QStringLiteral("&Set Category"));
-    QCOMPARE(form.Homepage1->text(), QStringLiteral("&Homepage"));
-    QCOMPARE(form.Label2->text(), QStringLiteral("Category"));
-    QCOMPARE(form.Label1->text(), QStringLiteral("="));
+    MainWindow window(*catalogue, context, settings);
+    const WindowWidgets ui(&window);
+    QVERIFY(ui.complete());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(ui.fileMenu->title(), QStringLiteral("&File"));
+    QCOMPARE(ui.exitItem->text(), QStringLiteral("E&xit"));
+    QCOMPARE(ui.categoryMenu->title(), QStringLiteral("&Set Category"));
+    QCOMPARE(ui.homepageItem->text(), QStringLiteral("&Homepage"));
+    QCOMPARE(ui.categoryLabel->text(), QStringLiteral("Category"));
+    QCOMPARE(ui.equalsLabel->text(), QStringLiteral("="));
     // The unit buttons carry hints only; their captions are the units'.
-    QCOMPARE(form.ChangeInUnit->toolTip(), QStringLiteral("Select Input Unit"));
-    QCOMPARE(form.ChangeOutUnit->toolTip(), QStringLiteral("Select Output Unit"));
-    QCOMPARE(form.SpeedButton1->toolTip(), QStringLiteral("Swap Units"));
-    QCOMPARE(form.ChangeInUnit->text(), QStringLiteral("m"));
+    QCOMPARE(ui.inputUnitButton->toolTip(), QStringLiteral("Select Input Unit"));
+    QCOMPARE(ui.outputUnitButton->toolTip(), QStringLiteral("Select Output Unit"));
+    QCOMPARE(ui.swapButton->toolTip(), QStringLiteral("Swap Units"));
+    QCOMPARE(ui.inputUnitButton->text(), QStringLiteral("m"));
 
     putLanguageInForce(UiLanguage::German);
-    form.hide();
-    form.show();
-    QCOMPARE(form.File1->title(), QStringLiteral("&Datei"));
-    QCOMPARE(form.Help1->title(), QStringLiteral("&Hilfe"));
-    QCOMPARE(form.ChangeInUnit->toolTip(), QStringLiteral("Ausgangsgröße wählen"));
-    QCOMPARE(form.ChangeInUnit->text(), QStringLiteral("m"));
-    QCOMPARE(form.StatusPanel[0]->text(), QStringLiteral("6 Kategorien"));
+    window.hide();
+    window.show();
+    QCOMPARE(ui.fileMenu->title(), QStringLiteral("&Datei"));
+    QCOMPARE(ui.helpMenu->title(), QStringLiteral("&Hilfe"));
+    QCOMPARE(ui.inputUnitButton->toolTip(), QStringLiteral("Ausgangsgröße wählen"));
+    QCOMPARE(ui.inputUnitButton->text(), QStringLiteral("m"));
+    QCOMPARE(ui.statusPanels[0]->text(), QStringLiteral("6 Kategorien"));
     // Unit menus built from now on use the language in force.
-    form.ApplyUnitClass(catalogue->findCategory("length"));
-    QVERIFY(Captions(form.SelectInputUnit).contains(QStringLiteral("... weitere")));
+    QAction *length = itemNamed(ui.categoryMenu, QStringLiteral("Length"));
+    QVERIFY(length);
+    length->trigger();
+    QVERIFY(captions(ui.inputUnitMenu).contains(QStringLiteral("... weitere")));
+}
+
+void TestTranslate::theMainMenuRetranslatesItself()
+{
+    MainMenu menu;
+    QMenu *file = menu.findChild<QMenu *>("File1");
+    QVERIFY(file);
+    QCOMPARE(file->title(), QStringLiteral("&File"));
+    putLanguageInForce(UiLanguage::German);
+    menu.retranslate();
+    QCOMPARE(file->title(), QStringLiteral("&Datei"));
+    QCOMPARE(menu.findChild<QMenu *>("Help1")->title(), QStringLiteral("&Hilfe"));
+    QCOMPARE(menu.findChild<QAction *>("Exit1")->text(), QStringLiteral("&Beenden"));
+    putLanguageInForce(UiLanguage::English);
+    menu.retranslate();
+    QCOMPARE(file->title(), QStringLiteral("&File"));
 }
 
 int main(int argc, char **argv)
 {
-    IsolateUserFolders();
+    isolateUserFolders();
     QApplication app(argc, argv);
     TestTranslate test;
     return QTest::qExec(&test, argc, argv);

@@ -1,0 +1,117 @@
+// The state behind the main window's two quantity fields: the unit of the
+// input field and the unit of the output field, and the rules that tie
+// them to the texts of the fields. No widgets: the window hands in the
+// texts of its fields and writes back the texts an operation returns.
+//
+// Operations raise the engine's errors (a fraction with a zero
+// denominator, an overflow). The texts are read before any unit changes,
+// so a text that cannot be read leaves the units as they were.
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+class Catalogue;
+class Category;
+class Unit;
+
+// What the fields show after an operation: a new text for a field, or none
+// where the field keeps its text.
+struct FieldTexts
+{
+    std::optional<QString> input;
+    std::optional<QString> output;
+    // A category was made current (again): lists of its units are rebuilt.
+    bool categoryApplied = false;
+
+    // Takes over what a later step wrote.
+    void mergeLater(const FieldTexts &later);
+};
+
+// The caption of a unit button and the name beside it: the abbreviation,
+// and the name when it differs from the abbreviation (else empty).
+struct UnitCaption
+{
+    QString abbreviation;
+    QString name;
+
+    bool operator==(const UnitCaption &) const = default;
+};
+
+class ConversionState
+{
+public:
+    // Starts with the first resolved unit of the first category as input
+    // unit and the next resolved unit after it as output unit (each none
+    // where there is no such unit).
+    explicit ConversionState(const Catalogue &catalogue);
+
+    const Catalogue &catalogue() const { return m_catalogue; }
+    const Unit *inputUnit() const { return m_input; }
+    const Unit *outputUnit() const { return m_output; }
+    // The input unit's category; none without units.
+    const Category *category() const;
+
+    // The user changed a field's text. The text is read against the field's
+    // unit; a unit it names becomes the field's unit, and one that is the
+    // other field's unit makes the two units trade places. An output text
+    // without digits (emptied) leaves the input text as it is.
+    FieldTexts inputEdited(const QString &inputText);
+    FieldTexts outputEdited(const QString &outputText, const QString &inputText);
+
+    // A unit chosen from a menu. A unit that the input text names goes:
+    // its number stays and now reads in the chosen input unit.
+    FieldTexts chooseInputUnit(const Unit *unit, const QString &inputText);
+    FieldTexts chooseOutputUnit(const Unit *unit, const QString &inputText);
+    // Makes a category current and converts the input text in it.
+    FieldTexts chooseCategory(const Category *category, const QString &inputText);
+    // Exchanges the two units; the input text's number reads in the new
+    // input unit. A unit named in the text goes first, as when the input
+    // unit is chosen, so that the two units never end up the same.
+    FieldTexts swapUnits(const QString &inputText);
+
+    // The units of any category that the input text names best when the
+    // user leaves the input field; several when they tie.
+    QVector<const Unit *> candidatesOnLeavingInput(const QString &inputText) const;
+    // The user left the input field and the text named `chosen` (one of
+    // the candidates): its category becomes current with it as input unit,
+    // and the input field keeps only the number.
+    FieldTexts inputLeft(const Unit *chosen, const QString &inputText);
+
+    // What the buttons and labels show.
+    QString categoryCaption() const; // "<no units>" without units
+    UnitCaption inputCaption() const;
+    UnitCaption outputCaption() const;
+    // The older of the two units' data dates (days since 1899-12-30), 0 for
+    // none.
+    double dataTime() const;
+
+    // The unit a category starts with: its first resolved unit (the plain
+    // first unit when none resolves), none for an empty category.
+    static const Unit *firstUnitOf(const Category *category);
+    // Its second resolved unit when it has more than one, else its first.
+    static const Unit *secondUnitOf(const Category *category);
+    // The first resolved unit of the unit's category other than the unit:
+    // the other field's unit after a change of category, so that the two
+    // differ whenever the category has two units or more.
+    static const Unit *otherUnitOf(const Unit *unit);
+
+private:
+    // What the rewritten input text of applyCategory does: it converts as
+    // if typed, or (while the caller writes the fields itself) nothing.
+    enum class Rewrite
+    {
+        Converts,
+        Quiet
+    };
+
+    long double readField(const QString &text, const Unit *&own, const Unit *&other,
+                          const QString &inputText, FieldTexts &texts);
+    FieldTexts applyCategory(const Category *category, const QString &inputText, Rewrite rewrite);
+
+    const Catalogue &m_catalogue;
+    const Unit *m_input = nullptr;
+    const Unit *m_output = nullptr;
+};

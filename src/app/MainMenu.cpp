@@ -1,0 +1,61 @@
+#include "app/MainMenu.h"
+
+#include "language/Translate.h"
+
+#include <QAction>
+#include <QMenu>
+
+MainMenu::MainMenu(QWidget *parent) : QMenuBar(parent)
+{
+    setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu *file = addMainMenu(QStringLiteral("&File"), 1000, QStringLiteral("File1"));
+    QAction *exit = addCommand(file, QStringLiteral("E&xit"), 1099, QStringLiteral("Exit1"));
+    connect(exit, &QAction::triggered, this, &MainMenu::exitRequested);
+
+    QMenu *edit = addMainMenu(QStringLiteral("&Edit"), 1100, QStringLiteral("Edit3"));
+    m_categoryMenu = addSubMenu(edit, QStringLiteral("Select Unit Category"), 1120,
+                                QStringLiteral("SelectUnitClass1"));
+    m_inputUnitMenu = addSubMenu(edit, QStringLiteral("Select Input Unit"), 1130,
+                                 QStringLiteral("SelectInputUnit"));
+    m_outputUnitMenu = addSubMenu(edit, QStringLiteral("Select Output Unit"), 1140,
+                                  QStringLiteral("SelectOutputUnit"));
+
+    QMenu *help = addMainMenu(QStringLiteral("&Help"), 1800, QStringLiteral("Help1"));
+    QAction *homepage =
+        addCommand(help, QStringLiteral("Homepage"), 1832, QStringLiteral("Homepage1"));
+    connect(homepage, &QAction::triggered, this, &MainMenu::homepageRequested);
+}
+
+void MainMenu::retranslate()
+{
+    TranslateForm(this);
+}
+
+QMenu *MainMenu::addMainMenu(const QString &caption, int tag, const QString &objectName)
+{
+    QMenu *menu = addMenu(caption);
+    menu->setObjectName(objectName);
+    SetTag(menu, tag);
+    return menu;
+}
+
+QMenu *MainMenu::addSubMenu(QMenu *menu, const QString &caption, int tag, const QString &objectName)
+{
+    QMenu *sub = menu->addMenu(caption);
+    sub->setObjectName(objectName);
+    SetTag(sub, tag);
+    // One empty item, so that it shows as a sub-menu before it is filled.
+    sub->addAction(QString());
+    return sub;
+}
+
+QAction *MainMenu::addCommand(QMenu *menu, const QString &caption, int tag,
+                              const QString &objectName)
+{
+    auto *item = new QAction(caption, menu);
+    item->setObjectName(objectName);
+    SetTag(item, tag);
+    menu->addAction(item);
+    return item;
+}

@@ -1,0 +1,176 @@
+// The main window's frame on the real widgets: the status bar, the dialog
+// font, the Help menu's homepage, and closing with its settings.
+#include "app/MainWindow.h"
+#include "app/Settings.h"
+#include "language/Language.h"
+#include "tst_mainwindow_support.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <QToolButton>
+
+class TestMainWindowFrame : public QObject, public WindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void theStatusBarShowsCountsAndLanguage();
+    void theStatusBarShowsTheStorageMode_data();
+    void theStatusBarShowsTheStorageMode();
+    void exitSavesTheSettingsAndCloses();
+    void theWindowTakesTheApplicationFontAsDialogFont();
+    void homepageOpensTheConfiguredPage();
+    void aFailedSaveShowsTheErrorAndKeepsTheWindowOpen();
+};
+
+void TestMainWindowFrame::initTestCase()
+{
+    putLanguageInForce(UiLanguage::English);
+}
+
+void TestMainWindowFrame::init()
+{
+    setUpWindow();
+}
+
+void TestMainWindowFrame::cleanup()
+{
+    tearDownWindow();
+}
+
+void TestMainWindowFrame::theStatusBarShowsCountsAndLanguage()
+{
+    QCOMPARE(m_ui->statusPanels[0]->text(), QStringLiteral("6 Categories"));
+    QCOMPARE(m_ui->statusPanels[1]->text(),
+             QStringLiteral("%1 Units").arg(m_catalogue->unitCount()));
+    QCOMPARE(m_ui->statusPanels[2]->text(), QStringLiteral("en"));
+    QCOMPARE(m_ui->statusPanels[3]->text(), QString());
+}
+
+void TestMainWindowFrame::theStatusBarShowsTheStorageMode_data()
+{
+    QTest::addColumn<bool>("mobile");
+    QTest::addColumn<bool>("u3");
+    QTest::addColumn<bool>("cd");
+    QTest::addColumn<QString>("panel");
+
+    QTest::newRow("normal") << false << false << false << "";
+    QTest::newRow("mobile") << true << false << false << "mobile";
+    QTest::newRow("U3") << false << true << false << "mobile U3";
+    QTest::newRow("CD") << false << false << true << "CD";
+    QTest::newRow("mobile and CD") << true << false << true << "mobile";
+}
+
+void TestMainWindowFrame::theStatusBarShowsTheStorageMode()
+{
+    QFETCH(bool, mobile);
+    QFETCH(bool, u3);
+    QFETCH(bool, cd);
+    QFETCH(QString, panel);
+
+    m_context.mode = {mobile, u3, cd};
+    m_window->updateDisplay();
+    const QString shown = m_ui->statusPanels[3]->text();
+    m_context.mode = {};
+    QCOMPARE(shown, panel);
+}
+
+static QString settingsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Halvek");
+}
+
+void TestMainWindowFrame::exitSavesTheSettingsAndCloses()
+{
+    QDir(settingsFolder()).removeRecursively();
+    // Closing is not leaving the field: no unit choice, no category switch.
+    type(m_ui->input, "5 min");
+    m_ui->exitItem->trigger();
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(m_ui->input->text(), QStringLiteral("5 min"));
+    QCOMPARE(m_ui->categoryButton->text(), QStringLiteral("Length"));
+    QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Halvek", "Quorvix");
+    QCOMPARE(stored.value("Language").toString(), QStringLiteral("english"));
+    QCOMPARE(stored.value("Color").toString().size(), 7);
+}
+
+void TestMainWindowFrame::theWindowTakesTheApplicationFontAsDialogFont()
+{
+    const QFont saved = QApplication::font();
+    QFont system(QStringLiteral("DejaVu Sans"));
+    system.setPixelSize(12);
+    QApplication::setFont(system);
+    MainWindow window(*m_catalogue, m_context, m_settings);
+    QApplication::setFont(saved);
+    const WindowWidgets ui(&window);
+
+    QCOMPARE(window.dialogFont().name(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(window.dialogFont().height(), -12);
+    QCOMPARE(window.font().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(window.font().pixelSize(), 12);
+    QCOMPARE(ui.input->font().pixelSize(), 12);
+    // The date label keeps its blue underline.
+    QCOMPARE(ui.rateDate->font().pixelSize(), 12);
+    QVERIFY(ui.rateDate->font().underline());
+    QCOMPARE(ui.rateDate->palette().color(QPalette::WindowText), QColor(Qt::blue));
+}
+
+// Receives the pages the window asks the desktop to open.
+class PageCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> pages;
+public slots:
+    void open(const QUrl &url) { pages.append(url); }
+};
+
+void TestMainWindowFrame::homepageOpensTheConfiguredPage()
+{
+    PageCatcher catcher;
+    const QString scheme = QUrl(QStringLiteral(QUORVIX_HOMEPAGE_URL)).scheme();
+    QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    m_ui->homepageItem->trigger();
+    QDesktopServices::unsetUrlHandler(scheme);
+    QCOMPARE(catcher.pages, QList<QUrl>{QUrl(QStringLiteral(QUORVIX_HOMEPAGE_URL))});
+}
+
+void TestMainWindowFrame::aFailedSaveShowsTheErrorAndKeepsTheWindowOpen()
+{
+    // A file where the settings folder should be makes every write fail.
+    QDir(settingsFolder()).removeRecursively();
+    QFile blocker(settingsFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    ModalAnswer box([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
+    QVERIFY(!m_window->close());
+    QVERIFY(box.answered());
+    QVERIFY(!box.text().isEmpty());
+    QVERIFY(m_window->isVisible());
+
+    // Once the store can be written again, closing works.
+    QVERIFY(blocker.remove());
+    QVERIFY(m_window->close());
+    QVERIFY(!m_window->isVisible());
+}
+
+int main(int argc, char **argv)
+{
+    isolateUserFolders();
+    QApplication app(argc, argv);
+    TestMainWindowFrame test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow_frame.moc"
