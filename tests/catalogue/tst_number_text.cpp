@@ -4,7 +4,29 @@
 
 #include <QTest>
 
+#include <clocale>
 #include <limits>
+
+namespace {
+
+// Switches the C library's locale for its lifetime, as the application
+// object does from the environment.
+class CLocaleScope
+{
+public:
+    explicit CLocaleScope(const char *name)
+        : m_saved(std::setlocale(LC_ALL, nullptr)), m_active(std::setlocale(LC_ALL, name))
+    {
+    }
+    ~CLocaleScope() { std::setlocale(LC_ALL, m_saved.constData()); }
+    bool isActive() const { return m_active; }
+
+private:
+    QByteArray m_saved;
+    bool m_active;
+};
+
+} // namespace
 
 class NumberTextTest : public QObject
 {
@@ -113,6 +135,50 @@ private slots:
         QVERIFY(textToFloat(QStringLiteral("0.5555555555555555556"), value));
         QCOMPARE(value, 0.5555555555555555556L);
         QVERIFY(value != static_cast<long double>(static_cast<double>(value)));
+    }
+
+    void numbersReadAndWriteAlikeUnderAGermanCLocale_data()
+    {
+        QTest::addColumn<QString>("pointText");
+        QTest::addColumn<QString>("commaText");
+        QTest::newRow("feet and inches in metres") << "1.6002"
+                                                   << "1,6002";
+        QTest::newRow("a thousand") << "1000"
+                                    << "1000";
+        QTest::newRow("three tonnes in kilograms") << "3000"
+                                                   << "3000";
+        QTest::newRow("two thirds") << "0.666666666666667"
+                                    << "0,666666666666667";
+        QTest::newRow("negative fraction") << "-40.5"
+                                           << "-40,5";
+        QTest::newRow("small") << "1.5E-7"
+                               << "1,5E-7";
+        QTest::newRow("large") << "1.23456789012346E15"
+                               << "1,23456789012346E15";
+    }
+
+    // The application object sets LC_NUMERIC from the environment; neither
+    // reading nor writing a number may follow it.
+    void numbersReadAndWriteAlikeUnderAGermanCLocale()
+    {
+        QFETCH(QString, pointText);
+        QFETCH(QString, commaText);
+        const CLocaleScope german("de_DE.UTF-8");
+        QVERIFY2(german.isActive(), "locale de_DE.UTF-8 missing: run scripts/deps.sh");
+        QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QStringLiteral(","));
+
+        long double value = 0;
+        {
+            const DecimalSeparatorScope point(QLatin1Char('.'));
+            QVERIFY(textToFloat(pointText, value));
+            QCOMPARE(floatToText(value), pointText);
+            QVERIFY(pointText == commaText || !textToFloat(commaText, value));
+        }
+        const DecimalSeparatorScope comma(QLatin1Char(','));
+        long double commaValue = 0;
+        QVERIFY(textToFloat(commaText, commaValue));
+        QCOMPARE(commaValue, value);
+        QCOMPARE(floatToText(commaValue), commaText);
     }
 
     void separatorScopeRestoresOnEveryWayOut()
