@@ -3,46 +3,6 @@
 
 #include <cmath>
 
-namespace {
-
-// Lower case with one code point mapped to one, so that positions in the
-// lowered text are positions in the original.
-QString lowerSameLength(const QString &text)
-{
-    QString result = text;
-    for (qsizetype i = 0; i < result.size(); ++i) {
-        const QChar c = result.at(i);
-        if (c.isHighSurrogate() && i + 1 < result.size() && result.at(i + 1).isLowSurrogate()) {
-            const char32_t lower = QChar::toLower(QChar::surrogateToUcs4(c, result.at(i + 1)));
-            if (QChar::requiresSurrogates(lower)) {
-                result[i] = QChar::highSurrogate(lower);
-                result[i + 1] = QChar::lowSurrogate(lower);
-            }
-            ++i;
-        } else {
-            const char32_t lower = QChar::toLower(char32_t(c.unicode()));
-            if (!QChar::requiresSurrogates(lower))
-                result[i] = QChar(lower);
-        }
-    }
-    return result;
-}
-
-} // namespace
-
-quint64 characterMask(QStringView text)
-{
-    quint64 mask = 0;
-    for (QChar c : text)
-        mask |= quint64(1) << (c.unicode() & 63);
-    return mask;
-}
-
-QString lowerForMatching(const QString &text)
-{
-    return lowerSameLength(text);
-}
-
 // --- LocalizedTexts ----------------------------------------------------------
 
 namespace {
@@ -183,25 +143,9 @@ QString Category::name() const
 
 Unit *Category::addUnit(const QString &id)
 {
-    m_abbreviationsGeneration = ~quint64(0);
+    m_textIndexGeneration = ~quint64(0);
     m_units.push_back(std::make_unique<Unit>(this, id));
     return m_units.back().get();
-}
-
-const std::vector<Category::AbbreviationEntry> &Category::abbreviationIndex() const
-{
-    if (m_abbreviationsGeneration != LocalizedTexts::generation()) {
-        m_abbreviations.clear();
-        for (const auto &unit : m_units) {
-            for (int i = 0; i < unit->abbreviations().count(); ++i) {
-                const QString &text = unit->abbreviations().at(i).text;
-                const QString lower = lowerSameLength(text);
-                m_abbreviations.push_back({characterMask(lower), lower, text, unit.get()});
-            }
-        }
-        m_abbreviationsGeneration = LocalizedTexts::generation();
-    }
-    return m_abbreviations;
 }
 
 Unit *Category::findMutableUnit(const QString &id) const

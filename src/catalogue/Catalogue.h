@@ -39,9 +39,20 @@ struct LocalizedText
     QString text;
 };
 
-// One bit per character (modulo 64): an abbreviation whose mask has a bit
-// that the text's mask lacks cannot occur in the text.
-quint64 characterMask(QStringView text);
+// How one name or abbreviation of a unit matches a quantity text. A match
+// always begins a word: the character before it is not a letter.
+struct TextMatchRank
+{
+    int pos = 0; // 1-based start in the text; 0 for no match
+    int len = 0;
+    bool endsWord = false;  // the character after it is not a letter
+    bool exactCase = false; // the text holds it in its own letter case
+};
+
+// True when match a beats match b: a match beats none; then the earlier
+// start wins, then a match that ends a word, then the longer one, then the
+// one in the text's exact letter case.
+bool betterMatch(const TextMatchRank &a, const TextMatchRank &b);
 
 // Ordered list of language-tagged texts; the first entry of a language counts.
 class LocalizedTexts
@@ -171,24 +182,25 @@ public:
     {
         const Unit *unit = nullptr;
         QString before;
-        QString after;
-        int pos = 1000; // 1-based start of the abbreviation
-        int len = 0;
+        QString after; // what follows the word the match is in
+        TextMatchRank rank;
     };
-    // Best abbreviation match among the category's resolved units.
+    // The resolved unit whose name or abbreviation, in any language, matches
+    // the text best (betterMatch); on a full tie the unit listed first.
     TextMatch findUnitInText(const QString &text) const;
 
-    // Every abbreviation of the category's units in match order (units in
-    // list order, each unit's abbreviations in order), lower-cased once.
-    // Rebuilt whenever a text was added anywhere or the category grew.
-    struct AbbreviationEntry
+    // Every abbreviation and name of the category's units in match order
+    // (units in list order; each unit's abbreviations, then its names),
+    // lower-cased once. Rebuilt whenever a text was added anywhere or the
+    // category grew.
+    struct IndexedText
     {
-        quint64 charMask; // characterMask(lower): a quick test for absence
+        quint64 charMask; // one bit per character (modulo 64) of lower
         QString lower;
         QString text;
         const Unit *unit;
     };
-    const std::vector<AbbreviationEntry> &abbreviationIndex() const;
+    const std::vector<IndexedText> &textIndex() const;
 
 private:
     friend class UnitFileReader;
@@ -204,8 +216,8 @@ private:
     QString m_definition;
     const Unit *m_baseUnit = nullptr;
     std::vector<std::unique_ptr<Unit>> m_units;
-    mutable std::vector<AbbreviationEntry> m_abbreviations;
-    mutable quint64 m_abbreviationsGeneration = ~quint64(0);
+    mutable std::vector<IndexedText> m_textIndex;
+    mutable quint64 m_textIndexGeneration = ~quint64(0);
 };
 
 class Catalogue
@@ -255,10 +267,6 @@ Q_DECLARE_METATYPE(const UnitGroup *)
 long double toBase(const Unit *unit, long double value);
 long double fromBase(const Unit *unit, long double baseValue);
 
-// Lower case for matching abbreviations: each code point is mapped to one,
-// so positions in the result are positions in the text.
-QString lowerForMatching(const QString &text);
-
 // The smaller of two dates where 0 means none.
 double minNonZero(double a, double b);
 
@@ -287,6 +295,13 @@ QString unitValueToText(const Unit *unit, long double value);
 // Writes an 8-bit line followed by CR LF.
 void writeLine(QIODevice &stream, const QByteArray &line);
 
-// Units of every category whose abbreviation matches the text best (first
-// position, then longest abbreviation); empty when none matches.
-QVector<const Unit *> findUnitsInAllCategories(const Catalogue &catalogue, const QString &text);
+// The units whose name or abbreviation matches the text best across all
+// categories (one per category, as findUnitInText chooses it); when several
+// categories tie, the unit of the preferred category alone. Empty when
+// nothing matches.
+QVector<const Unit *> findUnitsInAllCategories(const Catalogue &catalogue, const QString &text,
+                                               const Category *preferred = nullptr);
+// The same search over the given categories only.
+QVector<const Unit *> findUnitsInCategories(const QVector<const Category *> &categories,
+                                            const QString &text,
+                                            const Category *preferred = nullptr);

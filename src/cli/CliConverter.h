@@ -15,8 +15,8 @@ struct CliStreams
 // Runs the command line (without the program name). Returns the exit code:
 // 0 success, 1 an error raised by the engine, 2 a usage error or a unit that
 // is unknown or ambiguous.
-int RunCli(const QStringList &arguments, CliStreams streams);
+int runCli(const QStringList &arguments, CliStreams streams);
 
 // Where the shipped unit files are looked for when no --units is given:
 // beside the executable, else the installed data folder.
-QString CliDataFolder();
+QString cliDataFolder();
