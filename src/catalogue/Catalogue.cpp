@@ -2,6 +2,7 @@
 #include "catalogue/Catalogue.h"
 
 #include <cmath>
+#include <limits>
 
 // --- LocalizedTexts ----------------------------------------------------------
 
@@ -67,6 +68,11 @@ QString Unit::displayName() const
     return unitName + QStringLiteral(" [") + symbol + QLatin1Char(']');
 }
 
+bool Unit::isReciprocal() const
+{
+    return m_reciprocal && m_category->baseUnit() != this;
+}
+
 long double Unit::factor() const
 {
     if (!m_resolved) {
@@ -111,13 +117,18 @@ void Unit::resolve() const
         long double o = 0.0L;
         m_effectiveTime = m_time;
         // A definition names units of its own category only, with the base
-        // unit as the default.
+        // unit as the default. Its value is the factor as it stands, which
+        // is right for a reciprocal unit whatever unit it names, but not for
+        // a linear unit defined through a reciprocal one: that one does not
+        // resolve.
         auto evaluate = [&](const QString &text) {
             const Unit *base = m_category->baseUnit();
             if (!base)
                 throw EngineError(QStringLiteral("No base unit to refer to"));
             const Quantity quantity = parseQuantity(text, base);
             m_effectiveTime = minNonZero(m_effectiveTime, quantity.unit->effectiveTime());
+            if (quantity.unit->isReciprocal() && !isReciprocal())
+                return std::numeric_limits<long double>::quiet_NaN();
             return quantity.value;
         };
         const qsizetype plus = m_definition.indexOf(QLatin1Char('+'));
@@ -130,7 +141,9 @@ void Unit::resolve() const
         m_factor = f;
         m_offset = o;
     }
-    m_resolved = m_factor != 0.0L && !std::isnan(m_factor);
+    // A zero of a reciprocal unit can make an infinite factor; it resolves
+    // no more than a zero or NaN one.
+    m_resolved = m_factor != 0.0L && std::isfinite(m_factor);
     m_resolving = false;
 }
 
@@ -218,15 +231,34 @@ int Catalogue::unitCount() const
 
 // --- Conversion ---------------------------------------------------------------
 
+namespace {
+
+// factor / value for a reciprocal unit; a zero value gives an infinity
+// instead of the division error.
+long double reciprocal(long double factor, long double value)
+{
+    if (value == 0.0L && factor != 0.0L && !std::isnan(factor))
+        return std::copysign(std::numeric_limits<long double>::infinity(), value) *
+               (factor < 0.0L ? -1.0L : 1.0L);
+    return checkedDiv(factor, value);
+}
+
+} // namespace
+
 long double toBase(const Unit *unit, long double value)
 {
     const long double factor = unit->factor();
-    return checkedMul(factor, checkedAdd(value, unit->offset()));
+    const long double shifted = checkedAdd(value, unit->offset());
+    if (unit->isReciprocal())
+        return reciprocal(factor, shifted);
+    return checkedMul(factor, shifted);
 }
 
 long double fromBase(const Unit *unit, long double baseValue)
 {
     const long double factor = unit->factor();
+    if (unit->isReciprocal())
+        return checkedSub(reciprocal(factor, baseValue), unit->offset());
     return checkedSub(checkedDiv(baseValue, factor), unit->offset());
 }
 

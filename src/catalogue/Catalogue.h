@@ -114,6 +114,10 @@ public:
     const LocalizedTexts &abbreviations() const { return m_abbreviations; }
     const UnitGroups &groups() const { return m_groups; }
     bool isCommon() const { return m_common; }
+    // A reciprocal unit measures the inverse of its category's base unit:
+    // v of it is factor / (v + offset) base units (litres per 100 km against
+    // metres per cubic metre). The base unit itself is never reciprocal.
+    bool isReciprocal() const;
     double time() const { return m_time; } // days since 1899-12-30, 0 for none
     const QString &definition() const { return m_definition; }
 
@@ -149,6 +153,7 @@ private:
     LocalizedTexts m_abbreviations;
     UnitGroups m_groups;
     bool m_common = false;
+    bool m_reciprocal = false;
     double m_time = 0;
     QString m_definition;
     // Results of the resolution, worked out on demand.
@@ -263,7 +268,11 @@ Q_DECLARE_METATYPE(const Category *)
 Q_DECLARE_METATYPE(const Unit *)
 Q_DECLARE_METATYPE(const UnitGroup *)
 
-// A conversion between a unit and its category's base unit.
+// A conversion between a unit and its category's base unit: factor ×
+// (value + offset) base units, and back. For a reciprocal unit factor /
+// (value + offset); there a zero converts to an infinity of the zero's sign
+// and an infinity to zero, so that an empty or zero field shows INF rather
+// than an error. Other floating-point errors raise.
 long double toBase(const Unit *unit, long double value);
 long double fromBase(const Unit *unit, long double baseValue);
 

@@ -101,7 +101,9 @@ QuantityPart splitQuantity(const QString &text, const Unit *unit)
     return {text.left(length), unit, text.mid(qMax<qsizetype>(length, 1), TextLimit::AfterNumber)};
 }
 
-long double evaluateNumber(const QString &text, const Unit *unit, bool withOffset)
+// The base value of one number part in unit: the whole quantity for the
+// first part, a difference (without the offset) for a later one.
+long double evaluateNumber(const QString &text, const Unit *unit, bool firstPart)
 {
     QString whole = text;
     long double fraction = 0.0L;
@@ -131,8 +133,7 @@ long double evaluateNumber(const QString &text, const Unit *unit, bool withOffse
         const long double factor = unit->factor();
         const long double invalidDefault = checkedDiv(0.0L, factor); // fails for a zero factor
         const long double value = valid ? checkedAdd(wholeValue, fraction) : invalidDefault;
-        const long double offset = withOffset ? unit->offset() : 0.0L;
-        return checkedMul(unit->factor(), checkedAdd(value, offset));
+        return firstPart ? toBase(unit, value) : checkedMul(factor, value);
     } catch (const EngineError &) {
         return std::numeric_limits<long double>::quiet_NaN();
     }
@@ -153,12 +154,17 @@ Quantity parseQuantity(const QString &text, const Unit *defaultUnit)
 
     // Every further part adds its number as a difference in its own unit, or
     // in the unit of the part before it; a part without digits adds nothing.
+    // Differences of a reciprocal measure mean nothing: such a sum is NaN.
     const Unit *previous = part.unit;
     QString rest = part.rest;
     while (!rest.isEmpty()) {
         part = splitQuantity(rest, previous);
-        if (containsDigit(part.number))
-            value = checkedAdd(value, evaluateNumber(part.number, part.unit, false));
+        if (containsDigit(part.number)) {
+            const bool reciprocal =
+                (named && named->isReciprocal()) || (part.unit && part.unit->isReciprocal());
+            value = reciprocal ? std::numeric_limits<long double>::quiet_NaN()
+                               : checkedAdd(value, evaluateNumber(part.number, part.unit, false));
+        }
         previous = part.unit;
         rest = part.rest;
     }
