@@ -1,32 +1,11 @@
 // Numbers as text: the strict syntax read into long double and the 15-digit
 // general format.
 #include "catalogue/NumberText.h"
+#include "common/CLocaleScope.h"
 
 #include <QTest>
 
-#include <clocale>
 #include <limits>
-
-namespace {
-
-// Switches the C library's locale for its lifetime, as the application
-// object does from the environment.
-class CLocaleScope
-{
-public:
-    explicit CLocaleScope(const char *name)
-        : m_saved(std::setlocale(LC_ALL, nullptr)), m_active(std::setlocale(LC_ALL, name))
-    {
-    }
-    ~CLocaleScope() { std::setlocale(LC_ALL, m_saved.constData()); }
-    bool isActive() const { return m_active; }
-
-private:
-    QByteArray m_saved;
-    bool m_active;
-};
-
-} // namespace
 
 class NumberTextTest : public QObject
 {
@@ -163,7 +142,7 @@ private slots:
     {
         QFETCH(QString, pointText);
         QFETCH(QString, commaText);
-        const CLocaleScope german("de_DE.UTF-8");
+        const CLocaleScope german(GermanLocale);
         QVERIFY2(german.isActive(), "locale de_DE.UTF-8 missing: run scripts/deps.sh");
         QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QStringLiteral(","));
 

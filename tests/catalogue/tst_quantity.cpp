@@ -1,4 +1,5 @@
 // Reading quantity text: numbers, fractions, abbreviations and several parts.
+#include "common/CLocaleScope.h"
 #include "common/EngineFixture.h"
 
 #include <limits>
@@ -183,8 +184,8 @@ private slots:
         QTest::newRow("unit of another category") << "5 min" << QStringList{"min"};
         QTest::newRow("longest at same position") << "3 mi" << QStringList{"mi"};
         QTest::newRow("first position wins") << "2 h 3 m" << QStringList{"h"};
-        QTest::newRow("same abbreviation in two units is a tie")
-            << "4 MM" << QStringList{"mm", "Mm"};
+        QTest::newRow("two units of one category tying by case: the first listed wins")
+            << "4 MM" << QStringList{"mm"};
     }
 
     void findsUnitsAcrossCategories()
@@ -195,6 +196,84 @@ private slots:
         for (const Unit *u : findUnitsInAllCategories(*FCatalogue, text))
             found.append(u->id());
         QCOMPARE(found, ids);
+    }
+
+    void quantitiesConvertAlikeUnderAGermanCLocale_data()
+    {
+        QTest::addColumn<QString>("pointInput");
+        QTest::addColumn<QString>("commaInput");
+        QTest::addColumn<QString>("from"); // category/unit
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("pointOutput");
+        QTest::addColumn<QString>("commaOutput");
+        QTest::newRow("feet and inches in metres") << "5 ft 3 in"
+                                                   << "5 ft 3 in"
+                                                   << "length/m"
+                                                   << "length/m"
+                                                   << "1.6002"
+                                                   << "1,6002";
+        QTest::newRow("a thousand metres") << "1000 m"
+                                           << "1000 m"
+                                           << "length/m"
+                                           << "length/m"
+                                           << "1000"
+                                           << "1000";
+        QTest::newRow("tonnes in kilograms") << "3 t"
+                                             << "3 t"
+                                             << "mass/kg"
+                                             << "mass/kg"
+                                             << "3000"
+                                             << "3000";
+        QTest::newRow("decimal kilometres") << "1.5 km"
+                                            << "1,5 km"
+                                            << "length/m"
+                                            << "length/m"
+                                            << "1500"
+                                            << "1500";
+        QTest::newRow("mixed number in millimetres") << "1 1/2 in"
+                                                     << "1 1/2 in"
+                                                     << "length/m"
+                                                     << "length/mm"
+                                                     << "38.1"
+                                                     << "38,1";
+        QTest::newRow("degrees Celsius in kelvin") << "21.5 °C"
+                                                   << "21,5 °C"
+                                                   << "temperature/K"
+                                                   << "temperature/K"
+                                                   << "294.65"
+                                                   << "294,65";
+        QTest::newRow("fuel economy both ways") << "8 l/100km"
+                                                << "8 l/100km"
+                                                << "fuel/kml"
+                                                << "fuel/mpg"
+                                                << "29.4018229166667"
+                                                << "29,4018229166667";
+    }
+
+    // The application object sets LC_NUMERIC from the environment; the
+    // numbers typed and shown follow only the separator in force.
+    void quantitiesConvertAlikeUnderAGermanCLocale()
+    {
+        QFETCH(QString, pointInput);
+        QFETCH(QString, commaInput);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, pointOutput);
+        QFETCH(QString, commaOutput);
+        const CLocaleScope german(GermanLocale);
+        QVERIFY2(german.isActive(), "locale de_DE.UTF-8 missing: run scripts/deps.sh");
+        auto words = catalogueFromFixture("words.xml");
+        auto find = [&](const QString &qualified) {
+            const QStringList parts = qualified.split(QLatin1Char('/'));
+            return unitById(*words, parts.at(0), parts.at(1));
+        };
+        QVERIFY(find(from) && find(to));
+        for (const QChar separator : {QLatin1Char('.'), QLatin1Char(',')}) {
+            const DecimalSeparatorScope scope(separator);
+            const bool point = separator == QLatin1Char('.');
+            const Quantity quantity = parseQuantity(point ? pointInput : commaInput, find(from));
+            QCOMPARE(unitValueToText(find(to), quantity.value), point ? pointOutput : commaOutput);
+        }
     }
 
     void fahrenheitRoundTripKeepsAllDigits()
