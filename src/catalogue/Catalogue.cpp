@@ -233,13 +233,13 @@ int Catalogue::unitCount() const
 
 namespace {
 
-// factor / value for a reciprocal unit; a zero value gives an infinity
-// instead of the division error.
+// factor / value for a reciprocal unit; a zero value (typed "-0" is a zero
+// too) gives infinity instead of the division error.
 long double reciprocal(long double factor, long double value)
 {
     if (value == 0.0L && factor != 0.0L && !std::isnan(factor))
-        return std::copysign(std::numeric_limits<long double>::infinity(), value) *
-               (factor < 0.0L ? -1.0L : 1.0L);
+        return factor < 0.0L ? -std::numeric_limits<long double>::infinity()
+                             : std::numeric_limits<long double>::infinity();
     return checkedDiv(factor, value);
 }
 

@@ -270,9 +270,9 @@ Q_DECLARE_METATYPE(const UnitGroup *)
 
 // A conversion between a unit and its category's base unit: factor ×
 // (value + offset) base units, and back. For a reciprocal unit factor /
-// (value + offset); there a zero converts to an infinity of the zero's sign
-// and an infinity to zero, so that an empty or zero field shows INF rather
-// than an error. Other floating-point errors raise.
+// (value + offset); there a zero converts to infinity and infinity to zero,
+// so that an empty or zero field shows INF rather than an error. Other
+// floating-point errors raise.
 long double toBase(const Unit *unit, long double value);
 long double fromBase(const Unit *unit, long double baseValue);
 

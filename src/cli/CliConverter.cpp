@@ -30,7 +30,8 @@ const char *const Usage =
     "  --from UNIT      read QUANTITY as the input field does, with UNIT as its\n"
     "                   default unit\n"
     "  --list           list categories and units with their abbreviations\n"
-    "  --dump           list every unit's factor, offset, state and date\n"
+    "  --dump           list every unit's factor, offset, state and date; a\n"
+    "                   reciprocal unit's line ends with a column 'reciprocal'\n"
     "  --save FILE      write the loaded catalogue as a unit definition file\n"
     "  --batch          convert lines QUANTITY<TAB>TARGET from standard input\n"
     "  -h, --help       show this help\n"
@@ -315,7 +316,7 @@ void dump(const Catalogue &catalogue, QTextStream &out)
                 << floatToText(unit->factor(), QLatin1Char('.')) << '\t'
                 << floatToText(unit->offset(), QLatin1Char('.')) << '\t'
                 << (unit->isResolved() ? '1' : '0') << '\t' << dateText(unit->effectiveTime())
-                << '\n';
+                << (unit->isReciprocal() ? "\treciprocal\n" : "\n");
         }
     }
 }
