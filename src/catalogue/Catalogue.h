@@ -16,6 +16,7 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -196,8 +197,8 @@ public:
 
     // Every abbreviation and name of the category's units in match order
     // (units in list order; each unit's abbreviations, then its names),
-    // lower-cased once. Rebuilt whenever a text was added anywhere or the
-    // category grew.
+    // lower-cased once, and grouped by their first character. Rebuilt
+    // whenever a text was added anywhere or the category grew.
     struct IndexedText
     {
         quint64 charMask; // one bit per character (modulo 64) of lower
@@ -205,7 +206,14 @@ public:
         QString text;
         const Unit *unit;
     };
-    const std::vector<IndexedText> &textIndex() const;
+    struct TextIndex
+    {
+        std::vector<IndexedText> texts;
+        // Positions in texts, in match order, by the first character of
+        // lower: an ASCII character by its code, any other as 127.
+        std::array<std::vector<int>, 128> byFirstCharacter;
+    };
+    const TextIndex &textIndex() const;
 
 private:
     friend class UnitFileReader;
@@ -221,7 +229,7 @@ private:
     QString m_definition;
     const Unit *m_baseUnit = nullptr;
     std::vector<std::unique_ptr<Unit>> m_units;
-    mutable std::vector<IndexedText> m_textIndex;
+    mutable TextIndex m_textIndex;
     mutable quint64 m_textIndexGeneration = ~quint64(0);
 };
 

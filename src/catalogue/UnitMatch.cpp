@@ -14,17 +14,18 @@ namespace {
 // Matches start within the first 1000 characters.
 constexpr qsizetype MaxStart = 1000;
 
-quint64 charBit(QChar c)
-{
-    return quint64(1) << (c.unicode() & 63);
-}
-
 quint64 characterMask(QStringView text)
 {
     quint64 mask = 0;
     for (QChar c : text)
-        mask |= charBit(c);
+        mask |= quint64(1) << (c.unicode() & 63);
     return mask;
+}
+
+// The group of the index a lower-case first character belongs to.
+int firstCharacterKey(QChar c)
+{
+    return c.unicode() < 127 ? c.unicode() : 127;
 }
 
 // Lower case with one code point mapped to one, so that positions in the
@@ -74,7 +75,7 @@ bool isWordCharacterBefore(const QString &text, qsizetype i)
 }
 
 // A quantity text prepared for matching: lowered once, with the places
-// where words begin and masks of the characters it holds.
+// where words begin and a mask of the characters it holds.
 class ScannedText
 {
 public:
@@ -82,22 +83,28 @@ public:
     {
         m_mask = characterMask(m_lower);
         const qsizetype starts = qMin(m_text.size(), MaxStart);
+        std::array<bool, 128> seen{};
         for (qsizetype i = 0; i < starts; ++i) {
             if (i == 0 || !isWordCharacterBefore(m_text, i)) {
                 m_starts.push_back(i);
-                m_startMask |= charBit(m_lower.at(i));
+                const int key = firstCharacterKey(m_lower.at(i));
+                if (!seen[key])
+                    m_startKeys.push_back(key);
+                seen[key] = true;
             }
         }
     }
 
     const QString &text() const { return m_text; }
+    // The index groups of the characters that begin words, each once.
+    const std::vector<int> &startKeys() const { return m_startKeys; }
 
     // The first place where the indexed text begins a word, which is its
     // best match here: the earliest start outranks everything else.
     TextMatchRank match(const Category::IndexedText &entry) const
     {
-        if ((entry.charMask & ~m_mask) || !(charBit(entry.lower.at(0)) & m_startMask))
-            return {}; // a character of it is missing, or none begins a word
+        if (entry.charMask & ~m_mask)
+            return {}; // a character of it is not in the text
         const qsizetype length = entry.lower.size();
         const QChar first = entry.lower.at(0);
         for (const qsizetype i : m_starts) {
@@ -119,8 +126,8 @@ private:
     QString m_text;
     QString m_lower;
     quint64 m_mask = 0;
-    quint64 m_startMask = 0; // characters at the places where words begin
-    std::vector<qsizetype> m_starts;
+    std::vector<qsizetype> m_starts; // where words begin
+    std::vector<int> m_startKeys;
 };
 
 struct UnitMatch
@@ -129,14 +136,21 @@ struct UnitMatch
     TextMatchRank rank;
 };
 
-// The category's best match; the unit listed first wins a full tie.
+// The category's best match; the unit listed first wins a full tie. Only
+// texts whose first character begins a word in the text are tried; matches
+// at one place share their first character, so they tie only within one
+// group of the index, where the match order holds.
 UnitMatch bestInCategory(const Category &category, const ScannedText &text)
 {
+    const Category::TextIndex &index = category.textIndex();
     UnitMatch best;
-    for (const Category::IndexedText &entry : category.textIndex()) {
-        const TextMatchRank rank = text.match(entry);
-        if (betterMatch(rank, best.rank) && entry.unit->isResolved())
-            best = {entry.unit, rank};
+    for (const int key : text.startKeys()) {
+        for (const int position : index.byFirstCharacter[key]) {
+            const Category::IndexedText &entry = index.texts[position];
+            const TextMatchRank rank = text.match(entry);
+            if (betterMatch(rank, best.rank) && entry.unit->isResolved())
+                best = {entry.unit, rank};
+        }
     }
     return best;
 }
@@ -176,16 +190,20 @@ bool betterMatch(const TextMatchRank &a, const TextMatchRank &b)
     return a.exactCase && !b.exactCase;
 }
 
-const std::vector<Category::IndexedText> &Category::textIndex() const
+const Category::TextIndex &Category::textIndex() const
 {
     if (m_textIndexGeneration == LocalizedTexts::generation())
         return m_textIndex;
-    m_textIndex.clear();
+    m_textIndex.texts.clear();
+    for (std::vector<int> &group : m_textIndex.byFirstCharacter)
+        group.clear();
     auto add = [this](const LocalizedTexts &texts, const Unit *unit) {
         for (int i = 0; i < texts.count(); ++i) {
             const QString &text = texts.at(i).text;
             const QString lower = lowerSameLength(text);
-            m_textIndex.push_back({characterMask(lower), lower, text, unit});
+            m_textIndex.byFirstCharacter[firstCharacterKey(lower.at(0))].push_back(
+                int(m_textIndex.texts.size()));
+            m_textIndex.texts.push_back({characterMask(lower), lower, text, unit});
         }
     };
     for (const auto &unit : m_units) {
