@@ -9,6 +9,8 @@
 // the caller's preferred category does.
 #include "catalogue/Catalogue.h"
 
+#include <QVarLengthArray>
+
 namespace {
 
 // Matches start within the first 1000 characters.
@@ -33,19 +35,31 @@ int firstCharacterKey(QChar c)
 QString lowerSameLength(const QString &text)
 {
     QString result = text;
+    QChar *data = nullptr;
     for (qsizetype i = 0; i < result.size(); ++i) {
         const QChar c = result.at(i);
+        if (c.unicode() < 128) { // ASCII: the common case, without a table look-up
+            if (c.unicode() >= 'A' && c.unicode() <= 'Z') {
+                if (!data)
+                    data = result.data();
+                data[i] = QChar(c.unicode() + ('a' - 'A'));
+            }
+            continue;
+        }
         if (c.isHighSurrogate() && i + 1 < result.size() && result.at(i + 1).isLowSurrogate()) {
             const char32_t lower = QChar::toLower(QChar::surrogateToUcs4(c, result.at(i + 1)));
             if (QChar::requiresSurrogates(lower)) {
-                result[i] = QChar::highSurrogate(lower);
-                result[i + 1] = QChar::lowSurrogate(lower);
+                data = result.data();
+                data[i] = QChar::highSurrogate(lower);
+                data[i + 1] = QChar::lowSurrogate(lower);
             }
             ++i;
         } else {
             const char32_t lower = QChar::toLower(char32_t(c.unicode()));
-            if (!QChar::requiresSurrogates(lower))
-                result[i] = QChar(lower);
+            if (lower != c.unicode() && !QChar::requiresSurrogates(lower)) {
+                data = result.data();
+                data[i] = QChar(lower);
+            }
         }
     }
     return result;
@@ -97,7 +111,7 @@ public:
 
     const QString &text() const { return m_text; }
     // The index groups of the characters that begin words, each once.
-    const std::vector<int> &startKeys() const { return m_startKeys; }
+    const QVarLengthArray<int, 16> &startKeys() const { return m_startKeys; }
 
     // The first place where the indexed text begins a word, which is its
     // best match here: the earliest start outranks everything else.
@@ -126,8 +140,8 @@ private:
     QString m_text;
     QString m_lower;
     quint64 m_mask = 0;
-    std::vector<qsizetype> m_starts; // where words begin
-    std::vector<int> m_startKeys;
+    QVarLengthArray<qsizetype, 32> m_starts; // where words begin
+    QVarLengthArray<int, 16> m_startKeys;
 };
 
 struct UnitMatch
@@ -147,8 +161,10 @@ UnitMatch bestInCategory(const Category &category, const ScannedText &text)
     for (const int key : text.startKeys()) {
         for (const int position : index.byFirstCharacter[key]) {
             const Category::IndexedText &entry = index.texts[position];
+            if (!entry.unit->isResolved())
+                continue; // not offered, not recognised
             const TextMatchRank rank = text.match(entry);
-            if (betterMatch(rank, best.rank) && entry.unit->isResolved())
+            if (betterMatch(rank, best.rank))
                 best = {entry.unit, rank};
         }
     }
@@ -197,6 +213,10 @@ const Category::TextIndex &Category::textIndex() const
     m_textIndex.texts.clear();
     for (std::vector<int> &group : m_textIndex.byFirstCharacter)
         group.clear();
+    qsizetype total = 0;
+    for (const auto &unit : m_units)
+        total += unit->abbreviations().count() + unit->names().count();
+    m_textIndex.texts.reserve(total);
     auto add = [this](const LocalizedTexts &texts, const Unit *unit) {
         for (int i = 0; i < texts.count(); ++i) {
             const QString &text = texts.at(i).text;
