@@ -12,6 +12,101 @@ QString qualifiedId(const Unit *unit)
     return unit ? unit->category()->id() + QLatin1Char('/') + unit->id() : QStringLiteral("none");
 }
 
+// Typed texts, the unit in the field before, and what they read as.
+const struct
+{
+    const char *row;
+    const char *defaultUnit;
+    const char *text;
+    const char *unit;
+    double value; // in base units
+} TypedQuantities[] = {
+    {"English name", "length/m", "2 kilometre", "length/km", 2000.0},
+    {"German name", "length/m", "2 Kilometer", "length/km", 2000.0},
+    {"word form", "length/m", "3 feet", "length/ft", 0.9144},
+    {"German words in two parts", "length/m", "5 Fuß 3 Zoll", "length/ft", 1.6002},
+    {"English words in two parts", "length/m", "5 feet 3 inches", "length/ft", 1.6002},
+    {"name beats the abbreviation it begins with", "length/m", "1 mile", "length/mi", 1609.344},
+    {"a plural not listed finds its singular", "length/m", "2 Meilen", "length/mi", 3218.688},
+    {"a plural not listed takes its whole word", "length/m", "1 miles 3 ft", "length/mi",
+     1610.2584},
+    {"symbol in another case", "length/m", "12 KM", "length/km", 12000.0},
+    {"exact case picks nm", "length/m", "1 nm", "length/nm", 1e-9},
+    {"compact parts", "length/m", "5ft3in", "length/ft", 1.6002},
+    {"symbol inside a word does not count", "length/m", "3 zin", "length/m", 3.0},
+    {"name inside a word does not count", "length/m", "3 xfoot", "length/m", 3.0},
+    {"hours and minutes", "time/s", "2 h 15 min", "time/h", 8100.0},
+    {"hours and minutes compact", "time/s", "2h15min", "time/h", 8100.0},
+    {"hours and minutes in words", "time/s", "2 hours 15 minutes", "time/h", 8100.0},
+    {"hours and minutes in German", "time/s", "2 Stunden 15 Minuten", "time/h", 8100.0},
+    {"German singular", "time/s", "1 Woche", "time/wk", 604800.0},
+    {"milliseconds", "time/s", "1 ms", "time/ms", 0.001},
+    {"name beats a shorter symbol it begins with", "mass/kg", "1 gram", "mass/g", 0.001},
+    {"tonne is no short ton", "mass/kg", "1 tonne", "mass/t", 1000.0},
+    {"German Tonne", "mass/kg", "3 Tonne", "mass/t", 3000.0},
+    {"symbol t", "mass/kg", "3 t", "mass/t", 3000.0},
+    {"exact case picks mWh", "energy/J", "1 mWh", "energy/mWh", 3.6},
+    {"exact case picks MWh", "energy/J", "1 MWh", "energy/MWh", 3.6e9},
+    {"Wh inside a word does not count", "energy/J", "1 zWh", "energy/J", 1.0},
+    {"name with blanks", "temperature/K", "20 degree Celsius", "temperature/degC", 293.15},
+    {"German name with blanks", "temperature/K", "20 Grad Celsius", "temperature/degC", 293.15},
+    {"symbol with a slash and digits", "fuel/kml", "8 l/100km", "fuel/l100km", 1.25e7},
+    {"symbol with a blank", "fuel/kml", "8 l/100 km", "fuel/l100km", 1.25e7},
+};
+
+// Texts searched across all categories, the category in view (empty for
+// none), and the units found ("category/unit", sorted).
+const struct
+{
+    const char *row;
+    const char *text;
+    const char *preferred;
+    const char *units[2]; // unused places null
+} SearchedTexts[] = {
+    {"feet are no farad", "3 feet", "", {"length/ft"}},
+    {"a week is no watt", "1 week", "", {"time/wk"}},
+    {"a kilogram is no kelvin", "1 kilogram", "", {"mass/kg"}},
+    {"Sekunde is no Swedish krona", "1 Sekunde", "", {"time/s"}},
+    {"Jahr is no joule", "1 Jahr", "", {"time/yr"}},
+    {"a mile is no thou", "1 mile", "", {"length/mi"}},
+    {"a gram is no grain", "1 gram", "", {"mass/g"}},
+    {"a tonne is no short ton", "1 tonne", "", {"mass/t"}},
+    {"mWh is no megawatt-hour", "1 mWh", "", {"energy/mWh"}},
+    {"ft beats ft3 in compact parts", "5ft3in", "", {"length/ft"}},
+    {"l/100km is no litre", "8 l/100km", "", {"fuel/l100km"}},
+    {"km/h is no kilometre", "65 km/h", "", {"speed/kmh"}},
+    {"h is hour", "2 h 15 min", "", {"time/h"}},
+    {"H is henry", "2 H", "", {"inductance/H"}},
+    {"s is second", "30 s", "", {"time/s"}},
+    {"S is siemens", "30 S", "", {"conductance/S"}},
+    {"ms is millisecond", "1 ms", "", {"time/ms"}},
+    {"mS is millisiemens", "1 mS", "", {"conductance/mS"}},
+    {"t is tonne", "1 t", "", {"mass/t"}},
+    {"T is tesla", "1 T", "", {"fluxdensity/T"}},
+    {"Pa is pascal", "1 Pa", "", {"pressure/Pa"}},
+    {"pA is picoampere", "1 pA", "", {"current/pA"}},
+    {"kn is knot", "100 kn", "", {"speed/kn"}},
+    {"kN is kilonewton", "100 kN", "", {"force/kN"}},
+    {"nm is nanometre", "1 nm", "", {"length/nm"}},
+    {"Nm is newton metre", "1 Nm", "", {"torque/Nm"}},
+    {"PS is metric horsepower", "1 PS", "", {"power/PS"}},
+    {"ps is picosecond", "1 ps", "", {"time/ps"}},
+    {"a symbol in no unit's case still counts", "12 KM", "", {"length/km"}},
+    {"C inside a word does not count", "1 zC", "", {}},
+    {"plain number", "5", "", {}},
+    {"same symbol in two categories is a choice", "1 pt", "", {"length/pt", "volume/pt"}},
+    {"the preferred category settles it", "1 pt", "volume", {"volume/pt"}},
+    {"either way", "1 pt", "length", {"length/pt"}},
+    {"a category out of the tie settles nothing", "1 pt", "mass", {"length/pt", "volume/pt"}},
+    {"two symbols that differ only in case are a choice in a third",
+     "1 PA",
+     "",
+     {"current/pA", "pressure/Pa"}},
+    {"the preferred category settles a case tie", "1 PA", "current", {"current/pA"}},
+    {"exact case beats the preferred category", "1 Pa", "current", {"pressure/Pa"}},
+    {"a longer match beats the preferred category", "65 km/h", "length", {"speed/kmh"}},
+};
+
 } // namespace
 
 class RecognitionTest : public QObject
@@ -46,98 +141,11 @@ private slots:
         QTest::addColumn<QString>("defaultUnit");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expectedUnit");
-        QTest::addColumn<double>("expectedValue"); // in base units
-
-        QTest::newRow("English name") << "length/m"
-                                      << "2 kilometre"
-                                      << "length/km" << 2000.0;
-        QTest::newRow("German name") << "length/m"
-                                     << "2 Kilometer"
-                                     << "length/km" << 2000.0;
-        QTest::newRow("word form") << "length/m"
-                                   << "3 feet"
-                                   << "length/ft" << 0.9144;
-        QTest::newRow("German words in two parts") << "length/m"
-                                                   << "5 Fuß 3 Zoll"
-                                                   << "length/ft" << 1.6002;
-        QTest::newRow("English words in two parts") << "length/m"
-                                                    << "5 feet 3 inches"
-                                                    << "length/ft" << 1.6002;
-        QTest::newRow("name beats the abbreviation it begins with") << "length/m"
-                                                                    << "1 mile"
-                                                                    << "length/mi" << 1609.344;
-        QTest::newRow("a plural not listed finds its singular") << "length/m"
-                                                                << "2 Meilen"
-                                                                << "length/mi" << 3218.688;
-        QTest::newRow("a plural not listed takes its whole word") << "length/m"
-                                                                  << "1 miles 3 ft"
-                                                                  << "length/mi" << 1610.2584;
-        QTest::newRow("symbol in another case") << "length/m"
-                                                << "12 KM"
-                                                << "length/km" << 12000.0;
-        QTest::newRow("exact case picks nm") << "length/m"
-                                             << "1 nm"
-                                             << "length/nm" << 1e-9;
-        QTest::newRow("compact parts") << "length/m"
-                                       << "5ft3in"
-                                       << "length/ft" << 1.6002;
-        QTest::newRow("symbol inside a word does not count") << "length/m"
-                                                             << "3 zin"
-                                                             << "length/m" << 3.0;
-        QTest::newRow("name inside a word does not count") << "length/m"
-                                                           << "3 xfoot"
-                                                           << "length/m" << 3.0;
-        QTest::newRow("hours and minutes") << "time/s"
-                                           << "2 h 15 min"
-                                           << "time/h" << 8100.0;
-        QTest::newRow("hours and minutes compact") << "time/s"
-                                                   << "2h15min"
-                                                   << "time/h" << 8100.0;
-        QTest::newRow("hours and minutes in words") << "time/s"
-                                                    << "2 hours 15 minutes"
-                                                    << "time/h" << 8100.0;
-        QTest::newRow("hours and minutes in German") << "time/s"
-                                                     << "2 Stunden 15 Minuten"
-                                                     << "time/h" << 8100.0;
-        QTest::newRow("German singular") << "time/s"
-                                         << "1 Woche"
-                                         << "time/wk" << 604800.0;
-        QTest::newRow("milliseconds") << "time/s"
-                                      << "1 ms"
-                                      << "time/ms" << 0.001;
-        QTest::newRow("name beats a shorter symbol it begins with") << "mass/kg"
-                                                                    << "1 gram"
-                                                                    << "mass/g" << 0.001;
-        QTest::newRow("tonne is no short ton") << "mass/kg"
-                                               << "1 tonne"
-                                               << "mass/t" << 1000.0;
-        QTest::newRow("German Tonne") << "mass/kg"
-                                      << "3 Tonne"
-                                      << "mass/t" << 3000.0;
-        QTest::newRow("symbol t") << "mass/kg"
-                                  << "3 t"
-                                  << "mass/t" << 3000.0;
-        QTest::newRow("exact case picks mWh") << "energy/J"
-                                              << "1 mWh"
-                                              << "energy/mWh" << 3.6;
-        QTest::newRow("exact case picks MWh") << "energy/J"
-                                              << "1 MWh"
-                                              << "energy/MWh" << 3.6e9;
-        QTest::newRow("Wh inside a word does not count") << "energy/J"
-                                                         << "1 zWh"
-                                                         << "energy/J" << 1.0;
-        QTest::newRow("name with blanks") << "temperature/K"
-                                          << "20 degree Celsius"
-                                          << "temperature/degC" << 293.15;
-        QTest::newRow("German name with blanks") << "temperature/K"
-                                                 << "20 Grad Celsius"
-                                                 << "temperature/degC" << 293.15;
-        QTest::newRow("symbol with a slash and digits") << "fuel/kml"
-                                                        << "8 l/100km"
-                                                        << "fuel/l100km" << 1.25e7;
-        QTest::newRow("symbol with a blank") << "fuel/kml"
-                                             << "8 l/100 km"
-                                             << "fuel/l100km" << 1.25e7;
+        QTest::addColumn<double>("expectedValue");
+        for (const auto &typed : TypedQuantities)
+            QTest::newRow(typed.row)
+                << QString::fromUtf8(typed.defaultUnit) << QString::fromUtf8(typed.text)
+                << QString::fromUtf8(typed.unit) << typed.value;
     }
 
     void typingAQuantityNamesItsUnitAndValue()
@@ -158,62 +166,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("preferred"); // category id, or empty
         QTest::addColumn<QStringList>("expected");
-
-        const QString none;
-        QTest::newRow("feet are no farad") << "3 feet" << none << QStringList{"length/ft"};
-        QTest::newRow("a week is no watt") << "1 week" << none << QStringList{"time/wk"};
-        QTest::newRow("a kilogram is no kelvin") << "1 kilogram" << none << QStringList{"mass/kg"};
-        QTest::newRow("Sekunde is no Swedish krona")
-            << "1 Sekunde" << none << QStringList{"time/s"};
-        QTest::newRow("Jahr is no joule") << "1 Jahr" << none << QStringList{"time/yr"};
-        QTest::newRow("a mile is no thou") << "1 mile" << none << QStringList{"length/mi"};
-        QTest::newRow("a gram is no grain") << "1 gram" << none << QStringList{"mass/g"};
-        QTest::newRow("a tonne is no short ton") << "1 tonne" << none << QStringList{"mass/t"};
-        QTest::newRow("mWh is no megawatt-hour") << "1 mWh" << none << QStringList{"energy/mWh"};
-        QTest::newRow("ft beats ft3 in compact parts")
-            << "5ft3in" << none << QStringList{"length/ft"};
-        QTest::newRow("l/100km is no litre") << "8 l/100km" << none << QStringList{"fuel/l100km"};
-        QTest::newRow("km/h is no kilometre") << "65 km/h" << none << QStringList{"speed/kmh"};
-        QTest::newRow("h is hour") << "2 h 15 min" << none << QStringList{"time/h"};
-        QTest::newRow("H is henry") << "2 H" << none << QStringList{"inductance/H"};
-        QTest::newRow("s is second") << "30 s" << none << QStringList{"time/s"};
-        QTest::newRow("S is siemens") << "30 S" << none << QStringList{"conductance/S"};
-        QTest::newRow("ms is millisecond") << "1 ms" << none << QStringList{"time/ms"};
-        QTest::newRow("mS is millisiemens") << "1 mS" << none << QStringList{"conductance/mS"};
-        QTest::newRow("t is tonne") << "1 t" << none << QStringList{"mass/t"};
-        QTest::newRow("T is tesla") << "1 T" << none << QStringList{"fluxdensity/T"};
-        QTest::newRow("Pa is pascal") << "1 Pa" << none << QStringList{"pressure/Pa"};
-        QTest::newRow("pA is picoampere") << "1 pA" << none << QStringList{"current/pA"};
-        QTest::newRow("kn is knot") << "100 kn" << none << QStringList{"speed/kn"};
-        QTest::newRow("kN is kilonewton") << "100 kN" << none << QStringList{"force/kN"};
-        QTest::newRow("nm is nanometre") << "1 nm" << none << QStringList{"length/nm"};
-        QTest::newRow("Nm is newton metre") << "1 Nm" << none << QStringList{"torque/Nm"};
-        QTest::newRow("PS is metric horsepower") << "1 PS" << none << QStringList{"power/PS"};
-        QTest::newRow("ps is picosecond") << "1 ps" << none << QStringList{"time/ps"};
-        QTest::newRow("a symbol in no unit's case still counts")
-            << "12 KM" << none << QStringList{"length/km"};
-        QTest::newRow("C inside a word does not count") << "1 zC" << none << QStringList();
-        QTest::newRow("plain number") << "5" << none << QStringList();
-        QTest::newRow("same symbol in two categories is a choice")
-            << "1 pt" << none << QStringList{"length/pt", "volume/pt"};
-        QTest::newRow("the preferred category settles it") << "1 pt"
-                                                           << "volume" << QStringList{"volume/pt"};
-        QTest::newRow("either way") << "1 pt"
-                                    << "length" << QStringList{"length/pt"};
-        QTest::newRow("a category out of the tie settles nothing")
-            << "1 pt"
-            << "mass" << QStringList{"length/pt", "volume/pt"};
-        QTest::newRow("two symbols that differ only in case are a choice in a third")
-            << "1 PA" << none << QStringList{"current/pA", "pressure/Pa"};
-        QTest::newRow("the preferred category settles a case tie")
-            << "1 PA"
-            << "current" << QStringList{"current/pA"};
-        QTest::newRow("exact case beats the preferred category")
-            << "1 Pa"
-            << "current" << QStringList{"pressure/Pa"};
-        QTest::newRow("a longer match beats the preferred category")
-            << "65 km/h"
-            << "length" << QStringList{"speed/kmh"};
+        for (const auto &searched : SearchedTexts) {
+            QStringList units;
+            for (const char *unit : searched.units) {
+                if (unit)
+                    units.append(QString::fromUtf8(unit));
+            }
+            QTest::newRow(searched.row) << QString::fromUtf8(searched.text)
+                                        << QString::fromUtf8(searched.preferred) << units;
+        }
     }
 
     void leavingTheFieldFindsTheUnitAcrossCategories()

@@ -30,7 +30,7 @@ class ResolutionTest : public QObject
     Q_OBJECT
 
 private slots:
-    void resolvesDefinitions_data()
+    void definitionsResolveToAFactorAndAnOffset_data()
     {
         QTest::addColumn<QByteArray>("definition");
         QTest::addColumn<double>("factor");
@@ -44,7 +44,7 @@ private slots:
         QTest::newRow("negative exponent") << QByteArray("1e-3 b") << 0.001 << 0.0;
     }
 
-    void resolvesDefinitions()
+    void definitionsResolveToAFactorAndAnOffset()
     {
         QFETCH(QByteArray, definition);
         QFETCH(double, factor);

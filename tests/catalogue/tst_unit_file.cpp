@@ -36,7 +36,7 @@ class UnitFileTest : public QObject
     Q_OBJECT
 
 private slots:
-    void readsTheLengthFixture()
+    void readsCategoriesGroupsAndUnits()
     {
         auto catalogue = catalogueFromFixture("length.xml");
         QCOMPARE(catalogue->count(), 1);
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(decimalSeparator(), QLatin1Char(','));
     }
 
-    void saveAndReadBack()
+    void savingAndReadingBackKeepsWhatTheFormatHolds()
     {
         auto catalogue = catalogueFromFixture("length.xml");
         catalogue->loadFromData(
