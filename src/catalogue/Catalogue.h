@@ -41,12 +41,14 @@ struct LocalizedText
 };
 
 // How one name or abbreviation of a unit matches a quantity text. A match
-// always begins a word: the character before it is not a letter.
+// always begins a word: the character before it is not a letter (nor a
+// combining mark); digits, blanks and punctuation such as "/" or "°" are
+// no part of a word.
 struct TextMatchRank
 {
     int pos = 0; // 1-based start in the text; 0 for no match
     int len = 0;
-    bool endsWord = false;  // the character after it is not a letter
+    bool endsWord = false;  // the character after it is no part of a word
     bool exactCase = false; // the text holds it in its own letter case
 };
 
