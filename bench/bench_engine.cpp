@@ -39,18 +39,72 @@ QByteArray generatedCatalogue(int categories, int unitsPerCategory)
     return xml;
 }
 
-// A length category of 200 units with ft and in among them.
+const char *const Adjectives[] = {"imperial", "survey", "nautical", "Roman",    "Prussian",
+                                  "old",      "metric", "fine",     "Scottish", "Rhenish"};
+const char *const Nouns[] = {"foot",   "inch",    "mile", "yard",  "rod",  "chain", "league",
+                             "fathom", "cable",   "span", "hand",  "line", "link",  "pole",
+                             "perch",  "furlong", "ell",  "cubit", "pace", "step"};
+
+// English plural of a unit name, as word forms are listed in the catalogue.
+QByteArray englishPlural(const QByteArray &name)
+{
+    if (name.endsWith("foot"))
+        return name.chopped(4) + "feet";
+    if (name.endsWith("ch") || name.endsWith("s") || name.endsWith("x"))
+        return name + "es";
+    if (name.endsWith("y") && !name.endsWith("ay"))
+        return name.chopped(1) + "ies";
+    return name + "s";
+}
+
+QByteArray germanPlural(const QByteArray &name)
+{
+    return name.endsWith("e") ? name + "n" : name + "e";
+}
+
+// A length category of 200 units with ft and in among them. Every unit has
+// two abbreviations, an English and a German name and a plural of each: 1000
+// texts to recognise.
 QByteArray largeLengthCategory()
 {
-    QByteArray xml = "<units><class id=\"length\"><unit id=\"m\"><abbr>m</abbr><base/></unit>\n";
-    for (int u = 0; u < 197; ++u)
-        xml += "<unit id=\"q" + QByteArray::number(u) + "\"><abbr>q" + QByteArray::number(u) +
-               "z</abbr><abbr lang=\"de\">Q" + QByteArray::number(u) + "Z</abbr><definition>" +
+    QByteArray xml = "<units><class id=\"length\"><unit id=\"m\"><name lang=\"en\">metre</name>"
+                     "<name lang=\"de\">Meter</name><abbr>m</abbr><base/></unit>\n";
+    for (int u = 0; u < 197; ++u) {
+        const QByteArray number = QByteArray::number(u);
+        const QByteArray english = QByteArray(Adjectives[u % 10]) + ' ' + Nouns[u / 10];
+        const QByteArray german = "alte " + QByteArray(Nouns[u / 10]) + "einheit";
+        xml += "<unit id=\"q" + number + "\"><name lang=\"en\">" + english +
+               "</name><name lang=\"en\">" + englishPlural(english) + "</name><name lang=\"de\">" +
+               german + "</name><name lang=\"de\">" + germanPlural(german) + "</name><abbr>q" +
+               number + "z</abbr><abbr lang=\"de\">Q" + number + "Z</abbr><definition>" +
                QByteArray::number(u + 2) + " m</definition></unit>\n";
-    xml +=
-        "<unit id=\"ft\"><abbr>ft</abbr><definition>0.3048 m</definition></unit>"
-        "<unit id=\"in\"><abbr>in</abbr><definition>0.0254 m</definition></unit></class></units>";
+    }
+    xml += "<unit id=\"ft\"><name lang=\"en\">foot</name><name lang=\"en\">feet</name>"
+           "<name lang=\"de\">Fuß</name><abbr>ft</abbr><definition>0.3048 m</definition></unit>"
+           "<unit id=\"in\"><name lang=\"en\">inch</name><name lang=\"en\">inches</name>"
+           "<name lang=\"de\">Zoll</name><abbr>in</abbr><definition>0.0254 m</definition></unit>"
+           "</class></units>";
     return xml;
+}
+
+// Plurals of every name of a category's units, merged into the catalogue
+// as a later file would add them.
+QByteArray wordForms(const Category *category)
+{
+    QByteArray xml = "<units><class ref=\"" + category->id().toUtf8() + "\">";
+    for (int u = 0; u < category->count(); ++u) {
+        const Unit *unit = category->unit(u);
+        xml += "<unit ref=\"" + unit->id().toUtf8() + "\">";
+        for (int n = 0; n < unit->names().count(); ++n) {
+            const LocalizedText &name = unit->names().at(n);
+            const QByteArray text = name.text.toUtf8();
+            const bool german = name.lang == QLatin1String("de");
+            xml += "<name lang=\"" + name.lang.toUtf8() + "\">" +
+                   (german ? germanPlural(text) : englishPlural(text)) + "</name>";
+        }
+        xml += "</unit>";
+    }
+    return xml + "</class></units>";
 }
 
 } // namespace
@@ -97,6 +151,7 @@ private slots:
         Catalogue catalogue;
         catalogue.loadFromData(largeLengthCategory());
         QCOMPARE(catalogue.category(0)->count(), 200);
+        QCOMPARE(int(catalogue.category(0)->textIndex().texts.size()), 1 + 2 + 197 * 6 + 2 * 4);
         const Unit *metre = catalogue.category(0)->unit(0);
         const QString text = QStringLiteral("5 ft 3 in");
         long double value = 0;
@@ -120,6 +175,39 @@ private slots:
             result = unitValueToText(centimetreLike, parseQuantity(text, length->unit(0)).value);
         }
         QVERIFY(!result.isEmpty());
+    }
+
+    void keystrokeOnLargestShippedCategory_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("symbols") << QStringLiteral("5 ft 3 in");
+        QTest::newRow("words") << QStringLiteral("5 feet 3 inches");
+    }
+
+    // One keystroke in the input field: the text read against the largest
+    // shipped category, with a plural added to every name, and the value
+    // written in another unit.
+    void keystrokeOnLargestShippedCategory()
+    {
+        QFETCH(QString, text);
+        QFile units(QStringLiteral(QUORVIX_BIN_DIR "/units.xml"));
+        QVERIFY(units.open(QIODevice::ReadOnly));
+        Catalogue catalogue;
+        catalogue.loadFromData(units.readAll());
+        const Category *largest = catalogue.category(0);
+        for (int c = 1; c < catalogue.count(); ++c) {
+            if (catalogue.category(c)->count() > largest->count())
+                largest = catalogue.category(c);
+        }
+        catalogue.loadFromData(wordForms(largest));
+        const Unit *input = largest->unit(0);
+        const Unit *output = largest->unit(1);
+        QString result;
+        QBENCHMARK
+        {
+            result = unitValueToText(output, parseQuantity(text, input).value);
+        }
+        QVERIFY(parseQuantity(text, input).unit != input);
     }
 
     void cliBatch10000Lines()

@@ -2,46 +2,7 @@
 #include "catalogue/Catalogue.h"
 
 #include <cmath>
-
-namespace {
-
-// Lower case with one code point mapped to one, so that positions in the
-// lowered text are positions in the original.
-QString lowerSameLength(const QString &text)
-{
-    QString result = text;
-    for (qsizetype i = 0; i < result.size(); ++i) {
-        const QChar c = result.at(i);
-        if (c.isHighSurrogate() && i + 1 < result.size() && result.at(i + 1).isLowSurrogate()) {
-            const char32_t lower = QChar::toLower(QChar::surrogateToUcs4(c, result.at(i + 1)));
-            if (QChar::requiresSurrogates(lower)) {
-                result[i] = QChar::highSurrogate(lower);
-                result[i + 1] = QChar::lowSurrogate(lower);
-            }
-            ++i;
-        } else {
-            const char32_t lower = QChar::toLower(char32_t(c.unicode()));
-            if (!QChar::requiresSurrogates(lower))
-                result[i] = QChar(lower);
-        }
-    }
-    return result;
-}
-
-} // namespace
-
-quint64 characterMask(QStringView text)
-{
-    quint64 mask = 0;
-    for (QChar c : text)
-        mask |= quint64(1) << (c.unicode() & 63);
-    return mask;
-}
-
-QString lowerForMatching(const QString &text)
-{
-    return lowerSameLength(text);
-}
+#include <limits>
 
 // --- LocalizedTexts ----------------------------------------------------------
 
@@ -107,6 +68,11 @@ QString Unit::displayName() const
     return unitName + QStringLiteral(" [") + symbol + QLatin1Char(']');
 }
 
+bool Unit::isReciprocal() const
+{
+    return m_reciprocal && m_category->baseUnit() != this;
+}
+
 long double Unit::factor() const
 {
     if (!m_resolved) {
@@ -151,13 +117,18 @@ void Unit::resolve() const
         long double o = 0.0L;
         m_effectiveTime = m_time;
         // A definition names units of its own category only, with the base
-        // unit as the default.
+        // unit as the default. Its value is the factor as it stands, which
+        // is right for a reciprocal unit whatever unit it names, but not for
+        // a linear unit defined through a reciprocal one: that one does not
+        // resolve.
         auto evaluate = [&](const QString &text) {
             const Unit *base = m_category->baseUnit();
             if (!base)
                 throw EngineError(QStringLiteral("No base unit to refer to"));
             const Quantity quantity = parseQuantity(text, base);
             m_effectiveTime = minNonZero(m_effectiveTime, quantity.unit->effectiveTime());
+            if (quantity.unit->isReciprocal() && !isReciprocal())
+                return std::numeric_limits<long double>::quiet_NaN();
             return quantity.value;
         };
         const qsizetype plus = m_definition.indexOf(QLatin1Char('+'));
@@ -170,7 +141,9 @@ void Unit::resolve() const
         m_factor = f;
         m_offset = o;
     }
-    m_resolved = m_factor != 0.0L && !std::isnan(m_factor);
+    // A zero of a reciprocal unit can make an infinite factor; it resolves
+    // no more than a zero or NaN one.
+    m_resolved = m_factor != 0.0L && std::isfinite(m_factor);
     m_resolving = false;
 }
 
@@ -183,25 +156,9 @@ QString Category::name() const
 
 Unit *Category::addUnit(const QString &id)
 {
-    m_abbreviationsGeneration = ~quint64(0);
+    m_textIndexGeneration = ~quint64(0);
     m_units.push_back(std::make_unique<Unit>(this, id));
     return m_units.back().get();
-}
-
-const std::vector<Category::AbbreviationEntry> &Category::abbreviationIndex() const
-{
-    if (m_abbreviationsGeneration != LocalizedTexts::generation()) {
-        m_abbreviations.clear();
-        for (const auto &unit : m_units) {
-            for (int i = 0; i < unit->abbreviations().count(); ++i) {
-                const QString &text = unit->abbreviations().at(i).text;
-                const QString lower = lowerSameLength(text);
-                m_abbreviations.push_back({characterMask(lower), lower, text, unit.get()});
-            }
-        }
-        m_abbreviationsGeneration = LocalizedTexts::generation();
-    }
-    return m_abbreviations;
 }
 
 Unit *Category::findMutableUnit(const QString &id) const
@@ -274,15 +231,34 @@ int Catalogue::unitCount() const
 
 // --- Conversion ---------------------------------------------------------------
 
+namespace {
+
+// factor / value for a reciprocal unit; a zero value (typed "-0" is a zero
+// too) gives infinity instead of the division error.
+long double reciprocal(long double factor, long double value)
+{
+    if (value == 0.0L && factor != 0.0L && !std::isnan(factor))
+        return factor < 0.0L ? -std::numeric_limits<long double>::infinity()
+                             : std::numeric_limits<long double>::infinity();
+    return checkedDiv(factor, value);
+}
+
+} // namespace
+
 long double toBase(const Unit *unit, long double value)
 {
     const long double factor = unit->factor();
-    return checkedMul(factor, checkedAdd(value, unit->offset()));
+    const long double shifted = checkedAdd(value, unit->offset());
+    if (unit->isReciprocal())
+        return reciprocal(factor, shifted);
+    return checkedMul(factor, shifted);
 }
 
 long double fromBase(const Unit *unit, long double baseValue)
 {
     const long double factor = unit->factor();
+    if (unit->isReciprocal())
+        return checkedSub(reciprocal(factor, baseValue), unit->offset());
     return checkedSub(checkedDiv(baseValue, factor), unit->offset());
 }
 

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -39,9 +40,22 @@ struct LocalizedText
     QString text;
 };
 
-// One bit per character (modulo 64): an abbreviation whose mask has a bit
-// that the text's mask lacks cannot occur in the text.
-quint64 characterMask(QStringView text);
+// How one name or abbreviation of a unit matches a quantity text. A match
+// always begins a word: the character before it is not a letter (nor a
+// combining mark); digits, blanks and punctuation such as "/" or "°" are
+// no part of a word.
+struct TextMatchRank
+{
+    int pos = 0; // 1-based start in the text; 0 for no match
+    int len = 0;
+    bool endsWord = false;  // the character after it is no part of a word
+    bool exactCase = false; // the text holds it in its own letter case
+};
+
+// True when match a beats match b: a match beats none; then the earlier
+// start wins, then a match that ends a word, then the longer one, then the
+// one in the text's exact letter case.
+bool betterMatch(const TextMatchRank &a, const TextMatchRank &b);
 
 // Ordered list of language-tagged texts; the first entry of a language counts.
 class LocalizedTexts
@@ -103,6 +117,10 @@ public:
     const LocalizedTexts &abbreviations() const { return m_abbreviations; }
     const UnitGroups &groups() const { return m_groups; }
     bool isCommon() const { return m_common; }
+    // A reciprocal unit measures the inverse of its category's base unit:
+    // v of it is factor / (v + offset) base units (litres per 100 km against
+    // metres per cubic metre). The base unit itself is never reciprocal.
+    bool isReciprocal() const;
     double time() const { return m_time; } // days since 1899-12-30, 0 for none
     const QString &definition() const { return m_definition; }
 
@@ -138,6 +156,7 @@ private:
     LocalizedTexts m_abbreviations;
     UnitGroups m_groups;
     bool m_common = false;
+    bool m_reciprocal = false;
     double m_time = 0;
     QString m_definition;
     // Results of the resolution, worked out on demand.
@@ -171,24 +190,32 @@ public:
     {
         const Unit *unit = nullptr;
         QString before;
-        QString after;
-        int pos = 1000; // 1-based start of the abbreviation
-        int len = 0;
+        QString after; // what follows the word the match is in
+        TextMatchRank rank;
     };
-    // Best abbreviation match among the category's resolved units.
+    // The resolved unit whose name or abbreviation, in any language, matches
+    // the text best (betterMatch); on a full tie the unit listed first.
     TextMatch findUnitInText(const QString &text) const;
 
-    // Every abbreviation of the category's units in match order (units in
-    // list order, each unit's abbreviations in order), lower-cased once.
-    // Rebuilt whenever a text was added anywhere or the category grew.
-    struct AbbreviationEntry
+    // Every abbreviation and name of the category's units in match order
+    // (units in list order; each unit's abbreviations, then its names),
+    // lower-cased once, and grouped by their first character. Rebuilt
+    // whenever a text was added anywhere or the category grew.
+    struct IndexedText
     {
-        quint64 charMask; // characterMask(lower): a quick test for absence
+        quint64 charMask; // one bit per character (modulo 64) of lower
         QString lower;
         QString text;
         const Unit *unit;
     };
-    const std::vector<AbbreviationEntry> &abbreviationIndex() const;
+    struct TextIndex
+    {
+        std::vector<IndexedText> texts;
+        // Positions in texts, in match order, by the first character of
+        // lower: an ASCII character by its code, any other as 127.
+        std::array<std::vector<int>, 128> byFirstCharacter;
+    };
+    const TextIndex &textIndex() const;
 
 private:
     friend class UnitFileReader;
@@ -204,8 +231,8 @@ private:
     QString m_definition;
     const Unit *m_baseUnit = nullptr;
     std::vector<std::unique_ptr<Unit>> m_units;
-    mutable std::vector<AbbreviationEntry> m_abbreviations;
-    mutable quint64 m_abbreviationsGeneration = ~quint64(0);
+    mutable TextIndex m_textIndex;
+    mutable quint64 m_textIndexGeneration = ~quint64(0);
 };
 
 class Catalogue
@@ -251,13 +278,13 @@ Q_DECLARE_METATYPE(const Category *)
 Q_DECLARE_METATYPE(const Unit *)
 Q_DECLARE_METATYPE(const UnitGroup *)
 
-// A conversion between a unit and its category's base unit.
+// A conversion between a unit and its category's base unit: factor ×
+// (value + offset) base units, and back. For a reciprocal unit factor /
+// (value + offset); there a zero converts to infinity and infinity to zero,
+// so that an empty or zero field shows INF rather than an error. Other
+// floating-point errors raise.
 long double toBase(const Unit *unit, long double value);
 long double fromBase(const Unit *unit, long double baseValue);
-
-// Lower case for matching abbreviations: each code point is mapped to one,
-// so positions in the result are positions in the text.
-QString lowerForMatching(const QString &text);
 
 // The smaller of two dates where 0 means none.
 double minNonZero(double a, double b);
@@ -287,6 +314,13 @@ QString unitValueToText(const Unit *unit, long double value);
 // Writes an 8-bit line followed by CR LF.
 void writeLine(QIODevice &stream, const QByteArray &line);
 
-// Units of every category whose abbreviation matches the text best (first
-// position, then longest abbreviation); empty when none matches.
-QVector<const Unit *> findUnitsInAllCategories(const Catalogue &catalogue, const QString &text);
+// The units whose name or abbreviation matches the text best across all
+// categories (one per category, as findUnitInText chooses it); when several
+// categories tie, the unit of the preferred category alone. Empty when
+// nothing matches.
+QVector<const Unit *> findUnitsInAllCategories(const Catalogue &catalogue, const QString &text,
+                                               const Category *preferred = nullptr);
+// The same search over the given categories only.
+QVector<const Unit *> findUnitsInCategories(const QVector<const Category *> &categories,
+                                            const QString &text,
+                                            const Category *preferred = nullptr);

@@ -2,9 +2,9 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <locale.h>
 
@@ -122,10 +122,12 @@ QString floatToText(long double value, QChar separator)
         return QStringLiteral("0");
 
     // Round to 15 significant digits first; the notation is chosen on the
-    // rounded value.
+    // rounded value. to_chars never looks at the C library's locale, so the
+    // digits come out the same whatever LC_NUMERIC says.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14Le", value);
-    const QByteArray formatted(buffer);
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    const QByteArray formatted(buffer, written.ptr - buffer);
     const bool negative = formatted.startsWith('-');
     const qsizetype ePos = formatted.indexOf('e');
     QByteArray digits = formatted.mid(negative ? 1 : 0, ePos - (negative ? 1 : 0));

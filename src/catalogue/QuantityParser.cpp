@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int NoMatch = 1000;
-
 bool isDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -103,7 +101,9 @@ QuantityPart splitQuantity(const QString &text, const Unit *unit)
     return {text.left(length), unit, text.mid(qMax<qsizetype>(length, 1), TextLimit::AfterNumber)};
 }
 
-long double evaluateNumber(const QString &text, const Unit *unit, bool withOffset)
+// The base value of one number part in unit: the whole quantity for the
+// first part, a difference (without the offset) for a later one.
+long double evaluateNumber(const QString &text, const Unit *unit, bool firstPart)
 {
     QString whole = text;
     long double fraction = 0.0L;
@@ -133,8 +133,7 @@ long double evaluateNumber(const QString &text, const Unit *unit, bool withOffse
         const long double factor = unit->factor();
         const long double invalidDefault = checkedDiv(0.0L, factor); // fails for a zero factor
         const long double value = valid ? checkedAdd(wholeValue, fraction) : invalidDefault;
-        const long double offset = withOffset ? unit->offset() : 0.0L;
-        return checkedMul(unit->factor(), checkedAdd(value, offset));
+        return firstPart ? toBase(unit, value) : checkedMul(factor, value);
     } catch (const EngineError &) {
         return std::numeric_limits<long double>::quiet_NaN();
     }
@@ -155,134 +154,19 @@ Quantity parseQuantity(const QString &text, const Unit *defaultUnit)
 
     // Every further part adds its number as a difference in its own unit, or
     // in the unit of the part before it; a part without digits adds nothing.
+    // Differences of a reciprocal measure mean nothing: such a sum is NaN.
     const Unit *previous = part.unit;
     QString rest = part.rest;
     while (!rest.isEmpty()) {
         part = splitQuantity(rest, previous);
-        if (containsDigit(part.number))
-            value = checkedAdd(value, evaluateNumber(part.number, part.unit, false));
+        if (containsDigit(part.number)) {
+            const bool reciprocal =
+                (named && named->isReciprocal()) || (part.unit && part.unit->isReciprocal());
+            value = reciprocal ? std::numeric_limits<long double>::quiet_NaN()
+                               : checkedAdd(value, evaluateNumber(part.number, part.unit, false));
+        }
         previous = part.unit;
         rest = part.rest;
     }
     return {value, named};
-}
-
-namespace {
-
-// 1-based position of needle in text, 0 when absent. Abbreviations and
-// quantity texts are short, so a first-character scan beats a general search.
-int positionOf(QStringView text, QStringView needle)
-{
-    const qsizetype n = text.size();
-    const qsizetype m = needle.size();
-    if (m == 0 || m > n)
-        return 0;
-    const QChar *t = text.data();
-    const QChar *p = needle.data();
-    const QChar first = p[0];
-    for (qsizetype i = 0; i + m <= n; ++i) {
-        if (t[i] != first)
-            continue;
-        qsizetype k = 1;
-        while (k < m && t[i + k] == p[k])
-            ++k;
-        if (k == m)
-            return int(i) + 1;
-    }
-    return 0;
-}
-
-struct MatchPosition
-{
-    int pos = NoMatch;
-    int len = 0;
-};
-
-// The abbreviation match rule: first position, then longest, then the one
-// that occurs in the text in its exact case. Returns true when one of the
-// unit's abbreviations beats the running best, which it then updates.
-bool matchAbbreviation(const Category::AbbreviationEntry &abbreviation, const QString &text,
-                       const QString &lowerText, MatchPosition &best)
-{
-    const int length = int(abbreviation.text.size());
-    const int position = positionOf(lowerText, abbreviation.lower);
-    if (position == 0 || position > best.pos)
-        return false;
-    bool wins = position < best.pos || length > best.len;
-    if (!wins && length == best.len)
-        wins = positionOf(text, abbreviation.text) > 0;
-    if (!wins)
-        return false;
-    best.pos = position;
-    best.len = length;
-    return true;
-}
-
-// The texts before and after a match. The character after the abbreviation
-// (normally the blank before the next part) is skipped, but a digit starts
-// the next part.
-void cutAround(const QString &text, int position, int length, QString &before, QString &after)
-{
-    before = text.left(position - 1);
-    qsizetype next = position - 1 + length;
-    if (next < text.size() && !isDigit(text.at(next)))
-        ++next;
-    after = text.mid(next, TextLimit::AfterUnit);
-}
-
-} // namespace
-
-Category::TextMatch Category::findUnitInText(const QString &text) const
-{
-    const QString lower = lowerForMatching(text);
-    const quint64 mask = characterMask(lower);
-    TextMatch match;
-    MatchPosition best;
-    for (const AbbreviationEntry &entry : abbreviationIndex()) {
-        if (entry.charMask & ~mask)
-            continue; // a character of the abbreviation is not in the text
-        if (entry.unit->isResolved() && matchAbbreviation(entry, text, lower, best))
-            match.unit = entry.unit;
-    }
-    if (match.unit) {
-        match.pos = best.pos;
-        match.len = best.len;
-        cutAround(text, best.pos, best.len, match.before, match.after);
-    }
-    return match;
-}
-
-QVector<const Unit *> findUnitsInAllCategories(const Catalogue &catalogue, const QString &text)
-{
-    const QString lower = lowerForMatching(text);
-    const quint64 mask = characterMask(lower);
-    MatchPosition best;
-    QVector<const Unit *> candidates;
-    // Each unit's own best match, then the unit competes with the others.
-    auto compete = [&](const Unit *unit, const MatchPosition &match) {
-        if (match.pos < best.pos || (match.pos == best.pos && match.len > best.len)) {
-            candidates.clear();
-            best = match;
-        }
-        if (match.pos < NoMatch && match.pos == best.pos && match.len == best.len)
-            candidates.append(unit);
-    };
-    for (int c = 0; c < catalogue.count(); ++c) {
-        const Unit *unit = nullptr;
-        MatchPosition match;
-        for (const Category::AbbreviationEntry &entry :
-             catalogue.category(c)->abbreviationIndex()) {
-            if (entry.unit != unit) {
-                if (unit)
-                    compete(unit, match);
-                unit = entry.unit;
-                match = MatchPosition();
-            }
-            if (unit->isResolved() && !(entry.charMask & ~mask))
-                matchAbbreviation(entry, text, lower, match);
-        }
-        if (unit)
-            compete(unit, match);
-    }
-    return candidates;
 }

@@ -89,11 +89,13 @@ void UnitFileReader::readUnit(XmlScanner &scanner, Unit *unit)
             if (readTime(scanner.readElementText(), time))
                 unit->m_time = time;
         } else if (name == QLatin1String("base") || name == QLatin1String("common") ||
-                   name == QLatin1String("group")) {
+                   name == QLatin1String("reciprocal") || name == QLatin1String("group")) {
             if (name == QLatin1String("base")) {
                 const_cast<Category *>(unit->category())->m_baseUnit = unit;
             } else if (name == QLatin1String("common")) {
                 unit->m_common = true;
+            } else if (name == QLatin1String("reciprocal")) {
+                unit->m_reciprocal = true;
             } else if (const UnitGroup *found = catalogue->findGroup(scanner.attribute(u"ref"))) {
                 UnitGroup *group = const_cast<UnitGroup *>(found);
                 group->m_members.append(unit);
@@ -244,14 +246,17 @@ void Catalogue::saveToStream(QIODevice &stream) const
             writeNames(stream, unit->names(), 6);
             writeLine(stream, "      <abbr>" + escaped(unit->abbreviation(), false) + "</abbr>");
             // A base unit read back from a saved file has no definition;
-            // it stays the base in the next save too.
-            const bool base = unit->definition() == QLatin1String("1") ||
+            // it stays the base in the next save too. A reciprocal unit
+            // keeps its definition even when that is "1".
+            const bool base = (unit->definition() == QLatin1String("1") && !unit->isReciprocal()) ||
                               (unit == category->baseUnit() && unit->definition().isEmpty());
             if (base)
                 writeLine(stream, "      <base/>");
             else
                 writeLine(stream, "      <definition>" + escaped(unit->definition(), false) +
                                       "</definition>");
+            if (unit->isReciprocal())
+                writeLine(stream, "      <reciprocal/>");
             if (unit->isCommon())
                 writeLine(stream, "      <common/>");
             writeLine(stream, "    </unit>");

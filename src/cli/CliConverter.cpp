@@ -27,14 +27,18 @@ const char *const Usage =
     "  --from UNIT      read QUANTITY as the input field does, with UNIT as its\n"
     "                   default unit\n"
     "  --list           list categories and units with their abbreviations\n"
-    "  --dump           list every unit's factor, offset, state and date\n"
+    "  --dump           list every unit's factor, offset, state and date; a\n"
+    "                   reciprocal unit's line ends with a column 'reciprocal'\n"
     "  --save FILE      write the loaded catalogue as a unit definition file\n"
     "  --batch          convert lines QUANTITY<TAB>TARGET from standard input\n"
     "  -h, --help       show this help\n"
     "\n"
-    "QUANTITY alone lists its value in every unit of its category. Numbers use\n"
-    "'.' as decimal separator. An argument starting with '-' and a digit, a\n"
-    "blank or '.' is a quantity; '--' ends the options.\n"
+    "QUANTITY alone lists its value in every unit of its category. QUANTITY may\n"
+    "be given as several words: with more than two, the last one is TARGET.\n"
+    "A unit that several categories share in the same letter case is taken from\n"
+    "TARGET's category. Numbers use '.' as decimal separator in every locale.\n"
+    "An argument starting with '-' and a digit, a blank or '.' is a quantity;\n"
+    "'--' ends the options.\n"
     "\n"
     "Exit codes: 0 success, 1 conversion error, 2 usage error or unknown or\n"
     "ambiguous unit.\n";
@@ -128,9 +132,6 @@ Options parseArguments(const QStringList &arguments)
     if (modes > 1)
         throw CliFailure{
             2, QStringLiteral("choose one of --list, --dump, --save, --batch or a quantity")};
-    if (options.positional.size() > 2)
-        throw CliFailure{
-            2, QStringLiteral("too many arguments: %1").arg(options.positional.mid(2).join(' '))};
     return options;
 }
 
@@ -167,7 +168,7 @@ bool anyTextMatches(const LocalizedTexts &texts, const QString &text, Qt::CaseSe
 
 // Looks a unit up by id, then exact abbreviation, then abbreviation in any
 // case, then name; each step searches every given category in order.
-const Unit *findUnit(const QVector<const Category *> &classes, const QString &text)
+const Unit *findUnit(const QVector<const Category *> &categories, const QString &text)
 {
     const std::function<bool(const Unit *)> steps[] = {
         [&](const Unit *u) { return u->id() == text; },
@@ -179,27 +180,27 @@ const Unit *findUnit(const QVector<const Category *> &classes, const QString &te
         [&](const Unit *u) { return anyTextMatches(u->names(), text, Qt::CaseInsensitive); },
     };
     for (const auto &matches : steps) {
-        for (const Category *unitClass : classes) {
-            for (int i = 0; i < unitClass->count(); ++i) {
-                if (matches(unitClass->unit(i)))
-                    return unitClass->unit(i);
+        for (const Category *category : categories) {
+            for (int i = 0; i < category->count(); ++i) {
+                if (matches(category->unit(i)))
+                    return category->unit(i);
             }
         }
     }
     return nullptr;
 }
 
-QVector<const Category *> searchedClasses(const Catalogue &catalogue, const QString &categoryId)
+QVector<const Category *> searchedCategories(const Catalogue &catalogue, const QString &categoryId)
 {
-    QVector<const Category *> classes;
+    QVector<const Category *> categories;
     for (int i = 0; i < catalogue.count(); ++i) {
-        const Category *unitClass = catalogue.category(i);
-        if (categoryId.isEmpty() || unitClass->id() == categoryId)
-            classes.append(unitClass);
+        const Category *category = catalogue.category(i);
+        if (categoryId.isEmpty() || category->id() == categoryId)
+            categories.append(category);
     }
-    if (classes.isEmpty())
+    if (categories.isEmpty())
         throw CliFailure{2, QStringLiteral("unknown category %1").arg(categoryId)};
-    return classes;
+    return categories;
 }
 
 // The quantity's value in base units and the unit it was read in.
@@ -209,30 +210,48 @@ struct Reading
     const Unit *unit;
 };
 
-Reading readQuantity(const Catalogue &catalogue, const Options &options, const QString &text)
+QString describeCandidates(const QVector<const Unit *> &candidates)
 {
-    const QVector<const Category *> classes = searchedClasses(catalogue, options.category);
+    QStringList names;
+    for (const Unit *candidate : candidates)
+        names.append(candidate->displayName() + QStringLiteral(" (") +
+                     candidate->category()->name() + QLatin1Char(')'));
+    return names.join(QStringLiteral(", "));
+}
+
+// The unit the quantity text names, searched across the given categories as
+// when the input field is left. A tie between categories goes to the one
+// where the target unit is found.
+const Unit *unitOfQuantity(const QVector<const Category *> &categories, const QString &text,
+                           const QString &targetText)
+{
+    QVector<const Unit *> candidates = findUnitsInCategories(categories, text);
+    if (candidates.size() > 1 && !targetText.isNull()) {
+        QVector<const Unit *> withTarget = candidates;
+        withTarget.removeIf([&](const Unit *u) { return !findUnit({u->category()}, targetText); });
+        if (withTarget.size() == 1)
+            candidates = withTarget;
+    }
+    if (candidates.isEmpty())
+        throw CliFailure{2, QStringLiteral("no unit recognised in \"%1\" (use --from)").arg(text)};
+    if (candidates.size() > 1)
+        throw CliFailure{2, QStringLiteral("ambiguous unit in \"%1\": %2")
+                                .arg(text, describeCandidates(candidates))};
+    return candidates.first();
+}
+
+// Reads the quantity; targetText (null when there is none) settles a tie.
+Reading readQuantity(const Catalogue &catalogue, const Options &options, const QString &text,
+                     const QString &targetText = QString())
+{
+    const QVector<const Category *> categories = searchedCategories(catalogue, options.category);
     const Unit *unit = nullptr;
     if (options.hasFrom) {
-        unit = findUnit(classes, options.from);
+        unit = findUnit(categories, options.from);
         if (!unit)
             throw CliFailure{2, QStringLiteral("unknown unit %1").arg(options.from)};
     } else {
-        QVector<const Unit *> candidates = findUnitsInAllCategories(catalogue, text);
-        if (!options.category.isEmpty())
-            candidates.removeIf([&](const Unit *u) { return !classes.contains(u->category()); });
-        if (candidates.isEmpty())
-            throw CliFailure{2,
-                             QStringLiteral("no unit recognised in \"%1\" (use --from)").arg(text)};
-        if (candidates.size() > 1) {
-            QStringList names;
-            for (const Unit *candidate : candidates)
-                names.append(candidate->displayName() + QStringLiteral(" (") +
-                             candidate->category()->name() + QLatin1Char(')'));
-            throw CliFailure{2, QStringLiteral("ambiguous unit in \"%1\": %2")
-                                    .arg(text, names.join(QStringLiteral(", ")))};
-        }
-        unit = candidates.first();
+        unit = unitOfQuantity(categories, text, targetText);
     }
     const Quantity quantity = parseQuantity(text, unit);
     return {quantity.value, quantity.unit};
@@ -241,7 +260,7 @@ Reading readQuantity(const Catalogue &catalogue, const Options &options, const Q
 QString convert(const Catalogue &catalogue, const Options &options, const QString &text,
                 const QString &targetText)
 {
-    const Reading reading = readQuantity(catalogue, options, text);
+    const Reading reading = readQuantity(catalogue, options, text, targetText);
     const Unit *target = findUnit({reading.unit->category()}, targetText);
     if (!target)
         throw CliFailure{2, QStringLiteral("unknown unit %1 in category %2")
@@ -253,9 +272,9 @@ void listAllUnits(const Catalogue &catalogue, const Options &options, const QStr
                   QTextStream &out)
 {
     const Reading reading = readQuantity(catalogue, options, text);
-    const Category *unitClass = reading.unit->category();
-    for (int i = 0; i < unitClass->count(); ++i) {
-        const Unit *unit = unitClass->unit(i);
+    const Category *category = reading.unit->category();
+    for (int i = 0; i < category->count(); ++i) {
+        const Unit *unit = category->unit(i);
         if (unit->isResolved())
             out << unitValueToText(unit, reading.value) << '\t' << unit->displayName() << '\n';
     }
@@ -271,10 +290,10 @@ QString dateText(double days)
 void list(const Catalogue &catalogue, QTextStream &out)
 {
     for (int c = 0; c < catalogue.count(); ++c) {
-        const Category *unitClass = catalogue.category(c);
-        out << unitClass->id() << '\t' << unitClass->name() << '\n';
-        for (int u = 0; u < unitClass->count(); ++u) {
-            const Unit *unit = unitClass->unit(u);
+        const Category *category = catalogue.category(c);
+        out << category->id() << '\t' << category->name() << '\n';
+        for (int u = 0; u < category->count(); ++u) {
+            const Unit *unit = category->unit(u);
             QStringList abbreviations;
             for (int a = 0; a < unit->abbreviations().count(); ++a)
                 abbreviations.append(unit->abbreviations().at(a).text);
@@ -287,14 +306,14 @@ void list(const Catalogue &catalogue, QTextStream &out)
 void dump(const Catalogue &catalogue, QTextStream &out)
 {
     for (int c = 0; c < catalogue.count(); ++c) {
-        const Category *unitClass = catalogue.category(c);
-        for (int u = 0; u < unitClass->count(); ++u) {
-            const Unit *unit = unitClass->unit(u);
-            out << unitClass->id() << '\t' << unit->id() << '\t' << unit->displayName() << '\t'
+        const Category *category = catalogue.category(c);
+        for (int u = 0; u < category->count(); ++u) {
+            const Unit *unit = category->unit(u);
+            out << category->id() << '\t' << unit->id() << '\t' << unit->displayName() << '\t'
                 << floatToText(unit->factor(), QLatin1Char('.')) << '\t'
                 << floatToText(unit->offset(), QLatin1Char('.')) << '\t'
                 << (unit->isResolved() ? '1' : '0') << '\t' << dateText(unit->effectiveTime())
-                << '\n';
+                << (unit->isReciprocal() ? "\treciprocal\n" : "\n");
         }
     }
 }
@@ -324,7 +343,7 @@ int batch(const Catalogue &catalogue, const Options &options, CliStreams streams
 
 } // namespace
 
-int RunCli(const QStringList &arguments, CliStreams streams)
+int runCli(const QStringList &arguments, CliStreams streams)
 {
     if (isRateUpdateCommand(arguments))
         return runRateUpdateCommand(arguments, streams);
@@ -355,8 +374,10 @@ int RunCli(const QStringList &arguments, CliStreams streams)
         } else if (options.positional.size() == 1) {
             listAllUnits(catalogue, options, options.positional.at(0), streams.out);
         } else {
-            streams.out << convert(catalogue, options, options.positional.at(0),
-                                   options.positional.at(1))
+            // Unquoted words: the last is the target, the others the quantity.
+            const QStringList &words = options.positional;
+            streams.out << convert(catalogue, options, words.mid(0, words.size() - 1).join(' '),
+                                   words.last())
                         << '\n';
         }
         return 0;

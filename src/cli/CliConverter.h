@@ -15,4 +15,4 @@ struct CliStreams
 // Runs the command line (without the program name). Returns the exit code:
 // 0 success, 1 an error raised by the engine, 2 a usage error or a unit that
 // is unknown or ambiguous.
-int RunCli(const QStringList &arguments, CliStreams streams);
+int runCli(const QStringList &arguments, CliStreams streams);

@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     QTextStream in(stdin);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int code = RunCli(app.arguments().mid(1), {in, out, err});
+    const int code = runCli(app.arguments().mid(1), {in, out, err});
     out.flush();
     err.flush();
     return code;

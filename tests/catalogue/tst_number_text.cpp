@@ -1,6 +1,7 @@
 // Numbers as text: the strict syntax read into long double and the 15-digit
 // general format.
 #include "catalogue/NumberText.h"
+#include "common/CLocaleScope.h"
 
 #include <QTest>
 
@@ -113,6 +114,50 @@ private slots:
         QVERIFY(textToFloat(QStringLiteral("0.5555555555555555556"), value));
         QCOMPARE(value, 0.5555555555555555556L);
         QVERIFY(value != static_cast<long double>(static_cast<double>(value)));
+    }
+
+    void numbersReadAndWriteAlikeUnderAGermanCLocale_data()
+    {
+        QTest::addColumn<QString>("pointText");
+        QTest::addColumn<QString>("commaText");
+        QTest::newRow("feet and inches in metres") << "1.6002"
+                                                   << "1,6002";
+        QTest::newRow("a thousand") << "1000"
+                                    << "1000";
+        QTest::newRow("three tonnes in kilograms") << "3000"
+                                                   << "3000";
+        QTest::newRow("two thirds") << "0.666666666666667"
+                                    << "0,666666666666667";
+        QTest::newRow("negative fraction") << "-40.5"
+                                           << "-40,5";
+        QTest::newRow("small") << "1.5E-7"
+                               << "1,5E-7";
+        QTest::newRow("large") << "1.23456789012346E15"
+                               << "1,23456789012346E15";
+    }
+
+    // The application object sets LC_NUMERIC from the environment; neither
+    // reading nor writing a number may follow it.
+    void numbersReadAndWriteAlikeUnderAGermanCLocale()
+    {
+        QFETCH(QString, pointText);
+        QFETCH(QString, commaText);
+        const CLocaleScope german(GermanLocale);
+        QVERIFY2(german.isActive(), "locale de_DE.UTF-8 missing: run scripts/deps.sh");
+        QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QStringLiteral(","));
+
+        long double value = 0;
+        {
+            const DecimalSeparatorScope point(QLatin1Char('.'));
+            QVERIFY(textToFloat(pointText, value));
+            QCOMPARE(floatToText(value), pointText);
+            QVERIFY(pointText == commaText || !textToFloat(commaText, value));
+        }
+        const DecimalSeparatorScope comma(QLatin1Char(','));
+        long double commaValue = 0;
+        QVERIFY(textToFloat(commaText, commaValue));
+        QCOMPARE(commaValue, value);
+        QCOMPARE(floatToText(commaValue), commaText);
     }
 
     void separatorScopeRestoresOnEveryWayOut()

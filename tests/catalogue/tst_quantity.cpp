@@ -1,24 +1,73 @@
 // Reading quantity text: numbers, fractions, abbreviations and several parts.
+#include "common/CLocaleScope.h"
 #include "common/EngineFixture.h"
 
 #include <limits>
+
+namespace {
+
+// Texts read against a default unit (by id), their value in base units
+// and the unit they name.
+const struct
+{
+    const char *row;
+    const char *defaultUnit;
+    const char *text;
+    double value;
+    const char *unit;
+} QuantityTexts[] = {
+    {"bare number", "m", "12", 12.0, "m"},
+    {"number and unit", "m", "12 km", 12000.0, "km"},
+    {"unit in other case", "m", "12 KM", 12000.0, "km"},
+    {"two parts", "m", "5 ft 3 in", 1.6002, "ft"},
+    {"second part takes first unit", "m", "5 ft 3", 8 * 0.3048, "ft"},
+    {"mixed number with unit", "m", "1 1/2 in", 0.0381, "in"},
+    {"fraction with base unit", "m", "3/4 m", 0.75, "m"},
+    {"fraction with unit", "m", "1/2 km", 500.0, "km"},
+    {"fraction without unit", "m", "3/4", 0.75, "m"},
+    {"mixed number without unit", "m", "1 1/2", 1.5, "m"},
+    {"negative mixed number", "m", "-1 1/2 in", -0.0381, "in"},
+    {"negative zero whole part", "m", "-0 1/2", -0.5, "m"},
+    {"negative fraction", "m", "-3/4", -0.75, "m"},
+    {"compact parts", "m", "5ft3in", 1.6002, "ft"},
+    {"unit before number", "m", "ft 5", 5 * 0.3048, "ft"},
+    {"empty text", "km", "", 0.0, "km"},
+    {"exponent", "m", "1e3", 1000.0, "m"},
+    {"leading blank", "m", " 5", 5.0, "m"},
+    {"two numbers add", "m", "5 3", 8.0, "m"},
+    {"number before a part of its own", "m", "5 3 ft", 5 + 3 * 0.3048, "m"},
+    {"three parts", "m", "1 km 2 m 3 mm", 1002.003, "km"},
+    {"hours minutes seconds", "s", "2 h 15 min 30 s", 8130.0, "h"},
+    {"stretch without digits adds nothing", "m", "5 abc 3", 8.0, "m"},
+    {"earliest abbreviation wins", "m", "3 m 2 km", 2003.0, "m"},
+    {"exact case picks Mm", "m", "1 Mm", 1e6, "Mm"},
+    {"exact case picks mm", "m", "1 mm", 0.001, "mm"},
+    {"other case picks first listed", "m", "1 MM", 0.001, "mm"},
+    {"abbreviation of another category", "m", "5 kg", 5.0, "m"},
+    {"comma under point separator", "m", "1,5", 0.0, "m"},
+    {"unit alone with offset", "K", "°C", 273.15, "degC"},
+    {"trailing blank adds no offset", "degC", "5 ", 278.15, "degC"},
+    {"later part is a difference", "K", "1 °C 1", 275.15, "degC"},
+};
+
+} // namespace
 
 class QuantityTest : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Catalogue> FCatalogue;
+    std::unique_ptr<Catalogue> m_catalogue;
 
-    const Unit *unit(const char *id) { return unitById(*FCatalogue, QString::fromLatin1(id)); }
+    const Unit *unit(const char *id) { return unitById(*m_catalogue, QString::fromLatin1(id)); }
 
 private slots:
     void initTestCase()
     {
         setDecimalSeparator(QLatin1Char('.'));
-        FCatalogue = catalogueFromFixture("length.xml");
-        FCatalogue->loadFromFile(fixturePath("misc.xml"));
-        QCOMPARE(FCatalogue->count(), 3);
+        m_catalogue = catalogueFromFixture("length.xml");
+        m_catalogue->loadFromFile(fixturePath("misc.xml"));
+        QCOMPARE(m_catalogue->count(), 3);
     }
 
     void readsTextInBaseUnits_data()
@@ -27,71 +76,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("expected");
         QTest::addColumn<QString>("expectedUnit");
-
-        QTest::newRow("bare number") << "m"
-                                     << "12" << 12.0 << "m";
-        QTest::newRow("number and unit") << "m"
-                                         << "12 km" << 12000.0 << "km";
-        QTest::newRow("unit in other case") << "m"
-                                            << "12 KM" << 12000.0 << "km";
-        QTest::newRow("two parts") << "m"
-                                   << "5 ft 3 in" << 1.6002 << "ft";
-        QTest::newRow("second part takes first unit") << "m"
-                                                      << "5 ft 3" << 8 * 0.3048 << "ft";
-        QTest::newRow("mixed number with unit") << "m"
-                                                << "1 1/2 in" << 0.0381 << "in";
-        QTest::newRow("fraction with base unit") << "m"
-                                                 << "3/4 m" << 0.75 << "m";
-        QTest::newRow("fraction with unit") << "m"
-                                            << "1/2 km" << 500.0 << "km";
-        QTest::newRow("fraction without unit") << "m"
-                                               << "3/4" << 0.75 << "m";
-        QTest::newRow("mixed number without unit") << "m"
-                                                   << "1 1/2" << 1.5 << "m";
-        QTest::newRow("negative mixed number") << "m"
-                                               << "-1 1/2 in" << -0.0381 << "in";
-        QTest::newRow("negative zero whole part") << "m"
-                                                  << "-0 1/2" << -0.5 << "m";
-        QTest::newRow("negative fraction") << "m"
-                                           << "-3/4" << -0.75 << "m";
-        QTest::newRow("compact parts") << "m"
-                                       << "5ft3in" << 1.6002 << "ft";
-        QTest::newRow("unit before number") << "m"
-                                            << "ft 5" << 5 * 0.3048 << "ft";
-        QTest::newRow("empty text") << "km"
-                                    << "" << 0.0 << "km";
-        QTest::newRow("exponent") << "m"
-                                  << "1e3" << 1000.0 << "m";
-        QTest::newRow("leading blank") << "m"
-                                       << " 5" << 5.0 << "m";
-        QTest::newRow("two numbers add") << "m"
-                                         << "5 3" << 8.0 << "m";
-        QTest::newRow("number before a part of its own") << "m"
-                                                         << "5 3 ft" << 5 + 3 * 0.3048 << "m";
-        QTest::newRow("three parts") << "m"
-                                     << "1 km 2 m 3 mm" << 1002.003 << "km";
-        QTest::newRow("hours minutes seconds") << "s"
-                                               << "2 h 15 min 30 s" << 8130.0 << "h";
-        QTest::newRow("stretch without digits adds nothing") << "m"
-                                                             << "5 abc 3" << 8.0 << "m";
-        QTest::newRow("earliest abbreviation wins") << "m"
-                                                    << "3 m 2 km" << 2003.0 << "m";
-        QTest::newRow("exact case picks Mm") << "m"
-                                             << "1 Mm" << 1e6 << "Mm";
-        QTest::newRow("exact case picks mm") << "m"
-                                             << "1 mm" << 0.001 << "mm";
-        QTest::newRow("other case picks first listed") << "m"
-                                                       << "1 MM" << 0.001 << "mm";
-        QTest::newRow("abbreviation of another category") << "m"
-                                                          << "5 kg" << 5.0 << "m";
-        QTest::newRow("comma under point separator") << "m"
-                                                     << "1,5" << 0.0 << "m";
-        QTest::newRow("unit alone with offset") << "K"
-                                                << "°C" << 273.15 << "degC";
-        QTest::newRow("trailing blank adds no offset") << "degC"
-                                                       << "5 " << 278.15 << "degC";
-        QTest::newRow("later part is a difference") << "K"
-                                                    << "1 °C 1" << 275.15 << "degC";
+        for (const auto &quantity : QuantityTexts)
+            QTest::newRow(quantity.row)
+                << QString::fromUtf8(quantity.defaultUnit) << QString::fromUtf8(quantity.text)
+                << quantity.value << QString::fromUtf8(quantity.unit);
     }
 
     void readsTextInBaseUnits()
@@ -100,7 +88,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, expected);
         QFETCH(QString, expectedUnit);
-        const Unit *u = unitById(*FCatalogue, defaultUnit);
+        const Unit *u = unitById(*m_catalogue, defaultUnit);
         QVERIFY(u);
         const long double value = readQuantity(text, u);
         QCOMPARE_CLOSE(value, expected);
@@ -165,7 +153,7 @@ private slots:
         QVERIFY(std::isnan(parseNumber(QStringLiteral("1e4931"), km)));
     }
 
-    void longTextEnds()
+    void aLongTextIsReadToItsEnd()
     {
         // Reading moves forward through any text, however many parts.
         const Unit *u = unit("m");
@@ -183,8 +171,8 @@ private slots:
         QTest::newRow("unit of another category") << "5 min" << QStringList{"min"};
         QTest::newRow("longest at same position") << "3 mi" << QStringList{"mi"};
         QTest::newRow("first position wins") << "2 h 3 m" << QStringList{"h"};
-        QTest::newRow("same abbreviation in two units is a tie")
-            << "4 MM" << QStringList{"mm", "Mm"};
+        QTest::newRow("two units of one category tying by case: the first listed wins")
+            << "4 MM" << QStringList{"mm"};
     }
 
     void findsUnitsAcrossCategories()
@@ -192,9 +180,87 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, ids);
         QStringList found;
-        for (const Unit *u : findUnitsInAllCategories(*FCatalogue, text))
+        for (const Unit *u : findUnitsInAllCategories(*m_catalogue, text))
             found.append(u->id());
         QCOMPARE(found, ids);
+    }
+
+    void quantitiesConvertAlikeUnderAGermanCLocale_data()
+    {
+        QTest::addColumn<QString>("pointInput");
+        QTest::addColumn<QString>("commaInput");
+        QTest::addColumn<QString>("from"); // category/unit
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("pointOutput");
+        QTest::addColumn<QString>("commaOutput");
+        QTest::newRow("feet and inches in metres") << "5 ft 3 in"
+                                                   << "5 ft 3 in"
+                                                   << "length/m"
+                                                   << "length/m"
+                                                   << "1.6002"
+                                                   << "1,6002";
+        QTest::newRow("a thousand metres") << "1000 m"
+                                           << "1000 m"
+                                           << "length/m"
+                                           << "length/m"
+                                           << "1000"
+                                           << "1000";
+        QTest::newRow("tonnes in kilograms") << "3 t"
+                                             << "3 t"
+                                             << "mass/kg"
+                                             << "mass/kg"
+                                             << "3000"
+                                             << "3000";
+        QTest::newRow("decimal kilometres") << "1.5 km"
+                                            << "1,5 km"
+                                            << "length/m"
+                                            << "length/m"
+                                            << "1500"
+                                            << "1500";
+        QTest::newRow("mixed number in millimetres") << "1 1/2 in"
+                                                     << "1 1/2 in"
+                                                     << "length/m"
+                                                     << "length/mm"
+                                                     << "38.1"
+                                                     << "38,1";
+        QTest::newRow("degrees Celsius in kelvin") << "21.5 °C"
+                                                   << "21,5 °C"
+                                                   << "temperature/K"
+                                                   << "temperature/K"
+                                                   << "294.65"
+                                                   << "294,65";
+        QTest::newRow("fuel economy both ways") << "8 l/100km"
+                                                << "8 l/100km"
+                                                << "fuel/kml"
+                                                << "fuel/mpg"
+                                                << "29.4018229166667"
+                                                << "29,4018229166667";
+    }
+
+    // The application object sets LC_NUMERIC from the environment; the
+    // numbers typed and shown follow only the separator in force.
+    void quantitiesConvertAlikeUnderAGermanCLocale()
+    {
+        QFETCH(QString, pointInput);
+        QFETCH(QString, commaInput);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, pointOutput);
+        QFETCH(QString, commaOutput);
+        const CLocaleScope german(GermanLocale);
+        QVERIFY2(german.isActive(), "locale de_DE.UTF-8 missing: run scripts/deps.sh");
+        auto words = catalogueFromFixture("words.xml");
+        auto find = [&](const QString &qualified) {
+            const QStringList parts = qualified.split(QLatin1Char('/'));
+            return unitById(*words, parts.at(0), parts.at(1));
+        };
+        QVERIFY(find(from) && find(to));
+        for (const QChar separator : {QLatin1Char('.'), QLatin1Char(',')}) {
+            const DecimalSeparatorScope scope(separator);
+            const bool point = separator == QLatin1Char('.');
+            const Quantity quantity = parseQuantity(point ? pointInput : commaInput, find(from));
+            QCOMPARE(unitValueToText(find(to), quantity.value), point ? pointOutput : commaOutput);
+        }
     }
 
     void fahrenheitRoundTripKeepsAllDigits()

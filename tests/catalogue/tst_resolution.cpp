@@ -3,6 +3,8 @@
 
 #include <QDate>
 
+#include <limits>
+
 namespace {
 
 QByteArray category(const QByteArray &units)
@@ -28,7 +30,7 @@ class ResolutionTest : public QObject
     Q_OBJECT
 
 private slots:
-    void resolvesDefinitions_data()
+    void definitionsResolveToAFactorAndAnOffset_data()
     {
         QTest::addColumn<QByteArray>("definition");
         QTest::addColumn<double>("factor");
@@ -42,7 +44,7 @@ private slots:
         QTest::newRow("negative exponent") << QByteArray("1e-3 b") << 0.001 << 0.0;
     }
 
-    void resolvesDefinitions()
+    void definitionsResolveToAFactorAndAnOffset()
     {
         QFETCH(QByteArray, definition);
         QFETCH(double, factor);
@@ -164,6 +166,142 @@ private slots:
         QCOMPARE_CLOSE(fromBase(celsius, 273.15L), 0.0L);
         QCOMPARE(unitValueToText(celsius, 373.15L), QStringLiteral("100"));
         QCOMPARE(unitValueToText(nullptr, 2.0L / 3.0L), QStringLiteral("0.666666666666667"));
+    }
+
+    void reciprocalUnitConvertsBothWays_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("litres per 100 km in km per litre") << "8"
+                                                           << "l100km"
+                                                           << "kml"
+                                                           << "12.5";
+        QTest::newRow("km per litre in litres per 100 km") << "12.5"
+                                                           << "kml"
+                                                           << "l100km"
+                                                           << "8";
+        QTest::newRow("litres per 100 km in mpg") << "8"
+                                                  << "l100km"
+                                                  << "mpg"
+                                                  << "29.4018229166667";
+        QTest::newRow("mpg in litres per 100 km") << "30"
+                                                  << "mpg"
+                                                  << "l100km"
+                                                  << "7.84048611111111";
+        QTest::newRow("into its own unit") << "6.5"
+                                           << "l100km"
+                                           << "l100km"
+                                           << "6.5";
+        QTest::newRow("into the base unit") << "1"
+                                            << "l100km"
+                                            << "mm3"
+                                            << "100000000";
+        QTest::newRow("zero litres per 100 km") << "0"
+                                                << "l100km"
+                                                << "kml"
+                                                << "INF";
+        QTest::newRow("zero km per litre") << "0"
+                                           << "kml"
+                                           << "l100km"
+                                           << "INF";
+        QTest::newRow("an empty field") << ""
+                                        << "l100km"
+                                        << "kml"
+                                        << "INF";
+        QTest::newRow("negative zero is zero") << "-0"
+                                               << "l100km"
+                                               << "kml"
+                                               << "INF";
+        QTest::newRow("two parts are no sum") << "8 2"
+                                              << "l100km"
+                                              << "kml"
+                                              << "NAN";
+        QTest::newRow("nor with a linear first part") << "12 km/l 2 l/100km"
+                                                      << "kml"
+                                                      << "kml"
+                                                      << "NAN";
+    }
+
+    void reciprocalUnitConvertsBothWays()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, expected);
+        setDecimalSeparator(QLatin1Char('.'));
+        auto catalogue = catalogueFromFixture("words.xml");
+        const Unit *source = unitById(*catalogue, QStringLiteral("fuel"), from);
+        const Unit *target = unitById(*catalogue, QStringLiteral("fuel"), to);
+        QVERIFY(source && target);
+        const long double base = parseQuantity(text, source).value;
+        QCOMPARE(unitValueToText(target, base), expected);
+    }
+
+    void reciprocalUnitMapsZeroAndInfinityOntoEachOther()
+    {
+        auto catalogue = catalogueFromFixture("words.xml");
+        const Unit *perHundred =
+            unitById(*catalogue, QStringLiteral("fuel"), QStringLiteral("l100km"));
+        QVERIFY(perHundred->isReciprocal());
+        QCOMPARE(perHundred->factor(), 100000000.0L);
+        QCOMPARE_CLOSE(toBase(perHundred, 8), 12500000.0L);
+        QCOMPARE_CLOSE(fromBase(perHundred, 12500000.0L), 8.0L);
+        const long double infinity = std::numeric_limits<long double>::infinity();
+        QCOMPARE(toBase(perHundred, 0.0L), infinity);
+        QCOMPARE(fromBase(perHundred, 0.0L), infinity);
+        QCOMPARE(toBase(perHundred, infinity), 0.0L);
+        QCOMPARE(fromBase(perHundred, infinity), 0.0L);
+        QVERIFY(std::isnan(toBase(perHundred, std::numeric_limits<long double>::quiet_NaN())));
+        // A quotient too large for extended precision is still an overflow.
+        QVERIFY_THROWS_EXCEPTION(EngineError, toBase(perHundred, 1e-4940L));
+    }
+
+    void definitionsNamingAReciprocalUnit_data()
+    {
+        QTest::addColumn<QByteArray>("unit");
+        QTest::addColumn<bool>("resolves");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("a reciprocal unit through a linear one")
+            << unitXml("r", "r", "100 k", "<reciprocal/>") << true << 100000.0;
+        QTest::newRow("a reciprocal unit through a reciprocal one")
+            << unitXml("r", "r", "10 per", "<reciprocal/>") << true << 10.0;
+        QTest::newRow("a linear unit through a reciprocal one")
+            << unitXml("x", "x", "2 per") << false << 0.0;
+        QTest::newRow("a linear unit with a reciprocal second part")
+            << unitXml("x", "x", "2 k 3 per") << false << 0.0;
+        QTest::newRow("a reciprocal zero")
+            << unitXml("r", "r", "0 per", "<reciprocal/>") << false << 0.0;
+    }
+
+    // per is the reciprocal of the base b with factor 100: 1 per = 100 b,
+    // 10 per = 10 b; k is 1000 b.
+    void definitionsNamingAReciprocalUnit()
+    {
+        QFETCH(QByteArray, unit);
+        QFETCH(bool, resolves);
+        QFETCH(double, factor);
+        auto catalogue = catalogueFrom(
+            category("<unit id=\"b\"><abbr>b</abbr><base/></unit>" + unitXml("k", "k", "1000 b") +
+                     unitXml("per", "per", "100 b", "<reciprocal/>") + unit));
+        const Unit *defined = catalogue->category(0)->unit(3);
+        QCOMPARE(defined->isResolved(), resolves);
+        if (resolves)
+            QCOMPARE_CLOSE(defined->factor(), factor);
+        else
+            QVERIFY(!defined->isResolved());
+    }
+
+    void theBaseUnitIsNeverReciprocal()
+    {
+        auto catalogue =
+            catalogueFrom(category("<unit id=\"b\"><abbr>b</abbr><base/><reciprocal/></unit>" +
+                                   unitXml("k", "k", "1000 b")));
+        const Unit *base = unitById(*catalogue, QStringLiteral("b"));
+        QVERIFY(!base->isReciprocal());
+        QCOMPARE_CLOSE(toBase(base, 4), 4.0L);
+        QCOMPARE_CLOSE(unitById(*catalogue, QStringLiteral("k"))->factor(), 1000.0L);
     }
 };
 

@@ -74,6 +74,39 @@ private slots:
         }
         QVERIFY(errors < 20000);
     }
+
+    // Words, case pairs and reciprocal units: typing and leaving the field
+    // give a value, an engine error or a list of units, never a crash.
+    void randomWordsGiveAValueOrAnEngineError()
+    {
+        auto catalogue = catalogueFromFixture("words.xml");
+        const QString alphabet =
+            QStringLiteral("0123456789 ./-,eEftinkmMsSlhHPpaAW°CxüßFeetSekundeJahrl/100km");
+        QRandomGenerator random(7);
+        int values = 0;
+        for (int round = 0; round < 20000; ++round) {
+            QString text;
+            const int length = random.bounded(30);
+            for (int i = 0; i < length; ++i)
+                text += alphabet.at(random.bounded(int(alphabet.size())));
+            const Category *category = catalogue->category(round % catalogue->count());
+            const Unit *unit = category->unit(round % category->count());
+            try {
+                readQuantity(text, unit);
+                QCOMPARE(unit->category(), category);
+                unitValueToText(category->unit(0), 1.0L);
+                ++values;
+            } catch (const EngineError &error) {
+                QVERIFY(!error.message().isEmpty());
+            }
+            const QVector<const Unit *> found =
+                findUnitsInAllCategories(*catalogue, text, category);
+            QVERIFY(found.size() <= catalogue->count());
+            for (const Unit *candidate : found)
+                QVERIFY(candidate->isResolved());
+        }
+        QVERIFY(values > 10000);
+    }
 };
 
 QTEST_GUILESS_MAIN(RobustnessTest)

@@ -36,7 +36,7 @@ class UnitFileTest : public QObject
     Q_OBJECT
 
 private slots:
-    void readsTheLengthFixture()
+    void readsCategoriesGroupsAndUnits()
     {
         auto catalogue = catalogueFromFixture("length.xml");
         QCOMPARE(catalogue->count(), 1);
@@ -175,12 +175,15 @@ private slots:
     {
         auto catalogue = catalogueFrom(R"(<units><group id="g"/>
             <class id="c"><unit id="b"><abbr>b</abbr><base></base><common></common><group ref="g"></group><name lang="en">base</name></unit>
-            <unit id="u"><abbr>u</abbr><definition>5 b</definition></unit></class></units>)");
+            <unit id="u"><abbr>u</abbr><definition>5 b</definition></unit>
+            <unit id="r"><abbr>r</abbr><definition>8 b</definition><reciprocal></reciprocal><common/></unit></class></units>)");
         const Category *c = catalogue->category(0);
-        QCOMPARE(c->count(), 2);
+        QCOMPARE(c->count(), 3);
         QCOMPARE(c->unit(0)->name(), QStringLiteral("base"));
         QVERIFY(c->unit(0)->isCommon());
         QCOMPARE(c->unit(1)->factor(), 5.0L);
+        QVERIFY(c->unit(2)->isReciprocal());
+        QVERIFY(c->unit(2)->isCommon());
     }
 
     void readsSeveralUnitsElements()
@@ -249,7 +252,7 @@ private slots:
         QCOMPARE(decimalSeparator(), QLatin1Char(','));
     }
 
-    void saveAndReadBack()
+    void savingAndReadingBackKeepsWhatTheFormatHolds()
     {
         auto catalogue = catalogueFromFixture("length.xml");
         catalogue->loadFromData(
@@ -281,6 +284,54 @@ private slots:
         QVERIFY(foot->groups().isEmpty());
         QVERIFY(closeTo(foot->factor(), 0.3048L));
         QCOMPARE(copy->saveToData(), saved);
+    }
+
+    void reciprocalUnitIsWrittenAndReadBack()
+    {
+        auto catalogue = catalogueFromFixture("words.xml");
+        const QByteArray saved = catalogue->saveToData();
+        QVERIFY(saved.contains("      <abbr>l/100km</abbr>\r\n"
+                               "      <definition>100000000 m/m\xc2\xb3</definition>\r\n"
+                               "      <reciprocal/>\r\n    </unit>\r\n"));
+        QCOMPARE(saved.count("<reciprocal/>"), 1);
+
+        auto copy = catalogueFrom(saved);
+        const Category *fuel = copy->category(copy->count() - 1);
+        QCOMPARE(fuel->count(), 4);
+        const Unit *perHundred = fuel->unit(3);
+        QVERIFY(perHundred->isReciprocal());
+        QVERIFY(!fuel->unit(1)->isReciprocal());
+        QCOMPARE(unitValueToText(fuel->unit(1), toBase(perHundred, 8)), QStringLiteral("12.5"));
+        QCOMPARE(copy->saveToData(), saved);
+    }
+
+    void reciprocalUnitDefinedAsOneStaysNoBase()
+    {
+        auto catalogue = catalogueFrom(R"(<units><class id="c">
+            <unit id="b"><abbr>b</abbr><base/></unit>
+            <unit id="r"><abbr>r</abbr><definition>1</definition><reciprocal/></unit></class></units>)");
+        const QByteArray saved = catalogue->saveToData();
+        QVERIFY(saved.contains(
+            "      <abbr>r</abbr>\r\n      <definition>1</definition>\r\n      <reciprocal/>\r\n"));
+        auto copy = catalogueFrom(saved);
+        const Category *c = copy->category(0);
+        QCOMPARE(c->baseUnit(), c->unit(0));
+        QVERIFY(c->unit(1)->isReciprocal());
+        QCOMPARE_CLOSE(toBase(c->unit(1), 4), 0.25L);
+    }
+
+    void aLaterFileMakesAUnitReciprocal()
+    {
+        auto catalogue = catalogueFrom(R"(<units><class id="c">
+            <unit id="b"><abbr>b</abbr><base/></unit>
+            <unit id="r"><abbr>r</abbr><definition>100 b</definition></unit></class></units>)");
+        const Unit *unit = unitById(*catalogue, QStringLiteral("r"));
+        QVERIFY(!unit->isReciprocal());
+        QCOMPARE_CLOSE(toBase(unit, 4), 400.0L);
+        catalogue->loadFromData(
+            R"(<units><class ref="c"><unit ref="r"><reciprocal/></unit></class></units>)");
+        QVERIFY(unit->isReciprocal());
+        QCOMPARE_CLOSE(toBase(unit, 4), 25.0L);
     }
 
     void saveToFileReplacesAtomically()

@@ -1,4 +1,6 @@
 // quorvix-cli through the real executable.
+#include "common/CLocaleScope.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,12 +14,14 @@ struct Run
     QString err;
 };
 
-Run runCli(const QStringList &arguments, const QByteArray &input = QByteArray())
+// Runs quorvix-cli under the given locale (LC_ALL and LANG).
+Run runCli(const QStringList &arguments, const QByteArray &input = QByteArray(),
+           const char *locale = "C")
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+    environment.insert(QStringLiteral("LANG"), QString::fromLatin1(locale));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QUORVIX_BIN_DIR "/quorvix-cli"), arguments);
     if (!process.waitForStarted())
@@ -33,6 +37,7 @@ Run runCli(const QStringList &arguments, const QByteArray &input = QByteArray())
 
 const QString Length = QStringLiteral(QUORVIX_TEST_DATA "/length.xml");
 const QString Misc = QStringLiteral(QUORVIX_TEST_DATA "/misc.xml");
+const QString Words = QStringLiteral(QUORVIX_TEST_DATA "/words.xml");
 
 } // namespace
 
@@ -41,7 +46,7 @@ class CliTest : public QObject
     Q_OBJECT
 
 private slots:
-    void converts_data()
+    void convertsTheQuantityIntoTheTarget_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("output");
@@ -62,12 +67,14 @@ private slots:
             << (units + QStringList{"--from", "degC", "", "K"}) << "273.15\n";
         QTest::newRow("double dash ends options")
             << (units + QStringList{"--from", "m", "--", "-3", "mm"}) << "-3000\n";
+        QTest::newRow("units of one category tying by case: the first listed")
+            << (units + QStringList{"4 MM", "m"}) << "0.004\n";
         QTest::newRow("all units of the category")
             << QStringList{"--units", Misc, "90 min"}
             << "5400\tsecond [s]\n90\tminute [min]\n1.5\thour [h]\n";
     }
 
-    void converts()
+    void convertsTheQuantityIntoTheTarget()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, output);
@@ -77,7 +84,7 @@ private slots:
         QCOMPARE(run.code, 0);
     }
 
-    void failsWithItsExitCode_data()
+    void aFailureEndsWithItsExitCodeAndMessage_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("code");
@@ -86,7 +93,10 @@ private slots:
         QTest::newRow("division by zero") << (units + QStringList{"--from", "m", "1/0 m", "m"}) << 1
                                           << "Floating point division by zero";
         QTest::newRow("ambiguous unit")
-            << (units + QStringList{"4 MM", "m"}) << 2 << "megametre [Mm]";
+            << QStringList{"--units", Words, "1 pt", "pt"} << 2
+            << "ambiguous unit in \"1 pt\": point [pt] (Length), pint [pt] (Volume)";
+        QTest::newRow("ambiguous unit and no target")
+            << QStringList{"--units", Words, "1 pt"} << 2 << "ambiguous unit in \"1 pt\"";
         QTest::newRow("no unit") << (units + QStringList{"4", "m"}) << 2 << "no unit recognised";
         QTest::newRow("unknown from")
             << (units + QStringList{"--from", "parsec", "4", "m"}) << 2 << "unknown unit parsec";
@@ -101,7 +111,7 @@ private slots:
                                           << 2 << "unknown category mass";
     }
 
-    void failsWithItsExitCode()
+    void aFailureEndsWithItsExitCodeAndMessage()
     {
         QFETCH(QStringList, arguments);
         QFETCH(int, code);
@@ -112,7 +122,7 @@ private slots:
         QCOMPARE(run.out, QString());
     }
 
-    void recursiveDefinitionExitsWithOne()
+    void aRecursiveDefinitionExitsWithOne()
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("bad.xml"));
@@ -135,7 +145,7 @@ private slots:
         QCOMPARE(run.code, 1);
     }
 
-    void listsDumpsAndSaves()
+    void listsDumpsAndSavesTheCatalogue()
     {
         Run run = runCli({"--units", Misc, "--list"});
         QCOMPARE(run.code, 0);
@@ -147,6 +157,14 @@ private slots:
         QVERIFY2(run.out.contains(
                      QStringLiteral("temperature\tdegC\tdegree Celsius [°C]\t1\t273.15\t1\t-\n")),
                  qPrintable(run.out));
+        run = runCli({"--units", Words, "--dump"});
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.contains(QStringLiteral("fuel\tl100km\tlitre per 100 kilometres "
+                                                 "[l/100km]\t100000000\t0\t1\t-\treciprocal\n")),
+                 qPrintable(run.out));
+        QVERIFY(run.out.contains(
+            QStringLiteral("fuel\tkml\tkilometre per litre [km/l]\t1000000\t0\t1\t-\n")));
+        QCOMPARE(run.out.count(QStringLiteral("reciprocal")), 1);
 
         QTemporaryDir dir;
         const QString saved = dir.filePath(QStringLiteral("saved.xml"));
@@ -156,6 +174,129 @@ private slots:
         run = runCli({"--units", Length, "--save", dir.filePath(QStringLiteral("no/dir/x.xml"))});
         QCOMPARE(run.code, 1);
         QVERIFY(run.err.contains(QStringLiteral("Cannot create file")));
+    }
+
+    void unquotedWordsFormTheQuantityAndTheLastIsTheTarget_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("speed") << QStringList{"--units", Words, "65", "mph", "km/h"}
+                               << "104.60736\n";
+        QTest::newRow("feet and inches")
+            << QStringList{"--units", Words, "5", "ft", "3", "in", "m"} << "1.6002\n";
+        QTest::newRow("with --from")
+            << QStringList{"--units", Words, "--from", "m", "5", "ft", "3", "in", "mm"}
+            << "1600.2\n";
+        QTest::newRow("hours in words")
+            << QStringList{"--units", Words, "2", "hours", "15", "minutes", "s"} << "8100\n";
+    }
+
+    void unquotedWordsFormTheQuantityAndTheLastIsTheTarget()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, output);
+        const Run run = runCli(arguments);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out, output);
+        QCOMPARE(run.code, 0);
+    }
+
+    void theTargetsCategorySettlesATie_data()
+    {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("point in millimetres") << "1 pt"
+                                              << "mm"
+                                              << "0.352777777777778\n";
+        QTest::newRow("pint in litres") << "1 pt"
+                                        << "l"
+                                        << "0.473176473\n";
+        QTest::newRow("a case tie in pressure") << "1 PA"
+                                                << "bar"
+                                                << "0.00001\n";
+        QTest::newRow("a case tie in current") << "1 PA"
+                                               << "A"
+                                               << "1E-12\n";
+    }
+
+    void theTargetsCategorySettlesATie()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(QString, target);
+        QFETCH(QString, output);
+        Run run = runCli({"--units", Words, quantity, target});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out, output);
+        QCOMPARE(run.code, 0);
+        run = runCli({"--units", Words, "--batch"}, (quantity + '\t' + target + '\n').toUtf8());
+        QCOMPARE(run.out, output);
+        QCOMPARE(run.code, 0);
+    }
+
+    void shippedSymbolsConvertInEveryLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("output");
+        const struct
+        {
+            const char *quantity;
+            const char *target;
+            const char *output;
+        } conversions[] = {
+            {"65 mph", "km/h", "104.60736"}, {"3 t", "kg", "3000"},
+            {"2 h 15 min", "s", "8100"},     {"1 Pa", "bar", "0.00001"},
+            {"100 kn", "km/h", "185.2"},     {"30 s", "ms", "30000"},
+            {"1 t", "kg", "1000"},           {"1 ms", "s", "0.001"},
+            {"1 PS", "W", "735.49875"},      {"5 ft 3 in", "m", "1.6002"},
+            {"1.5 km", "m", "1500"},         {"5ft3in", "cm", "160.02"},
+        };
+        for (const char *locale : {"C", GermanLocale}) {
+            for (const auto &c : conversions)
+                QTest::addRow("%s under %s", c.quantity, locale)
+                    << QString::fromLatin1(locale) << QString::fromUtf8(c.quantity)
+                    << QString::fromUtf8(c.target) << QString::fromUtf8(c.output) + '\n';
+        }
+    }
+
+    // Without --units the shipped catalogue beside the executable is read.
+    void shippedSymbolsConvertInEveryLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, quantity);
+        QFETCH(QString, target);
+        QFETCH(QString, output);
+        const Run run = runCli({quantity, target}, QByteArray(), qPrintable(locale));
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out, output);
+        QCOMPARE(run.code, 0);
+    }
+
+    // Its output is for scripts: "." in every locale, read and written.
+    void aGermanLocaleKeepsThePointInEveryMode()
+    {
+        const CLocaleScope probe(GermanLocale);
+        QVERIFY2(probe.isActive(), "locale de_DE.UTF-8 missing: run scripts/deps.sh");
+
+        Run run = runCli({"--units", Words, "1.5 km"}, QByteArray(), GermanLocale);
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.startsWith(QStringLiteral("1500\tMeter [m]\n1.5\tKilometer [km]\n")),
+                 qPrintable(run.out));
+        QVERIFY(run.out.contains(QStringLiteral("\n0.0015\tmegametre [Mm]\n")));
+        QVERIFY(!run.out.contains(QLatin1Char(',')));
+
+        run = runCli({"--units", Words, "--batch"}, "5 ft 3 in\tm\n8 l/100km\tmpg\n1,5 km\tm\n",
+                     GermanLocale);
+        QCOMPARE(run.out, QStringLiteral("1.6002\n29.4018229166667\n0\n"));
+        QCOMPARE(run.code, 0);
+
+        run = runCli({"--units", Words, "--dump"}, QByteArray(), GermanLocale);
+        QVERIFY2(run.out.contains(QStringLiteral("length\tft\tFuß [ft]\t0.3048\t0\t1\t-\n")),
+                 qPrintable(run.out));
+        QVERIFY(run.out.contains(
+            QStringLiteral("temperature\tdegC\tGrad Celsius [°C]\t1\t273.15\t1\t-\n")));
     }
 
     void helpExitsWithZero()

@@ -1,6 +1,6 @@
 // The shipped unit catalogue as a whole: every unit resolves, each category
 // starts with its base unit, names exist in English and German, and every
-// abbreviation typed after a number names its own unit.
+// abbreviation and name typed after a number names its own unit.
 #include "ShippedCatalogue.h"
 
 #include <QFile>
@@ -28,8 +28,13 @@ private slots:
     void reciprocalUnitsAreAFactorOfTheirBaseUnit();
     void typingOneAndAnAbbreviationNamesItsUnit_data();
     void typingOneAndAnAbbreviationNamesItsUnit();
+    void typingOneAndANameNamesItsUnit_data();
+    void typingOneAndANameNamesItsUnit();
 
 private:
+    QStringList misreadTexts(const Category *category,
+                             const LocalizedTexts &(Unit::*texts)() const);
+
     std::unique_ptr<Catalogue> FCatalogue;
 };
 
@@ -213,29 +218,79 @@ void TestShippedCatalogue::typingOneAndAnAbbreviationNamesItsUnit_data()
         QTest::newRow(qPrintable(catalogue->category(c)->id())) << c;
 }
 
-// "1 <abbreviation>" read in the unit's own category names that unit (as the
-// input field does while typing), and searched across all categories (as
-// when the field is left) yields that unit or a tie that contains it.
-void TestShippedCatalogue::typingOneAndAnAbbreviationNamesItsUnit()
+namespace {
+
+bool holdsTextExactly(const LocalizedTexts &texts, const QString &text)
 {
-    QFETCH(int, category);
-    const Category *unitClass = FCatalogue->category(category);
+    for (int i = 0; i < texts.count(); ++i) {
+        if (texts.at(i).text == text)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// "1 <text>" read in the unit's own category names that unit (as the input
+// field does while typing). Searched across all categories (as when the
+// field is left) it yields that unit, or a tie with units of other
+// categories that carry the very same text in the same letter case (such as
+// pt, the point and the pint); symbols that differ only in case (h and H)
+// no longer tie. With the unit's own category in view it yields the unit
+// alone. Returns what fails.
+QStringList TestShippedCatalogue::misreadTexts(const Category *category,
+                                               const LocalizedTexts &(Unit::*texts)() const)
+{
     QStringList failures;
-    for (int u = 0; u < unitClass->count(); ++u) {
-        const Unit *unit = unitClass->unit(u);
-        QVERIFY2(unit->abbreviations().count() > 0, qPrintable(unit->id()));
-        for (int a = 0; a < unit->abbreviations().count(); ++a) {
-            const QString text = QLatin1String("1 ") + unit->abbreviations().at(a).text;
-            const Unit *named = unitClass->baseUnit();
+    for (int u = 0; u < category->count(); ++u) {
+        const Unit *unit = category->unit(u);
+        for (int a = 0; a < (unit->*texts)().count(); ++a) {
+            const QString &typed = (unit->*texts)().at(a).text;
+            const QString text = QLatin1String("1 ") + typed;
+            const Unit *named = category->baseUnit();
             const long double value = readQuantity(text, named);
             if (named != unit)
                 failures << text + QLatin1String(" names ") + (named ? named->id() : QString());
             else if (!closeTo(value, toBase(unit, 1.0L), 1e-15L))
                 failures << text + QLatin1String(" reads as ") + floatToText(value);
-            if (!findUnitsInAllCategories(*FCatalogue, text).contains(unit))
+            const QVector<const Unit *> found = findUnitsInAllCategories(*FCatalogue, text);
+            if (!found.contains(unit))
                 failures << text + QLatin1String(" is not found across all categories");
+            for (const Unit *other : found) {
+                if (other != unit && !holdsTextExactly(other->abbreviations(), typed) &&
+                    !holdsTextExactly(other->names(), typed))
+                    failures << text + QLatin1String(" ties with ") + other->category()->id() +
+                                    QLatin1Char('/') + other->id();
+            }
+            if (findUnitsInAllCategories(*FCatalogue, text, category) !=
+                QVector<const Unit *>{unit})
+                failures << text + QLatin1String(" is not settled by its own category");
         }
     }
+    return failures;
+}
+
+void TestShippedCatalogue::typingOneAndAnAbbreviationNamesItsUnit()
+{
+    QFETCH(int, category);
+    const Category *unitClass = FCatalogue->category(category);
+    for (int u = 0; u < unitClass->count(); ++u)
+        QVERIFY2(unitClass->unit(u)->abbreviations().count() > 0,
+                 qPrintable(unitClass->unit(u)->id()));
+    const QStringList failures = misreadTexts(unitClass, &Unit::abbreviations);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String("; "))));
+}
+
+void TestShippedCatalogue::typingOneAndANameNamesItsUnit_data()
+{
+    typingOneAndAnAbbreviationNamesItsUnit_data();
+}
+
+// Names in every language are recognised by the same rules.
+void TestShippedCatalogue::typingOneAndANameNamesItsUnit()
+{
+    QFETCH(int, category);
+    const QStringList failures = misreadTexts(FCatalogue->category(category), &Unit::names);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String("; "))));
 }
 
