@@ -213,10 +213,9 @@ FieldTexts ConversionState::swapUnits(const QString &inputText)
 
 QVector<const Unit *> ConversionState::candidatesOnLeavingInput(const QString &inputText) const
 {
-    // TIE-BREAK: the category in view should win a tie between categories.
-    // Once the engine's search takes a preferred category, pass category()
-    // as its third argument here.
-    return findUnitsInAllCategories(m_catalogue, inputText);
+    // The category in view wins a tie between categories ("12 t" in the
+    // mass category stays in tonnes; elsewhere it asks).
+    return findUnitsInAllCategories(m_catalogue, inputText, category());
 }
 
 FieldTexts ConversionState::inputLeft(const Unit *chosen, const QString &inputText)

@@ -36,6 +36,8 @@ private slots:
     void swappingExchangesTheUnitsAndKeepsTheInputText();
     void leavingTheInputLooksForUnitsOfEveryCategory_data();
     void leavingTheInputLooksForUnitsOfEveryCategory();
+    void theCategoryInViewSettlesATieOnLeavingTheInput_data();
+    void theCategoryInViewSettlesATieOnLeavingTheInput();
     void leavingTheInputWithAChosenUnitKeepsOnlyTheNumber_data();
     void leavingTheInputWithAChosenUnitKeepsOnlyTheNumber();
     void theCaptionsShowTheUnitsAndTheOlderRateDate_data();
@@ -342,6 +344,27 @@ void TestConversionState::leavingTheInputLooksForUnitsOfEveryCategory()
     for (const QString &id : std::as_const(candidates))
         expected.append(unit(id));
     QCOMPARE(state.candidatesOnLeavingInput(text), expected);
+}
+
+void TestConversionState::theCategoryInViewSettlesATieOnLeavingTheInput_data()
+{
+    QTest::addColumn<QString>("inView");
+    QTest::addColumn<QString>("candidate");
+
+    QTest::newRow("time in view") << "s"
+                                  << "min";
+    QTest::newRow("angle in view") << "deg"
+                                   << "arcmin";
+}
+
+void TestConversionState::theCategoryInViewSettlesATieOnLeavingTheInput()
+{
+    QFETCH(QString, inView);
+    QFETCH(QString, candidate);
+
+    const ConversionState state = stateWith({inView, candidate});
+    QCOMPARE(state.candidatesOnLeavingInput(QStringLiteral("5 min")),
+             QVector<const Unit *>{unit(candidate)});
 }
 
 void TestConversionState::leavingTheInputWithAChosenUnitKeepsOnlyTheNumber_data()
