@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes a picture of the main window on a virtual X server (Xvfb): the
 # program with the shipped catalogue, converting 5 ft 3 in into metres.
-# Writes docs/mainwindow.png, or the file named as the first argument.
+# Writes docs/mainwindow.png, or the file named as the first argument;
+# QUORVIX_SCREENSHOT_LANG sets the locale (LANG) the program runs under.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUORVIX_BUILD_DIR:-$root/build}"
@@ -19,7 +20,7 @@ mkdir -p "$home/config" "$home/data" "$home/cache"
 mkdir -m 700 "$home/runtime"
 
 export QUORVIX_PROGRAM="$build/bin/quorvix" QUORVIX_PICTURE="$out"
-env -u U3_APP_DATA_PATH -u LC_ALL -u LANGUAGE LANG=C HOME="$home" \
+env -u U3_APP_DATA_PATH -u LC_ALL -u LANGUAGE LANG="${QUORVIX_SCREENSHOT_LANG:-C}" HOME="$home" \
     XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
     XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash -c '
