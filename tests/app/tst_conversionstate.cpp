@@ -36,8 +36,6 @@ private slots:
     void swappingExchangesTheUnitsAndKeepsTheInputText();
     void leavingTheInputLooksForUnitsOfEveryCategory_data();
     void leavingTheInputLooksForUnitsOfEveryCategory();
-    void theCategoryInViewSettlesATieOnLeavingTheInput_data();
-    void theCategoryInViewSettlesATieOnLeavingTheInput();
     void leavingTheInputWithAChosenUnitKeepsOnlyTheNumber_data();
     void leavingTheInputWithAChosenUnitKeepsOnlyTheNumber();
     void theCaptionsShowTheUnitsAndTheOlderRateDate_data();
@@ -325,46 +323,33 @@ void TestConversionState::swappingExchangesTheUnitsAndKeepsTheInputText()
 
 void TestConversionState::leavingTheInputLooksForUnitsOfEveryCategory_data()
 {
+    QTest::addColumn<QStringList>("inView"); // the units of the state
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("candidates");
 
-    QTest::newRow("a plain number") << "5" << QStringList();
-    QTest::newRow("a unit of another category") << "5 kg" << QStringList{"kg"};
-    QTest::newRow("a unit of the category") << "2 ch" << QStringList{"ch"};
-    QTest::newRow("an abbreviation of two categories") << "5 min" << QStringList{"min", "arcmin"};
+    const QStringList length{"m", "ft"};
+    QTest::newRow("a plain number") << length << "5" << QStringList();
+    QTest::newRow("a unit of another category") << length << "5 kg" << QStringList{"kg"};
+    QTest::newRow("a unit of the category") << length << "2 ch" << QStringList{"ch"};
+    QTest::newRow("an abbreviation of two categories")
+        << length << "5 min" << QStringList{"min", "arcmin"};
+    // The category in view settles a tie between categories.
+    QTest::newRow("time in view") << QStringList{"s", "min"} << "5 min" << QStringList{"min"};
+    QTest::newRow("angle in view")
+        << QStringList{"deg", "arcmin"} << "5 min" << QStringList{"arcmin"};
 }
 
 void TestConversionState::leavingTheInputLooksForUnitsOfEveryCategory()
 {
+    QFETCH(QStringList, inView);
     QFETCH(QString, text);
     QFETCH(QStringList, candidates);
 
-    const ConversionState state = stateWith({"m", "ft"});
+    const ConversionState state = stateWith(inView);
     QVector<const Unit *> expected;
     for (const QString &id : std::as_const(candidates))
         expected.append(unit(id));
     QCOMPARE(state.candidatesOnLeavingInput(text), expected);
-}
-
-void TestConversionState::theCategoryInViewSettlesATieOnLeavingTheInput_data()
-{
-    QTest::addColumn<QString>("inView");
-    QTest::addColumn<QString>("candidate");
-
-    QTest::newRow("time in view") << "s"
-                                  << "min";
-    QTest::newRow("angle in view") << "deg"
-                                   << "arcmin";
-}
-
-void TestConversionState::theCategoryInViewSettlesATieOnLeavingTheInput()
-{
-    QFETCH(QString, inView);
-    QFETCH(QString, candidate);
-
-    const ConversionState state = stateWith({inView, candidate});
-    QCOMPARE(state.candidatesOnLeavingInput(QStringLiteral("5 min")),
-             QVector<const Unit *>{unit(candidate)});
 }
 
 void TestConversionState::leavingTheInputWithAChosenUnitKeepsOnlyTheNumber_data()
