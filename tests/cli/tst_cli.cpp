@@ -72,6 +72,16 @@ private slots:
         QTest::newRow("all units of the category")
             << QStringList{"--units", Misc, "90 min"}
             << "5400\tsecond [s]\n90\tminute [min]\n1.5\thour [h]\n";
+        // Unquoted words: the last is the target, the others the quantity.
+        QTest::newRow("unquoted speed")
+            << QStringList{"--units", Words, "65", "mph", "km/h"} << "104.60736\n";
+        QTest::newRow("unquoted feet and inches")
+            << QStringList{"--units", Words, "5", "ft", "3", "in", "m"} << "1.6002\n";
+        QTest::newRow("unquoted with --from")
+            << QStringList{"--units", Words, "--from", "m", "5", "ft", "3", "in", "mm"}
+            << "1600.2\n";
+        QTest::newRow("unquoted hours in words")
+            << QStringList{"--units", Words, "2", "hours", "15", "minutes", "s"} << "8100\n";
     }
 
     void convertsTheQuantityIntoTheTarget()
@@ -174,31 +184,6 @@ private slots:
         run = runCli({"--units", Length, "--save", dir.filePath(QStringLiteral("no/dir/x.xml"))});
         QCOMPARE(run.code, 1);
         QVERIFY(run.err.contains(QStringLiteral("Cannot create file")));
-    }
-
-    void unquotedWordsFormTheQuantityAndTheLastIsTheTarget_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("output");
-        QTest::newRow("speed") << QStringList{"--units", Words, "65", "mph", "km/h"}
-                               << "104.60736\n";
-        QTest::newRow("feet and inches")
-            << QStringList{"--units", Words, "5", "ft", "3", "in", "m"} << "1.6002\n";
-        QTest::newRow("with --from")
-            << QStringList{"--units", Words, "--from", "m", "5", "ft", "3", "in", "mm"}
-            << "1600.2\n";
-        QTest::newRow("hours in words")
-            << QStringList{"--units", Words, "2", "hours", "15", "minutes", "s"} << "8100\n";
-    }
-
-    void unquotedWordsFormTheQuantityAndTheLastIsTheTarget()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, output);
-        const Run run = runCli(arguments);
-        QCOMPARE(run.err, QString());
-        QCOMPARE(run.out, output);
-        QCOMPARE(run.code, 0);
     }
 
     void theTargetsCategorySettlesATie_data()
