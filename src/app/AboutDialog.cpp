@@ -41,9 +41,11 @@ constexpr std::array<DesignPlacement, 17> Design{{
 // slash.
 QString shownAddress(const QUrl &page)
 {
-    QString address = page.toDisplayString(QUrl::RemoveScheme | QUrl::StripTrailingSlash);
+    QString address = page.toDisplayString(QUrl::RemoveScheme);
     if (address.startsWith(QLatin1String("//")))
         address.remove(0, 2);
+    if (address.endsWith(QLatin1Char('/')))
+        address.chop(1);
     return address;
 }
 

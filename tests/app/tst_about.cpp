@@ -147,8 +147,11 @@ void TestAbout::aLogoOpensThePageOfTheAddressBesideIt()
     QTest::mouseClick(label("Label2"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(page.scheme());
     QCOMPARE(catcher.pages, (QList<QUrl>{page, page}));
-    // The address shown is the page's, without its scheme.
-    QVERIFY(page.toString().contains(label(qPrintable(address))->text()));
+    // The address shown is the page's, without its scheme and closing slash.
+    const QString shown = label(qPrintable(address))->text();
+    QVERIFY(!shown.endsWith(QLatin1Char('/')));
+    QVERIFY(!shown.contains(QLatin1String("://")));
+    QVERIFY(page.toString().contains(shown));
 }
 
 void TestAbout::thePagesAreTheConfiguredWebAddresses()
