@@ -4,6 +4,7 @@
 #include "app/AboutDialog.h"
 #include "app/MainWindow.h"
 #include "language/Language.h"
+#include "language/Translate.h"
 #include "tst_mainwindow_support.h"
 
 #include <QDesktopServices>
@@ -175,6 +176,8 @@ void TestAbout::theHelpMenuOpensItWithoutAnOwner()
     QAction *item = m_window->findChild<QAction *>(QStringLiteral("About1"));
     QVERIFY(item);
     QCOMPARE(item->parent()->objectName(), QStringLiteral("Help1"));
+    QCOMPARE(GetTag(item), 1810);
+    QVERIFY(item->isEnabled());
     item->trigger();
     QVERIFY(answer.answered());
     QCOMPARE(title, QStringLiteral("About Quorvix!"));

@@ -8,6 +8,7 @@
 #include "controls/ColorButton.h"
 #include "controls/ColorValue.h"
 #include "language/Language.h"
+#include "language/Translate.h"
 #include "platform/ProfileFile.h"
 #include "tst_mainwindow_support.h"
 
@@ -187,6 +188,8 @@ void TestPreferences::theMenuOpensThePreferencesOwnedByTheWindow()
     QAction *item = m_window->findChild<QAction *>(QStringLiteral("Preferences1"));
     QVERIFY(item);
     QVERIFY(item->isEnabled());
+    QCOMPARE(item->parent()->objectName(), QStringLiteral("Edit3"));
+    QCOMPARE(GetTag(item), 1199);
     item->trigger();
     QVERIFY(answer.answered());
     QCOMPARE(owner, m_window.get());
