@@ -1,12 +1,33 @@
 #!/usr/bin/env bash
-# Takes a picture of the main window on a virtual X server (Xvfb): the
-# program with the shipped catalogue, converting 5 ft 3 in into metres.
-# Writes docs/mainwindow.png, or the file named as the first argument;
+# Takes a picture of the program on a virtual X server (Xvfb), with the
+# shipped catalogue and language files, driven by the keyboard:
+#
+#   scripts/screenshot.sh [PICTURE] [SCENE]
+#
+# SCENE is one of
+#   main         the main window converting 5 ft 3 in into metres
+#                (default picture docs/mainwindow.png)
+#   preferences  the Preferences dialog with its language list open
+#                (docs/preferences.png)
+#   french       the main window after choosing "Français" in the
+#                Preferences dialog, converting 5 ft 3 in
+#                (docs/mainwindow-fr.png)
+#   about        the About box (docs/about.png)
+# An empty PICTURE takes the scene's default.
 # QUORVIX_SCREENSHOT_LANG sets the locale (LANG) the program runs under.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUORVIX_BUILD_DIR:-$root/build}"
-out="$(realpath -m "${1:-$root/docs/mainwindow.png}")"
+scene="${2:-main}"
+case "$scene" in
+    main) default="mainwindow.png" ;;
+    preferences) default="preferences.png" ;;
+    french) default="mainwindow-fr.png" ;;
+    about) default="about.png" ;;
+    *) echo "screenshot: unknown scene '$scene'" >&2; exit 2 ;;
+esac
+picture="${1:-}"
+out="$(realpath -m "${picture:-$root/docs/$default}")"
 
 "$root/scripts/deps.sh" xvfb xauth xdotool imagemagick
 [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -19,27 +40,80 @@ trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/config" "$home/data" "$home/cache"
 mkdir -m 700 "$home/runtime"
 
-export QUORVIX_PROGRAM="$build/bin/quorvix" QUORVIX_PICTURE="$out"
+export QUORVIX_PROGRAM="$build/bin/quorvix" QUORVIX_PICTURE="$out" QUORVIX_SCENE="$scene"
 env -u U3_APP_DATA_PATH -u LC_ALL -u LANGUAGE LANG="${QUORVIX_SCREENSHOT_LANG:-C}" HOME="$home" \
     XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
     XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash -c '
 set -euo pipefail
-"$QUORVIX_PROGRAM" &
-wid=""
-for _ in $(seq 100); do
-    wid="$(xdotool search --name "^Quorvix!\$" 2>/dev/null | head -n 1 || true)"
-    [ -n "$wid" ] && break
-    sleep 0.1
-done
-[ -n "$wid" ] || { echo "screenshot: the window did not appear" >&2; exit 1; }
-sleep 0.5
+# The id of the first window whose title is exactly $1, once it shows.
+window() {
+    local wid=""
+    for _ in $(seq 100); do
+        wid="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)"
+        [ -n "$wid" ] && { echo "$wid"; return; }
+        sleep 0.1
+    done
+    echo "screenshot: the window \"$1\" did not appear" >&2
+    exit 1
+}
+# The screen area of a window, with what lies over it (an open list).
+capture_area() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$QUORVIX_PICTURE"
+}
 # Typing feet while converting metres into feet makes the units trade
 # places, so the metres show at once.
-xdotool windowfocus --sync "$wid"
-xdotool type --delay 60 "5 ft 3 in"
+convert_feet() {
+    xdotool windowfocus --sync "$1"
+    xdotool type --delay 60 "5 ft 3 in"
+    sleep 0.5
+}
+open_preferences() {
+    xdotool windowfocus --sync "$1"
+    xdotool key --delay 150 alt+e p
+    window Preferences
+}
+
+"$QUORVIX_PROGRAM" &
+main="$(window "Quorvix!")"
 sleep 0.5
-import -window "$wid" "$QUORVIX_PICTURE"
+case "$QUORVIX_SCENE" in
+main)
+    convert_feet "$main"
+    import -window "$main" "$QUORVIX_PICTURE"
+    ;;
+preferences)
+    dialog="$(open_preferences "$main")"
+    sleep 0.5
+    xdotool key alt+Down
+    sleep 0.8
+    capture_area "$dialog"
+    xdotool key Escape
+    sleep 0.3
+    xdotool key Escape
+    ;;
+french)
+    dialog="$(open_preferences "$main")"
+    sleep 0.5
+    # The language list has the focus: "F" goes to Français, which takes
+    # effect at once; Enter closes the dialog.
+    xdotool key F
+    sleep 1
+    xdotool key Return
+    sleep 0.5
+    convert_feet "$main"
+    import -window "$main" "$QUORVIX_PICTURE"
+    ;;
+about)
+    xdotool windowfocus --sync "$main"
+    xdotool key --delay 150 alt+h a
+    about="$(window "About Quorvix!")"
+    sleep 0.8
+    import -window "$about" "$QUORVIX_PICTURE"
+    xdotool key Return
+    ;;
+esac
 "$QUORVIX_PROGRAM" -stop
 wait
 '

@@ -20,11 +20,17 @@ MainMenu::MainMenu(QWidget *parent) : QMenuBar(parent)
                                  QStringLiteral("SelectInputUnit"));
     m_outputUnitMenu = addSubMenu(edit, QStringLiteral("Select Output Unit"), 1140,
                                   QStringLiteral("SelectOutputUnit"));
+    edit->addSeparator()->setObjectName(QStringLiteral("N6"));
+    QAction *preferences =
+        addCommand(edit, QStringLiteral("Preferences"), 1199, QStringLiteral("Preferences1"));
+    connect(preferences, &QAction::triggered, this, &MainMenu::preferencesRequested);
 
     QMenu *help = addMainMenu(QStringLiteral("&Help"), 1800, QStringLiteral("Help1"));
     QAction *homepage =
         addCommand(help, QStringLiteral("Homepage"), 1832, QStringLiteral("Homepage1"));
     connect(homepage, &QAction::triggered, this, &MainMenu::homepageRequested);
+    QAction *about = addCommand(help, QStringLiteral("&About..."), 1810, QStringLiteral("About1"));
+    connect(about, &QAction::triggered, this, &MainMenu::aboutRequested);
 }
 
 void MainMenu::retranslate()

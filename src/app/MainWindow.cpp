@@ -229,6 +229,9 @@ void MainWindow::connectControls()
                 [this](const Unit *unit, UnitMenuBuilder::Side side) { chooseUnit(unit, side); }));
     connect(m_mainMenu, &MainMenu::exitRequested, this, &QWidget::close);
     connect(m_mainMenu, &MainMenu::homepageRequested, this, [this] { openHomepage(); });
+    connect(m_mainMenu, &MainMenu::preferencesRequested, this,
+            guarded([this] { openPreferences(); }));
+    connect(m_mainMenu, &MainMenu::aboutRequested, this, guarded([this] { openAbout(); }));
 }
 
 void MainWindow::applyDialogFont()

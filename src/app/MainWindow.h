@@ -45,6 +45,10 @@ public:
     // Shows the state: the category and unit buttons, the unit names, the
     // date of the rates and the status bar.
     void updateDisplay();
+    // Shows everything in the language in force, after a change of
+    // language: translates the window, rebuilds its category and unit menus
+    // (whose names follow the catalogue's language) and shows the state.
+    void retranslate();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -70,6 +74,8 @@ private:
     void openInputUnitMenu();
     void openOutputUnitMenu();
     void openHomepage();
+    void openPreferences();
+    void openAbout();
 
     // Writes the texts an operation returned into the fields without
     // converting back, rebuilds the Edit menu's unit lists after a change of

@@ -7,6 +7,8 @@
 // its own palette before painting.
 #pragma once
 
+#include "language/TranslatableControl.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -65,7 +67,9 @@ private:
 //   QWidget::setTabOrder, which leaves out a widget that takes no focus.
 // - Every property starts at zero (false, black, angle 0); the setters of
 //   everything but flat repaint.
-class TColorButton : public QWidget
+// - The translation by tag gives it its caption and, as its tool tip, the
+//   hint of the same string ID.
+class TColorButton : public QWidget, public TranslatableControl
 {
     Q_OBJECT
     Q_PROPERTY(bool captionAutoColor READ captionAutoColor WRITE setCaptionAutoColor)
@@ -101,6 +105,9 @@ public:
     void setFillGradientAngle(float degrees);
     void setFillGradientColor(quint32 color);
     void setTabStop(bool on);
+
+    void setCaption(const QString &caption) override { setText(caption); }
+    void setHint(const QString &hint) override { setToolTip(hint); }
 
     // The font the text is drawn in, whatever the widget's font.
     static QFont canvasFont();

@@ -35,6 +35,26 @@ QByteArray SingleLine(QByteArray text)
 
 const QByteArray CrLf("\r\n");
 
+bool IsQuoted(const QByteArray &value)
+{
+    return value.size() >= 2 && value.startsWith('"') && value.endsWith('"');
+}
+
+// One pair of enclosing double quotes is not part of a value, as Windows
+// reads it.
+QByteArray Unquoted(const QByteArray &value)
+{
+    return IsQuoted(value) ? value.mid(1, value.size() - 2) : value;
+}
+
+// A value that would not read back as it stands (enclosing quotes of its
+// own, or blanks at either end) is written inside a pair of quotes.
+QByteArray Quoted(const QByteArray &value)
+{
+    const bool blankEnd = !value.isEmpty() && (IsBlank(value.front()) || IsBlank(value.back()));
+    return IsQuoted(value) || blankEnd ? '"' + value + '"' : value;
+}
+
 } // namespace
 
 namespace ProfileSyntax {
@@ -61,7 +81,7 @@ std::optional<QPair<QByteArray, QByteArray>> KeyValue(const QByteArray &line)
     const QByteArray key = TrimBlanks(trimmed.left(equals));
     if (key.isEmpty())
         return std::nullopt;
-    return qMakePair(key, TrimBlanks(trimmed.mid(equals + 1)));
+    return qMakePair(key, Unquoted(TrimBlanks(trimmed.mid(equals + 1))));
 }
 
 } // namespace ProfileSyntax
@@ -171,7 +191,7 @@ QByteArray TProfileFile::ReadString(const QByteArray &section, const QByteArray 
 void TProfileFile::WriteString(const QByteArray &section, const QByteArray &key,
                                const QByteArray &value)
 {
-    const QByteArray text = SingleLine(key) + '=' + SingleLine(value);
+    const QByteArray text = SingleLine(key) + '=' + Quoted(SingleLine(value));
     Range range = FindSection(section);
     if (range.Header < 0) {
         // A new section goes to the end of the file.

@@ -5,13 +5,17 @@
 //  - section and key names are compared without regard to (ASCII) case;
 //  - the first section of a name and the first occurrence of a key count;
 //  - blanks and tabs around "=" and at the line ends are ignored;
-//  - lines starting with ";" are comments; there is no quoting and no escape;
+//  - lines starting with ";" are comments; there is no escape;
+//  - one pair of double quotes enclosing a value is not part of it
+//    ("#0000FF" reads #0000FF);
 //  - CR LF and LF line ends are both read;
 //  - values are handed over as the bytes stand (the caller decodes them).
 // Writing a key replaces its line in place or appends it to its section
 // (creating the section at the end of the file), keeps every other line,
 // comment and line end as it stands, writes "key=value" CR LF, and replaces
-// the file atomically.
+// the file atomically. A value that would not read back as it stands (one
+// enclosed in quotes of its own, or with blanks at either end) is written
+// inside a pair of quotes, so that it reads back unchanged.
 #pragma once
 
 #include <QByteArray>

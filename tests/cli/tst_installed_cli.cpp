@@ -15,6 +15,7 @@ private slots:
     void initTestCase();
     void anInstalledCliConvertsWithTheDataOfItsPrefix();
     void aMovedPrefixStillFindsItsData();
+    void theLanguageFilesAreInstalledBesideTheUnits();
 
 private:
     // Runs prefix/bin/quorvix-cli with a bare environment in a working
@@ -79,6 +80,16 @@ void InstalledCliTest::aMovedPrefixStillFindsItsData()
     QVERIFY(QDir().rename(moved, FPrefix));
     QCOMPARE(out, QByteArray("1.524\n"));
     QCOMPARE(code, 0);
+}
+
+void InstalledCliTest::theLanguageFilesAreInstalledBesideTheUnits()
+{
+    const QStringList shipped = QDir(QStringLiteral(QUORVIX_SOURCE_DIR "/data"))
+                                    .entryList({QStringLiteral("*.lng")}, QDir::Files);
+    QVERIFY(!shipped.isEmpty());
+    for (const QString &name : shipped)
+        QVERIFY2(QFile::exists(FPrefix + QStringLiteral("/share/quorvix/") + name),
+                 qPrintable(name));
 }
 
 QTEST_GUILESS_MAIN(InstalledCliTest)

@@ -43,6 +43,10 @@ private slots:
     void writingANewKeyAppendsItToItsSection();
     void writingANewSectionPutsItAtTheEnd();
     void writtenValuesStayOnOneLine();
+    void enclosingDoubleQuotesAreStrippedOnce_data();
+    void enclosingDoubleQuotesAreStrippedOnce();
+    void valuesThatNeedQuotesReadBackAsWritten_data();
+    void valuesThatNeedQuotesReadBackAsWritten();
     void erasingASectionKeepsTheRest();
     void updateFileCreatesTheFileAndReportsFailure();
 };
@@ -61,8 +65,8 @@ void TestProfileFile::readsValuesWrittenOnWindows_data()
     QTest::newRow("commas, equals and backslashes stay")
         << QByteArray("settings") << QByteArray("path") << true
         << QByteArray("C:\\Data\\A, B\\x=y");
-    QTest::newRow("quotes are part of the value")
-        << QByteArray("Settings") << QByteArray("Quoted") << true << QByteArray("\"two words\"");
+    QTest::newRow("one pair of enclosing quotes is stripped")
+        << QByteArray("Settings") << QByteArray("Quoted") << true << QByteArray("two words");
     QTest::newRow("a comma list is one value")
         << QByteArray("Favorites") << QByteArray("0") << true << QByteArray("length,m,ft");
     QTest::newRow("comment line is no key")
@@ -151,6 +155,70 @@ void TestProfileFile::writtenValuesStayOnOneLine()
     file.WriteString("Settings", "LanguageFile", "a\r\n[Evil]\nx=1");
     QCOMPARE(file.ReadSection("Settings"), QList<QByteArray>{"LanguageFile"});
     QVERIFY(!file.SectionExists("Evil"));
+}
+
+void TestProfileFile::enclosingDoubleQuotesAreStrippedOnce_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("value");
+
+    QTest::newRow("colour in quotes") << QByteArray("Color=\"#0000FF\"") << QByteArray("#0000FF");
+    QTest::newRow("blanks outside the quotes")
+        << QByteArray("Color =  \"#0000FF\"  ") << QByteArray("#0000FF");
+    QTest::newRow("blanks inside the quotes stay")
+        << QByteArray("Color=\"  x  \"") << QByteArray("  x  ");
+    QTest::newRow("only one pair") << QByteArray("Color=\"\"x\"\"") << QByteArray("\"x\"");
+    QTest::newRow("empty quotes") << QByteArray("Color=\"\"") << QByteArray();
+    QTest::newRow("a lone quote stays") << QByteArray("Color=\"") << QByteArray("\"");
+    QTest::newRow("an opening quote alone stays")
+        << QByteArray("Color=\"#0000FF") << QByteArray("\"#0000FF");
+    QTest::newRow("a closing quote alone stays")
+        << QByteArray("Color=#0000FF\"") << QByteArray("#0000FF\"");
+    QTest::newRow("quotes inside stay") << QByteArray("Color=a \"b\" c") << QByteArray("a \"b\" c");
+    QTest::newRow("single quotes stay") << QByteArray("Color='x'") << QByteArray("'x'");
+}
+
+void TestProfileFile::enclosingDoubleQuotesAreStrippedOnce()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, value);
+
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("quorvix.ini"));
+    WriteAll(name, "[Settings]\r\n" + line + "\r\nLanguage=\"deutsch\"\r\n");
+    const TProfileFile file(name);
+    QCOMPARE(file.ReadString("Settings", "Color"), value);
+    QCOMPARE(file.ReadSectionValues("Settings").first().second, value);
+    QCOMPARE(file.ReadString("Settings", "Language"), QByteArray("deutsch"));
+}
+
+void TestProfileFile::valuesThatNeedQuotesReadBackAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("plain") << QByteArray("fr.lng") << QByteArray("File=fr.lng");
+    QTest::newRow("enclosed in quotes")
+        << QByteArray("\"fr.lng\"") << QByteArray("File=\"\"fr.lng\"\"");
+    QTest::newRow("empty quotes") << QByteArray("\"\"") << QByteArray("File=\"\"\"\"");
+    QTest::newRow("quote at one end only") << QByteArray("\"fr.lng") << QByteArray("File=\"fr.lng");
+    QTest::newRow("blanks at the ends")
+        << QByteArray(" fr.lng\t") << QByteArray("File=\" fr.lng\t\"");
+    QTest::newRow("empty") << QByteArray() << QByteArray("File=");
+}
+
+void TestProfileFile::valuesThatNeedQuotesReadBackAsWritten()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, line);
+
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("quorvix.ini"));
+    TProfileFile file(name);
+    file.WriteString("Settings", "File", value);
+    QVERIFY(file.UpdateFile());
+    QCOMPARE(ReadAll(name), "[Settings]\r\n" + line + "\r\n");
+    QCOMPARE(TProfileFile(name).ReadString("Settings", "File"), value);
 }
 
 void TestProfileFile::erasingASectionKeepsTheRest()

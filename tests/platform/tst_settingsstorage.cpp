@@ -49,6 +49,7 @@ private slots:
     void aSectionWrittenMeanwhileByAnotherGroupSurvivesACommit();
     void theSettingsStoreKeepsTheValuesInTheProgramsKey();
     void theSettingsFileKeepsTheWindowsLayout();
+    void quotedValuesInTheSettingsFileReadWithoutTheirQuotes();
     void cdModeNeverWrites();
     void anUnwritableSettingsFileIsLeftWholeWithoutAnError();
     void anUnwritableSettingsStoreRaises();
@@ -240,6 +241,23 @@ void TestSettingsStorage::theSettingsFileKeepsTheWindowsLayout()
     QCOMPARE(
         ReadAll(file),
         QByteArray("; kept\r\n[settings]\r\nColor=#000000\r\nOther=1\r\nLanguage=deutsch\r\n"));
+}
+
+void TestSettingsStorage::quotedValuesInTheSettingsFileReadWithoutTheirQuotes()
+{
+    const QString file = Context(true).settingsFile();
+    WriteAll(file, "[Settings]\r\nColor=\"#0000FF\"\r\nLanguage=\"<extern>\"\r\n"
+                   "LanguageFile=\"fr.lng\"\r\n");
+    const auto storage = Open(true);
+    QCOMPARE(storage->readString(u"Color"_qs), std::optional<QString>(u"#0000FF"_qs));
+    QCOMPARE(storage->readString(u"Language"_qs), std::optional<QString>(u"<extern>"_qs));
+    QCOMPARE(storage->readString(u"LanguageFile"_qs), std::optional<QString>(u"fr.lng"_qs));
+
+    // A value with quotes of its own keeps them through a write and a read.
+    storage->writeString(u"LanguageFile"_qs, u"\"fr.lng\""_qs);
+    QVERIFY(storage->commit());
+    QCOMPARE(Open(true)->readString(u"LanguageFile"_qs), std::optional<QString>(u"\"fr.lng\""_qs));
+    QCOMPARE(Open(true)->readString(u"Color"_qs), std::optional<QString>(u"#0000FF"_qs));
 }
 
 void TestSettingsStorage::cdModeNeverWrites()
