@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # Takes a picture of the main window on a virtual X server (Xvfb): the
 # program with the shipped catalogue, converting 5 ft 3 in into metres.
-# Writes docs/mainwindow.png, or the file named as the first argument.
+#
+#   scripts/screenshot.sh [PICTURE] [LANG] [MENU]
+#
+# PICTURE defaults to docs/mainwindow.png. LANG is the locale the program
+# starts under (default C; de_DE.UTF-8 shows it in German, as the language
+# follows the locale when none is stored). MENU, a letter such as "f" or "e",
+# opens that main menu with Alt before the picture is taken; the picture
+# then shows the screen around the window, so that the menu is in it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUORVIX_BUILD_DIR:-$root/build}"
 out="$(realpath -m "${1:-$root/docs/mainwindow.png}")"
+locale="${2:-C}"
+menu="${3:-}"
 
 "$root/scripts/deps.sh" xvfb xauth xdotool imagemagick
 [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -18,8 +27,8 @@ trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/config" "$home/data" "$home/cache"
 mkdir -m 700 "$home/runtime"
 
-export QUORVIX_PROGRAM="$build/bin/quorvix" QUORVIX_PICTURE="$out"
-env -u U3_APP_DATA_PATH -u LC_ALL -u LANGUAGE LANG=C HOME="$home" \
+export QUORVIX_PROGRAM="$build/bin/quorvix" QUORVIX_PICTURE="$out" QUORVIX_MENU="$menu"
+env -u U3_APP_DATA_PATH -u LC_ALL -u LANGUAGE LANG="$locale" HOME="$home" \
     XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
     XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash -c '
@@ -38,7 +47,15 @@ sleep 0.5
 xdotool windowfocus --sync "$wid"
 xdotool type --delay 60 "5 ft 3 in"
 sleep 0.5
-import -window "$wid" "$QUORVIX_PICTURE"
+if [ -n "$QUORVIX_MENU" ]; then
+    xdotool key "alt+$QUORVIX_MENU"
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    import -window root -crop "$((WIDTH + 40))x$((HEIGHT + 120))+$((X > 20 ? X - 20 : 0))+$((Y > 20 ? Y - 20 : 0))" +repage "$QUORVIX_PICTURE"
+    xdotool key Escape
+else
+    import -window "$wid" "$QUORVIX_PICTURE"
+fi
 "$QUORVIX_PROGRAM" -stop
 wait
 '
