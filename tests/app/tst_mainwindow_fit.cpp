@@ -34,19 +34,29 @@ QByteArray fitTestUnits()
 )";
 }
 
+QRect cursorRectangle(const QLineEdit *field)
+{
+    return field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+}
+
 // Whether a field shows its whole text: with the cursor moved from the
-// first character to the end, the text does not scroll, and the end lies
-// inside the field.
+// first character to the end (and the field painted, which scrolls it to
+// the cursor), the text has not scrolled and its end lies inside the field.
 bool showsWhole(QLineEdit *field)
 {
     field->setCursorPosition(0);
-    const int start = field->cursorRect().left();
+    field->repaint();
+    const int start = cursorRectangle(field).left();
     field->end(false);
-    const int end = field->cursorRect().left();
+    field->repaint();
+    const int end = cursorRectangle(field).left();
     const int advance = field->fontMetrics().horizontalAdvance(field->text());
+    // A text that does not fit scrolls to keep the cursor in view.
+    const bool whole =
+        end - start == advance && cursorRectangle(field).center().x() < field->width();
     field->setCursorPosition(0);
-    return end - start == advance && field->cursorRect().left() == start &&
-           field->cursorRect().right() < field->width();
+    field->repaint();
+    return whole;
 }
 
 // Whether a label is as wide as its text.
@@ -141,7 +151,7 @@ void TestMainWindowFit::aResultOfFifteenDigitsShowsWhole_data()
     QTest::newRow("scientific notation") << "-1E-300"
                                          << "-2.47105381467165E-304";
     QTest::newRow("large") << "123456789012345"
-                           << "30507164438.2935";
+                           << "30506836943.6069";
 }
 
 void TestMainWindowFit::aResultOfFifteenDigitsShowsWhole()

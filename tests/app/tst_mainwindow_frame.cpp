@@ -6,6 +6,7 @@
 #include "language/Language.h"
 #include "tst_mainwindow_support.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -181,7 +182,7 @@ static void chooseFile(QWidget *modal, const QString &fileName)
     QCOMPARE(dialog->nameFilters(), QStringList{"XML Unit Definition File (*.xml)"});
     QCOMPARE(dialog->defaultSuffix(), QStringLiteral("xml"));
     dialog->selectFile(fileName);
-    dialog->accept();
+    static_cast<QDialog *>(dialog)->accept(); // as its Save button does
 }
 
 void TestMainWindowFrame::saveAsWritesTheCatalogueIntoTheChosenFile()
@@ -200,11 +201,16 @@ void TestMainWindowFrame::saveAsWritesTheCatalogueIntoTheChosenFile()
     // The default extension was added; the file holds the whole catalogue.
     const QString saved = folder.filePath("saved.xml");
     QVERIFY(QFile::exists(saved));
+    QBuffer written;
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    m_catalogue->saveToStream(written);
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), written.data());
     Catalogue reread;
     reread.loadFromFile(saved);
     QCOMPARE(reread.count(), m_catalogue->count());
     QCOMPARE(reread.unitCount(), m_catalogue->unitCount());
-    QVERIFY(unitById(reread, "length", "ch"));
 }
 
 void TestMainWindowFrame::saveAsWritesNothingWhenCancelled()

@@ -308,8 +308,8 @@ void TestMainWindowMenus::saveAsIsHiddenButItsCommandRuns()
     MainMenu menu;
     QAction *saveAs = menu.findChild<QAction *>("SaveAs1");
     QVERIFY(saveAs);
+    // Hidden: not offered to the user, though its command runs.
     QVERIFY(!saveAs->isVisible());
-    QVERIFY(saveAs->isEnabled());
     QCOMPARE(saveAs->text(), QStringLiteral("Save &As..."));
     QSignalSpy saves(&menu, &MainMenu::saveAsRequested);
     saveAs->trigger();

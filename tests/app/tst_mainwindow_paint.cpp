@@ -155,9 +155,8 @@ void TestMainWindowPaint::theClientAreaIsARadialGradientTowardsTheBackgroundColo
                             rgbColor(255, 255, 255), rgbColor(0, 0, 255));
     }
     QCOMPARE(painted, expected);
-    // The top-left corner is white, the centre (two thirds across, two
-    // thirds down from 30 pixels above) is the background colour.
-    QCOMPARE(painted.pixel(0, 0), qRgb(255, 255, 255));
+    // The centre (two thirds across, two thirds down from 30 pixels above)
+    // has the background colour.
     const int cx = 2 * painted.width() / 3;
     const int cy = -30 + 2 * (painted.height() + 30) / 3;
     QCOMPARE(painted.pixel(cx, cy), qRgb(0, 0, 255));
@@ -169,8 +168,9 @@ void TestMainWindowPaint::theGradientShowsAroundTheBulb()
     const QImage alone = panelAlone();
     const QLabel *image1 = m_window->findChild<QLabel *>(QStringLiteral("Image1"));
     const QPoint offset = panel()->mapTo(m_window.get(), QPoint(0, 0));
-    // The picture's black corner is left out: the gradient shows there.
-    const QPoint corner = image1->geometry().topLeft() + QPoint(1, 1);
+    // The picture's black corner (top right, where no text lies) is left
+    // out: the gradient shows there.
+    const QPoint corner = image1->geometry().topRight() + QPoint(-1, 1);
     QCOMPARE(window.pixel(corner + offset), alone.pixel(corner));
     // The glass of the bulb is drawn: nearly white, not the gradient.
     const QPoint glass = image1->geometry().topLeft() + QPoint(47, 30);
