@@ -9,6 +9,8 @@
 # follows the locale when none is stored). MENU, a letter such as "f" or "e",
 # opens that main menu with Alt before the picture is taken; the picture
 # then shows the screen around the window, so that the menu is in it.
+# QUORVIX_SCREENSHOT_COLOR="#RRGGBB" stores that background colour first,
+# as the user's choice in the preferences would.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUORVIX_BUILD_DIR:-$root/build}"
@@ -26,6 +28,10 @@ home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/config" "$home/data" "$home/cache"
 mkdir -m 700 "$home/runtime"
+if [ -n "${QUORVIX_SCREENSHOT_COLOR:-}" ]; then
+    mkdir -p "$home/config/Halvek"
+    printf '[General]\nColor=%s\n' "$QUORVIX_SCREENSHOT_COLOR" >"$home/config/Halvek/Quorvix.conf"
+fi
 
 export QUORVIX_PROGRAM="$build/bin/quorvix" QUORVIX_PICTURE="$out" QUORVIX_MENU="$menu"
 env -u U3_APP_DATA_PATH -u LC_ALL -u LANGUAGE LANG="$locale" HOME="$home" \
