@@ -109,65 +109,90 @@ int MainWindowLayout::resultFieldWidth(const QLineEdit *field)
     return text + frame + 1; // and the cursor after the last digit
 }
 
-MainWindowLayout::Arrangement MainWindowLayout::arrange() const
-{
-    const qreal dpi = logicalDpi(parentWidget());
-    const auto d = [dpi](int pixels) { return scaledFromDesign(pixels, dpi); };
-    const auto label = [&d](const QLabel *control) {
-        const QSize hint = control->sizeHint();
-        return QSize(hint.width(), std::max(d(LabelHeight), hint.height()));
-    };
-    const MainWindowControls &c = m_controls;
-    Arrangement a;
+namespace {
 
-    // Columns: labels, fields, unit buttons, unit names.
-    const QSize categoryLabel = label(c.categoryLabel);
-    const QSize equals = label(c.equalsLabel);
-    const int fieldX = std::max({d(64), d(Margin) + categoryLabel.width() + d(LabelGap),
-                                 d(Margin) + equals.width() + d(EqualsGap)});
-    const int fieldW =
-        std::max({d(121), resultFieldWidth(c.inputEdit), resultFieldWidth(c.outputEdit)});
-    const int unitX = fieldX + fieldW + d(ColumnGap);
-    int unitW = std::max(
+// Lengths of the design at the dpi in force.
+struct DesignScale
+{
+    qreal dpi;
+    int operator()(int pixels) const { return scaledFromDesign(pixels, dpi); }
+};
+
+QSize labelSize(const QLabel *label, DesignScale d)
+{
+    const QSize hint = label->sizeHint();
+    return QSize(hint.width(), std::max(d(LabelHeight), hint.height()));
+}
+
+// The columns (labels, fields, unit buttons, unit names) and rows
+// (category, input, output) of the client area.
+struct Grid
+{
+    int fieldX, fieldW, unitX, unitW, categoryW, nameX;
+    int topY, categoryH, inputY, outputY, fieldH, unitH, rowH;
+};
+
+Grid gridOf(const MainWindowControls &c, DesignScale d)
+{
+    Grid g;
+    g.fieldX = std::max({d(64), d(Margin) + labelSize(c.categoryLabel, d).width() + d(LabelGap),
+                         d(Margin) + labelSize(c.equalsLabel, d).width() + d(EqualsGap)});
+    g.fieldW = std::max({d(121), MainWindowLayout::resultFieldWidth(c.inputEdit),
+                         MainWindowLayout::resultFieldWidth(c.outputEdit)});
+    g.unitX = g.fieldX + g.fieldW + d(ColumnGap);
+    const int unitW = std::max(
         {d(65), c.inputUnitButton->sizeHint().width(), c.outputUnitButton->sizeHint().width()});
     // The category button spans the fields and the unit buttons; a longer
     // category name widens the unit buttons.
-    const int categoryW = std::max(unitX + unitW - fieldX, c.categoryButton->sizeHint().width());
-    unitW = fieldX + categoryW - unitX;
-    const int nameX = unitX + unitW + d(ColumnGap);
+    g.categoryW = std::max(g.unitX + unitW - g.fieldX, c.categoryButton->sizeHint().width());
+    g.unitW = g.fieldX + g.categoryW - g.unitX;
+    g.nameX = g.unitX + g.unitW + d(ColumnGap);
 
-    // Rows: category, input, output.
-    const int categoryH = std::max(d(CategoryHeight), c.categoryButton->sizeHint().height());
-    const int fieldH = std::max(d(FieldHeight), c.inputEdit->sizeHint().height());
-    const int unitH = std::max(d(UnitButtonHeight), c.inputUnitButton->sizeHint().height());
-    const int rowH = std::max(fieldH, unitH);
-    const int topY = d(Margin);
-    const int inputY = std::max(d(40), topY + categoryH + d(RowGap));
-    const int outputY = std::max(d(72), inputY + rowH + d(FieldRowGap));
+    g.topY = d(Margin);
+    g.categoryH = std::max(d(CategoryHeight), c.categoryButton->sizeHint().height());
+    g.fieldH = std::max(d(FieldHeight), c.inputEdit->sizeHint().height());
+    g.unitH = std::max(d(UnitButtonHeight), c.inputUnitButton->sizeHint().height());
+    g.rowH = std::max(g.fieldH, g.unitH);
+    g.inputY = std::max(d(40), g.topY + g.categoryH + d(RowGap));
+    g.outputY = std::max(d(72), g.inputY + g.rowH + d(FieldRowGap));
+    return g;
+}
 
+} // namespace
+
+MainWindowLayout::Arrangement MainWindowLayout::arrange() const
+{
+    const DesignScale d{logicalDpi(parentWidget())};
+    const MainWindowControls &c = m_controls;
+    const Grid g = gridOf(c, d);
+    const QSize equals = labelSize(c.equalsLabel, d);
+    Arrangement a;
     a.categoryLabel =
-        QRect(QPoint(d(Margin), topY + d(LabelOffset) + (categoryH - d(CategoryHeight)) / 2),
-              categoryLabel);
-    a.categoryButton = QRect(fieldX, topY, categoryW, categoryH);
-    a.inputEdit = QRect(fieldX, inputY, fieldW, fieldH);
-    a.inputUnitButton = QRect(unitX, inputY, unitW, unitH);
-    a.inputUnitName = QRect(QPoint(nameX, inputY + d(LabelOffset)), label(c.inputUnitName));
-    a.equalsLabel = QRect(QPoint(fieldX - d(EqualsGap) - equals.width(), outputY), equals);
-    a.outputEdit = QRect(fieldX, outputY, fieldW, fieldH);
-    a.outputUnitButton = QRect(unitX, outputY, unitW, unitH);
-    a.outputUnitName = QRect(QPoint(nameX, outputY + d(LabelOffset)), label(c.outputUnitName));
+        QRect(QPoint(d(Margin), g.topY + d(LabelOffset) + (g.categoryH - d(CategoryHeight)) / 2),
+              labelSize(c.categoryLabel, d));
+    a.categoryButton = QRect(g.fieldX, g.topY, g.categoryW, g.categoryH);
+    a.inputEdit = QRect(g.fieldX, g.inputY, g.fieldW, g.fieldH);
+    a.inputUnitButton = QRect(g.unitX, g.inputY, g.unitW, g.unitH);
+    a.inputUnitName =
+        QRect(QPoint(g.nameX, g.inputY + d(LabelOffset)), labelSize(c.inputUnitName, d));
+    a.equalsLabel = QRect(QPoint(g.fieldX - d(EqualsGap) - equals.width(), g.outputY), equals);
+    a.outputEdit = QRect(g.fieldX, g.outputY, g.fieldW, g.fieldH);
+    a.outputUnitButton = QRect(g.unitX, g.outputY, g.unitW, g.unitH);
+    a.outputUnitName =
+        QRect(QPoint(g.nameX, g.outputY + d(LabelOffset)), labelSize(c.outputUnitName, d));
     a.swapButton =
-        QRect(nameX, outputY - d(SwapAboveOutput), d(SwapSize.width()), d(SwapSize.height()));
-    a.rateDateLabel = QRect(QPoint(nameX + d(DateAfterSwap), outputY - d(DateAboveOutput)),
-                            label(c.rateDateLabel));
-    a.picture = QRect(nameX + d(PictureAfterName), outputY - d(PictureAboveOutput),
+        QRect(g.nameX, g.outputY - d(SwapAboveOutput), d(SwapSize.width()), d(SwapSize.height()));
+    a.rateDateLabel = QRect(QPoint(g.nameX + d(DateAfterSwap), g.outputY - d(DateAboveOutput)),
+                            labelSize(c.rateDateLabel, d));
+    a.picture = QRect(g.nameX + d(PictureAfterName), g.outputY - d(PictureAboveOutput),
                       d(PictureSize.width()), d(PictureSize.height()));
 
+    // Wide enough for the picture and the longest text of the name column.
     const int textRight =
         std::max({a.inputUnitName.right(), a.outputUnitName.right(), a.rateDateLabel.right()}) + 1 +
         d(Margin);
     a.size = QSize(std::max({d(ClientSize.width()), a.picture.right() + 2, textRight}),
-                   std::max(d(ClientSize.height()), outputY + rowH + d(BottomSpace)));
+                   std::max(d(ClientSize.height()), g.outputY + g.rowH + d(BottomSpace)));
     return a;
 }
 
