@@ -14,7 +14,13 @@
 #                (docs/mainwindow-fr.png)
 #   about        the About box (docs/about.png)
 # An empty PICTURE takes the scene's default.
-# QUORVIX_SCREENSHOT_LANG sets the locale (LANG) the program runs under.
+# QUORVIX_SCREENSHOT_LANG sets the locale (LANG) the program runs under
+# (default C; de_DE.UTF-8 shows it in German, as the language follows the
+# locale when none is stored). QUORVIX_SCREENSHOT_MENU, a letter such as "f"
+# or "e", opens that main menu with Alt before the main window's picture is
+# taken; the picture then shows the screen around the window, so that the
+# menu is in it. QUORVIX_SCREENSHOT_COLOR="#RRGGBB" stores that background
+# colour first, as the user's choice in the preferences would.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUORVIX_BUILD_DIR:-$root/build}"
@@ -39,8 +45,12 @@ home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/config" "$home/data" "$home/cache"
 mkdir -m 700 "$home/runtime"
+if [ -n "${QUORVIX_SCREENSHOT_COLOR:-}" ]; then
+    mkdir -p "$home/config/Halvek"
+    printf '[General]\nColor=%s\n' "$QUORVIX_SCREENSHOT_COLOR" >"$home/config/Halvek/Quorvix.conf"
+fi
 
-export QUORVIX_PROGRAM="$build/bin/quorvix" QUORVIX_PICTURE="$out" QUORVIX_SCENE="$scene"
+export QUORVIX_PROGRAM="$build/bin/quorvix" QUORVIX_PICTURE="$out" QUORVIX_SCENE="$scene" QUORVIX_MENU="${QUORVIX_SCREENSHOT_MENU:-}"
 env -u U3_APP_DATA_PATH -u LC_ALL -u LANGUAGE LANG="${QUORVIX_SCREENSHOT_LANG:-C}" HOME="$home" \
     XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
     XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=xcb \
@@ -81,7 +91,15 @@ sleep 0.5
 case "$QUORVIX_SCENE" in
 main)
     convert_feet "$main"
-    import -window "$main" "$QUORVIX_PICTURE"
+    if [ -n "$QUORVIX_MENU" ]; then
+        xdotool key "alt+$QUORVIX_MENU"
+        sleep 0.5
+        eval "$(xdotool getwindowgeometry --shell "$main")"
+        import -window root -crop "$((WIDTH + 40))x$((HEIGHT + 120))+$((X > 20 ? X - 20 : 0))+$((Y > 20 ? Y - 20 : 0))" +repage "$QUORVIX_PICTURE"
+        xdotool key Escape
+    else
+        import -window "$main" "$QUORVIX_PICTURE"
+    fi
     ;;
 preferences)
     dialog="$(open_preferences "$main")"

@@ -8,11 +8,36 @@
 MainMenu::MainMenu(QWidget *parent) : QMenuBar(parent)
 {
     setObjectName(QStringLiteral("MainMenu1"));
+    createFileMenu();
+    createEditMenu();
+    // The Favorites menu comes here, between Edit and Help.
+    createHelpMenu();
 
+    // Until their dialogs exist, these commands are shown but not offered.
+    for (QAction *unavailable : {m_updateExchangeRates, m_preferences, m_about})
+        unavailable->setEnabled(false);
+}
+
+void MainMenu::createFileMenu()
+{
     QMenu *file = addMainMenu(QStringLiteral("&File"), 1000, QStringLiteral("File1"));
-    QAction *exit = addCommand(file, QStringLiteral("E&xit"), 1099, QStringLiteral("Exit1"));
-    connect(exit, &QAction::triggered, this, &MainMenu::exitRequested);
+    m_updateExchangeRates = addCommand(file, QStringLiteral("Update Exchange Rates"), 1020,
+                                       QStringLiteral("UpdateExchangeRates1"));
+    setImage(m_updateExchangeRates, MenuImage::Globe);
+    connect(m_updateExchangeRates, &QAction::triggered, this, &MainMenu::ratesUpdateRequested);
 
+    QAction *saveAs = addCommand(file, QStringLiteral("Save &As..."), 0, QStringLiteral("SaveAs1"));
+    saveAs->setVisible(false);
+    connect(saveAs, &QAction::triggered, this, &MainMenu::saveAsRequested);
+
+    addSeparator(file, QStringLiteral("N1"));
+    QAction *exit = addCommand(file, QStringLiteral("E&xit"), 1099, QStringLiteral("Exit1"));
+    setImage(exit, MenuImage::Cross);
+    connect(exit, &QAction::triggered, this, &MainMenu::exitRequested);
+}
+
+void MainMenu::createEditMenu()
+{
     QMenu *edit = addMainMenu(QStringLiteral("&Edit"), 1100, QStringLiteral("Edit3"));
     m_categoryMenu = addSubMenu(edit, QStringLiteral("Select Unit Category"), 1120,
                                 QStringLiteral("SelectUnitClass1"));
@@ -20,17 +45,46 @@ MainMenu::MainMenu(QWidget *parent) : QMenuBar(parent)
                                  QStringLiteral("SelectInputUnit"));
     m_outputUnitMenu = addSubMenu(edit, QStringLiteral("Select Output Unit"), 1140,
                                   QStringLiteral("SelectOutputUnit"));
-    edit->addSeparator()->setObjectName(QStringLiteral("N6"));
-    QAction *preferences =
+    addSeparator(edit, QStringLiteral("N6"));
+    m_preferences =
         addCommand(edit, QStringLiteral("Preferences"), 1199, QStringLiteral("Preferences1"));
-    connect(preferences, &QAction::triggered, this, &MainMenu::preferencesRequested);
+    setImage(m_preferences, MenuImage::FormEdit);
+    connect(m_preferences, &QAction::triggered, this, &MainMenu::preferencesRequested);
+}
 
+void MainMenu::createHelpMenu()
+{
     QMenu *help = addMainMenu(QStringLiteral("&Help"), 1800, QStringLiteral("Help1"));
     QAction *homepage =
         addCommand(help, QStringLiteral("Homepage"), 1832, QStringLiteral("Homepage1"));
     connect(homepage, &QAction::triggered, this, &MainMenu::homepageRequested);
-    QAction *about = addCommand(help, QStringLiteral("&About..."), 1810, QStringLiteral("About1"));
-    connect(about, &QAction::triggered, this, &MainMenu::aboutRequested);
+    m_about = addCommand(help, QStringLiteral("&About..."), 1810, QStringLiteral("About1"));
+    connect(m_about, &QAction::triggered, this, &MainMenu::aboutRequested);
+}
+
+QAction *MainMenu::command(Command command) const
+{
+    switch (command) {
+    case Command::UpdateExchangeRates:
+        return m_updateExchangeRates;
+    case Command::Preferences:
+        return m_preferences;
+    case Command::About:
+        return m_about;
+    }
+    return nullptr;
+}
+
+void MainMenu::setCommandAvailable(Command command, bool available)
+{
+    if (QAction *item = this->command(command))
+        item->setEnabled(available);
+}
+
+void MainMenu::showImages()
+{
+    for (const auto &[item, image] : m_images)
+        item->setIcon(menuIcon(image));
 }
 
 void MainMenu::retranslate()
@@ -61,7 +115,19 @@ QAction *MainMenu::addCommand(QMenu *menu, const QString &caption, int tag,
 {
     auto *item = new QAction(caption, menu);
     item->setObjectName(objectName);
-    SetTag(item, tag);
+    if (tag != 0)
+        SetTag(item, tag);
     menu->addAction(item);
     return item;
+}
+
+void MainMenu::addSeparator(QMenu *menu, const QString &objectName)
+{
+    QAction *separator = menu->addSeparator();
+    separator->setObjectName(objectName);
+}
+
+void MainMenu::setImage(QAction *item, MenuImage image)
+{
+    m_images.emplace_back(item, image);
 }

@@ -1,9 +1,18 @@
 // The main window's menu bar "MainMenu1": File, Edit and Help with their
-// designed object names and Tags. It owns no behaviour: its commands are
-// signals that the window connects.
+// designed object names, Tags and images. It owns no behaviour: its
+// commands are signals that the window connects.
+//
+// The commands that open a dialog (Update Exchange Rates, Preferences,
+// About) start unavailable: they are in the menu, disabled, until whoever
+// provides the dialog makes them available.
 #pragma once
 
+#include "controls/MenuImages.h"
+
 #include <QMenuBar>
+
+#include <utility>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -15,11 +24,25 @@ class MainMenu : public QMenuBar
 public:
     explicit MainMenu(QWidget *parent = nullptr);
 
+    // The commands that are offered only once their dialog exists.
+    enum class Command
+    {
+        UpdateExchangeRates, // "UpdateExchangeRates1", ratesUpdateRequested
+        Preferences,         // "Preferences1", preferencesRequested
+        About,               // "About1", aboutRequested
+    };
+    QAction *command(Command command) const;
+    void setCommandAvailable(Command command, bool available);
+
     // The Edit menu's sub-menus for the category and the two units, filled
     // by the window.
     QMenu *categoryMenu() const { return m_categoryMenu; }
     QMenu *inputUnitMenu() const { return m_inputUnitMenu; }
     QMenu *outputUnitMenu() const { return m_outputUnitMenu; }
+
+    // From now on the items show their images (the window calls it once it
+    // is shown).
+    void showImages();
 
     // Gives every item the text of its Tag in the language in force.
     void retranslate();
@@ -27,6 +50,8 @@ public:
 signals:
     void exitRequested();
     void homepageRequested();
+    // The hidden File > Save As: not offered to the user, only triggered.
+    void saveAsRequested();
     void ratesUpdateRequested();
     void preferencesRequested();
     void favouritesRequested();
@@ -34,11 +59,22 @@ signals:
     void aboutRequested();
 
 private:
+    void createFileMenu();
+    void createEditMenu();
+    void createHelpMenu();
+
     QMenu *addMainMenu(const QString &caption, int tag, const QString &objectName);
     QMenu *addSubMenu(QMenu *menu, const QString &caption, int tag, const QString &objectName);
     QAction *addCommand(QMenu *menu, const QString &caption, int tag, const QString &objectName);
+    void addSeparator(QMenu *menu, const QString &objectName);
+    // The image an item shows from showImages() on.
+    void setImage(QAction *item, MenuImage image);
 
     QMenu *m_categoryMenu = nullptr;
     QMenu *m_inputUnitMenu = nullptr;
     QMenu *m_outputUnitMenu = nullptr;
+    QAction *m_updateExchangeRates = nullptr;
+    QAction *m_preferences = nullptr;
+    QAction *m_about = nullptr;
+    std::vector<std::pair<QAction *, MenuImage>> m_images;
 };

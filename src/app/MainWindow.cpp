@@ -1,7 +1,10 @@
 #include "app/MainWindow.h"
 
+#include "app/BackgroundPanel.h"
 #include "app/ChooseUnitDialog.h"
 #include "app/MainMenu.h"
+#include "app/MainWindowLayout.h"
+#include "app/SaveCatalogue.h"
 #include "app/Settings.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/DayCount.h"
@@ -35,26 +38,10 @@ namespace {
 constexpr int IdCategories = 5010;
 constexpr int IdUnits = 5020;
 
-// Design sizes at 96 dots per inch.
-constexpr int ClientWidth = 376;
-constexpr int ClientHeight = 135;
+// Design values at 96 dots per inch.
 constexpr QPoint DesignPosition(399, 318);
 constexpr int StatusBarHeight = 19;
 constexpr std::array<int, 4> PanelWidths = {85, 85, 25, 50};
-
-constexpr std::array<DesignPlacement, 11> Design{{
-    {"Label2", 5000, {8, 12, 42, 13}},
-    {"SetUnitClass", 0, {64, 8, 193, 25}},
-    {"Edit1", 0, {64, 40, 121, 21}},
-    {"ChangeInUnit", 3200, {192, 40, 65, 23}},
-    {"LabelInUnit", 0, {264, 44, 0, 13}},
-    {"Label1", 5002, {48, 72, 6, 13}},
-    {"Edit2", 0, {64, 72, 121, 21}},
-    {"ChangeOutUnit", 3201, {192, 72, 65, 23}},
-    {"LabelOutUnit", 0, {264, 76, 0, 13}},
-    {"SpeedButton1", 3210, {264, 59, 25, 18}},
-    {"LabelTime", 0, {292, 60, 0, 13}},
-}};
 
 QLabel *createLabel(QWidget *parent, const QString &objectName, const QString &text = {})
 {
@@ -128,21 +115,13 @@ MainWindow::MainWindow(Catalogue &catalogue, const AppContext &context, AppSetti
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvix!"));
     const qreal dpi = logicalDpi(this);
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("Client"));
-    client->setFixedSize(scaledFromDesign(ClientWidth, dpi),
-                         scaledFromDesign(ClientHeight - StatusBarHeight, dpi));
-    setCentralWidget(client);
-    createControls(client);
-    applyDesignLayout(client, Design, dpi);
-    // Labels are as high as their font needs, from the designed top edge.
-    for (QLabel *label :
-         {m_categoryLabel, m_inputUnitName, m_equalsLabel, m_outputUnitName, m_rateDateLabel})
-        label->setMinimumHeight(label->height());
+    m_client = new BackgroundPanel(settings, this);
+    m_client->setObjectName(QStringLiteral("Client"));
+    setCentralWidget(m_client);
+    createControls(m_client);
     createStatusBar(dpi);
     createMenus();
     connectControls();
-    move(scaledFromDesign(DesignPosition.x(), dpi), scaledFromDesign(DesignPosition.y(), dpi));
 
     applyDialogFont();
     updateDisplay();
@@ -153,7 +132,7 @@ MainWindow::MainWindow(Catalogue &catalogue, const AppContext &context, AppSetti
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::createControls(QWidget *client)
+void MainWindow::createControls(BackgroundPanel *client)
 {
     m_categoryLabel = createLabel(client, QStringLiteral("Label2"), QStringLiteral("Category"));
     m_categoryButton =
@@ -181,6 +160,12 @@ void MainWindow::createControls(QWidget *client)
     datePalette.setColor(QPalette::WindowText, Qt::blue);
     m_rateDateLabel->setPalette(datePalette);
     setTabOrder(m_inputEdit, m_outputEdit);
+
+    applyDesignLayout(client, MainWindowLayout::design(), logicalDpi(client));
+    new MainWindowLayout(client,
+                         {m_categoryLabel, m_categoryButton, m_inputEdit, m_inputUnitButton,
+                          m_inputUnitName, m_equalsLabel, m_outputEdit, m_outputUnitButton,
+                          m_outputUnitName, m_swapButton, m_rateDateLabel, m_client->picture()});
 }
 
 void MainWindow::createStatusBar(qreal dpi)
@@ -232,6 +217,9 @@ void MainWindow::connectControls()
     connect(m_mainMenu, &MainMenu::preferencesRequested, this,
             guarded([this] { openPreferences(); }));
     connect(m_mainMenu, &MainMenu::aboutRequested, this, guarded([this] { openAbout(); }));
+    connect(m_mainMenu, &MainMenu::saveAsRequested, this, guarded([this] { saveCatalogueAs(); }));
+    m_mainMenu->setCommandAvailable(MainMenu::Command::Preferences, true);
+    m_mainMenu->setCommandAvailable(MainMenu::Command::About, true);
 }
 
 void MainWindow::applyDialogFont()
@@ -248,6 +236,11 @@ void MainWindow::applyDialogFont()
 
 void MainWindow::showEvent(QShowEvent *event)
 {
+    // The first showing opens at the designed position, kept on the screen.
+    if (!m_placed) {
+        m_placed = true;
+        placeOnScreen();
+    }
     QMainWindow::showEvent(event);
     // Restoring from the task bar is a spontaneous show: not a new showing.
     if (!event->spontaneous())
@@ -258,6 +251,31 @@ void MainWindow::onShown()
 {
     TranslateForm(this);
     updateDisplay();
+    m_mainMenu->showImages();
+}
+
+void MainWindow::placeOnScreen()
+{
+    const qreal dpi = logicalDpi(this);
+    const QPoint designed(scaledFromDesign(DesignPosition.x(), dpi),
+                          scaledFromDesign(DesignPosition.y(), dpi));
+    const QScreen *target = screen();
+    if (!target) {
+        move(designed);
+        return;
+    }
+    // The frame is not known before the first showing; the size of the
+    // window with its menu and status bar is.
+    layout()->activate();
+    const QRect frame(designed, frameGeometry().size().expandedTo(sizeHint()));
+    move(placedWithin(frame, target->availableGeometry()));
+}
+
+void MainWindow::saveCatalogueAs()
+{
+    const QString fileName = askUnitFileName(this);
+    if (!fileName.isEmpty())
+        m_catalogue.saveToFile(fileName);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -426,11 +444,7 @@ void MainWindow::updateDisplay()
     show(m_state.outputCaption(), m_outputUnitButton, m_outputUnitName);
     const double time = m_state.dataTime();
     m_rateDateLabel->setText(time != 0 ? dateTimeText(time) : QString());
-    // Labels take the width of their text, which the translation may have
-    // changed too.
-    for (QLabel *label :
-         {m_categoryLabel, m_equalsLabel, m_inputUnitName, m_outputUnitName, m_rateDateLabel})
-        label->resize(label->sizeHint().width(), label->height());
+    // The client area's layout gives every label the width of its text.
 
     m_statusPanels[0]->setText(QString::number(m_catalogue.count()) + QLatin1Char(' ') +
                                GetLangText(IdCategories));

@@ -21,6 +21,7 @@ class QStatusBar;
 class QToolButton;
 class Catalogue;
 class MainMenu;
+class BackgroundPanel;
 class AppSettings;
 struct AppContext;
 
@@ -56,11 +57,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void createControls(QWidget *client);
+    void createControls(BackgroundPanel *client);
     void createStatusBar(qreal dpi);
     void createMenus();
     void connectControls();
     void applyDialogFont();
+    // Opens at the designed position, moved as far as needed to lie within
+    // the screen's available area.
+    void placeOnScreen();
 
     // Handlers.
     void onShown();
@@ -76,6 +80,9 @@ private:
     void openHomepage();
     void openPreferences();
     void openAbout();
+    // Writes the whole catalogue into a unit definition file that the user
+    // names.
+    void saveCatalogueAs();
 
     // Writes the texts an operation returned into the fields without
     // converting back, rebuilds the Edit menu's unit lists after a change of
@@ -99,6 +106,9 @@ private:
     ConversionState m_state;
     DialogFont m_dialogFont;
     bool m_updating = false;
+    bool m_placed = false;
+
+    BackgroundPanel *m_client = nullptr;
 
     MainMenu *m_mainMenu = nullptr;
     UnitMenuBuilder *m_menuBuilder = nullptr;

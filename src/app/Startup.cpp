@@ -2,6 +2,7 @@
 
 #include "app/InstanceRegistry.h"
 #include "app/MainWindow.h"
+#include "app/ModalWindows.h"
 #include "app/Settings.h"
 
 #include "catalogue/Catalogue.h"
@@ -80,6 +81,9 @@ int RunMainWindow(QApplication &application, TCloseRequestListener &listener, QW
 {
     QPointer<QWidget> target(&window);
     listener.SetHandler([target] {
+        // An open dialog would keep the program running after its window
+        // closed: dialogs and menus go first, then the window.
+        closeModalWindows();
         if (target)
             target->close(); // returns once the close handler has run
         else

@@ -25,7 +25,7 @@ int QuorvixMain(int argc, char *argv[]);
 int QuorvixMain(int argc, char *argv[], const MainWindowFactory &createMainWindow);
 
 // Shows the main window and runs the message loop until it has closed. A
-// close request from "-stop" closes the window through QWidget::close(),
-// so its close handler runs (and saves the settings), and is answered once
-// the window has handled it.
+// close request from "-stop" first closes any open modal dialog and pop-up
+// menu, then the window through QWidget::close(), so its close handler runs
+// (and saves the settings); it is answered once the window has handled it.
 int RunMainWindow(QApplication &application, TCloseRequestListener &listener, QWidget &window);

@@ -54,6 +54,8 @@ private slots:
     void stopSkipsSlotsThatNobodyAnswers();
     void aRequestDuringStartUpWaitsForTheWindow();
     void cdModeWritesNothingWhenStopped();
+    void stopClosesAnOpenModalDialogBeforeItsWindow();
+    void stopEndsTheRealWindowWhileItsUnitChoiceIsOpen();
 };
 
 void TestCloseRequest::stopWithNoInstanceEndsAtOnce()
@@ -150,6 +152,56 @@ void TestCloseRequest::cdModeWritesNothingWhenStopped()
     QCOMPARE(ReadAll(log), QByteArray("CD\n"));
     QVERIFY(QDir(u3.path()).isEmpty());
     QVERIFY(QDir(folders.Config.path()).isEmpty());
+}
+
+void TestCloseRequest::stopClosesAnOpenModalDialogBeforeItsWindow()
+{
+    TProbeFolders folders;
+    const QString log = folders.Data.filePath(QStringLiteral("closed.log"));
+    QProcessEnvironment environment = folders.Environment();
+    environment.insert(QStringLiteral("QUORVIX_PROBE_LOG"), log);
+    environment.insert(QStringLiteral("QUORVIX_PROBE_NAME"), QStringLiteral("A"));
+    environment.insert(QStringLiteral("QUORVIX_PROBE_MODAL"), QStringLiteral("dialog"));
+    TProbe window(WindowProbe, environment);
+    QCOMPARE(window.ReadLine(), QByteArray("shown"));
+    QCOMPARE(window.ReadLine(), QByteArray("modal ProbeDialog"));
+
+    QCOMPARE(RunStop(folders), 0);
+    QVERIFY(window.Process().waitForFinished(30000));
+    QCOMPARE(window.Process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(window.Process().exitCode(), 0);
+    // The dialog closed first, then the window (which saved the settings);
+    // the code that ran the dialog went on once the request was handled.
+    QCOMPARE(ReadAll(log), QByteArray("dialog closed\nA\ndialog ended\n"));
+    QVERIFY(QFileInfo::exists(folders.Config.filePath(QStringLiteral("Halvek/Quorvix.conf"))));
+    QCOMPARE(folders.Slots(), QList<quint32>());
+}
+
+void TestCloseRequest::stopEndsTheRealWindowWhileItsUnitChoiceIsOpen()
+{
+    // The real main window over the shipped catalogue in a portable data
+    // folder, asking which "kt" was meant.
+    TProbeFolders folders;
+    QTemporaryDir u3;
+    QVERIFY(QFile::copy(QStringLiteral(QUORVIX_BIN_DIR "/units.xml"), u3.filePath("units.xml")));
+    QProcessEnvironment environment = folders.Environment();
+    environment.insert(QStringLiteral("U3_APP_DATA_PATH"), u3.path());
+    environment.insert(QStringLiteral("QUORVIX_PROBE_MODAL"), QStringLiteral("choose-unit"));
+    TProbe window(WindowProbe, environment);
+    QCOMPARE(window.ReadLine(), QByteArray("shown"));
+    QCOMPARE(window.ReadLine(), QByteArray("modal ChooseUnitForm"));
+    QVERIFY(!QFileInfo::exists(u3.filePath("quorvix.ini")));
+
+    QCOMPARE(RunStop(folders), 0);
+    QVERIFY(window.Process().waitForFinished(30000));
+    QCOMPARE(window.Process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(window.Process().exitCode(), 0);
+    // It closed the usual way: the settings are saved.
+    QFile settings(u3.filePath("quorvix.ini"));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QByteArray content = settings.readAll();
+    QVERIFY2(content.contains("[Settings]") && content.contains("Color=#"), content.constData());
+    QCOMPARE(folders.Slots(), QList<quint32>());
 }
 
 QTEST_GUILESS_MAIN(TestCloseRequest)

@@ -1,16 +1,20 @@
 // The main window's frame on the real widgets: the status bar, the dialog
-// font, the Help menu's homepage, and closing with its settings.
+// font, the Help menu's homepage, the hidden Save As, and closing with its
+// settings.
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "language/Language.h"
 #include "tst_mainwindow_support.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -30,6 +34,9 @@ private slots:
     void theWindowTakesTheApplicationFontAsDialogFont();
     void homepageOpensTheConfiguredPage();
     void aFailedSaveShowsTheErrorAndKeepsTheWindowOpen();
+    void saveAsWritesTheCatalogueIntoTheChosenFile();
+    void saveAsWritesNothingWhenCancelled();
+    void aFailedSaveAsShowsTheErrorBox();
 };
 
 void TestMainWindowFrame::initTestCase()
@@ -163,6 +170,81 @@ void TestMainWindowFrame::aFailedSaveShowsTheErrorAndKeepsTheWindowOpen()
     QVERIFY(blocker.remove());
     QVERIFY(m_window->close());
     QVERIFY(!m_window->isVisible());
+}
+
+// Answers the save dialog with a file name, after checking what it offers.
+static void chooseFile(QWidget *modal, const QString &fileName)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(modal);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->objectName(), QStringLiteral("SaveDialog1"));
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(dialog->nameFilters(), QStringList{"XML Unit Definition File (*.xml)"});
+    QCOMPARE(dialog->defaultSuffix(), QStringLiteral("xml"));
+    dialog->selectFile(fileName);
+    static_cast<QDialog *>(dialog)->accept(); // as its Save button does
+}
+
+void TestMainWindowFrame::saveAsWritesTheCatalogueIntoTheChosenFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    bool checked = false;
+    ModalAnswer answer([&](QWidget *modal) {
+        chooseFile(modal, folder.filePath("saved"));
+        checked = !QTest::currentTestFailed();
+    });
+    m_window->findChild<QAction *>("SaveAs1")->trigger();
+    QVERIFY(answer.answered());
+    QVERIFY(checked);
+
+    // The default extension was added; the file holds the whole catalogue.
+    const QString saved = folder.filePath("saved.xml");
+    QVERIFY(QFile::exists(saved));
+    QBuffer written;
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    m_catalogue->saveToStream(written);
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), written.data());
+    Catalogue reread;
+    reread.loadFromFile(saved);
+    QCOMPARE(reread.count(), m_catalogue->count());
+    QCOMPARE(reread.unitCount(), m_catalogue->unitCount());
+}
+
+void TestMainWindowFrame::saveAsWritesNothingWhenCancelled()
+{
+    QTemporaryDir folder;
+    ModalAnswer answer([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->selectFile(folder.filePath("unwanted.xml"));
+        dialog->reject();
+    });
+    m_window->findChild<QAction *>("SaveAs1")->trigger();
+    QVERIFY(answer.answered());
+    QVERIFY(QDir(folder.path()).isEmpty());
+    QVERIFY(m_window->isVisible());
+}
+
+void TestMainWindowFrame::aFailedSaveAsShowsTheErrorBox()
+{
+    // Not even the superuser creates files in /proc.
+    const QString impossible = QStringLiteral("/proc/saved.xml");
+    std::unique_ptr<ModalAnswer> box;
+    ModalAnswer answer([&](QWidget *modal) {
+        // The error box follows the file dialog.
+        box = std::make_unique<ModalAnswer>(
+            [](QWidget *error) { qobject_cast<QDialog *>(error)->reject(); });
+        chooseFile(modal, impossible);
+    });
+    m_window->findChild<QAction *>("SaveAs1")->trigger();
+    QVERIFY(answer.answered());
+    QVERIFY(box && box->answered());
+    QVERIFY2(box->text().contains(impossible), qPrintable(box->text()));
+    QVERIFY(!QFile::exists(impossible));
+    QVERIFY(m_window->isVisible());
 }
 
 int main(int argc, char **argv)

@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -35,6 +36,14 @@ private slots:
     void theMainMenuHasTheDesignedItemsAndTags_data();
     void theMainMenuHasTheDesignedItemsAndTags();
     void theMainMenuCommandsAreRequests();
+    void theMenusListTheirItemsInTheDesignedOrder();
+    void commandsWhoseDialogIsMissingAreShownDisabled_data();
+    void commandsWhoseDialogIsMissingAreShownDisabled();
+    void theWindowOffersTheCommandsOfItsDialogs();
+    void saveAsIsHiddenButItsCommandRuns();
+    void itemsShowTheirImagesOnceTheWindowIsShown_data();
+    void itemsShowTheirImagesOnceTheWindowIsShown();
+    void theNewItemsAreTranslatedByTheirTags();
 };
 
 void TestMainWindowMenus::initTestCase()
@@ -174,6 +183,10 @@ void TestMainWindowMenus::theMainMenuHasTheDesignedItemsAndTags_data()
 
     QTest::newRow("File") << "File1"
                           << "MainMenu1" << 1000;
+    QTest::newRow("Update Exchange Rates") << "UpdateExchangeRates1"
+                                           << "File1" << 1020;
+    QTest::newRow("Save As") << "SaveAs1"
+                             << "File1" << 0;
     QTest::newRow("Exit") << "Exit1"
                           << "File1" << 1099;
     QTest::newRow("Edit") << "Edit3"
@@ -184,8 +197,12 @@ void TestMainWindowMenus::theMainMenuHasTheDesignedItemsAndTags_data()
                                 << "Edit3" << 1130;
     QTest::newRow("output unit") << "SelectOutputUnit"
                                  << "Edit3" << 1140;
+    QTest::newRow("Preferences") << "Preferences1"
+                                 << "Edit3" << 1199;
     QTest::newRow("Help") << "Help1"
                           << "MainMenu1" << 1800;
+    QTest::newRow("About") << "About1"
+                           << "Help1" << 1810;
     QTest::newRow("Homepage") << "Homepage1"
                               << "Help1" << 1832;
 }
@@ -220,6 +237,143 @@ void TestMainWindowMenus::theMainMenuCommandsAreRequests()
     QCOMPARE(menu.categoryMenu()->objectName(), QStringLiteral("SelectUnitClass1"));
     QCOMPARE(menu.inputUnitMenu()->objectName(), QStringLiteral("SelectInputUnit"));
     QCOMPARE(menu.outputUnitMenu()->objectName(), QStringLiteral("SelectOutputUnit"));
+}
+
+static QStringList objectNames(const QList<QAction *> &items)
+{
+    QStringList names;
+    for (const QAction *item : items)
+        names.append(item->menu() ? item->menu()->objectName() : item->objectName());
+    return names;
+}
+
+void TestMainWindowMenus::theMenusListTheirItemsInTheDesignedOrder()
+{
+    QCOMPARE(objectNames(m_ui->fileMenu->actions()),
+             (QStringList{"UpdateExchangeRates1", "SaveAs1", "N1", "Exit1"}));
+    QCOMPARE(objectNames(m_ui->editMenu->actions()),
+             (QStringList{"SelectUnitClass1", "SelectInputUnit", "SelectOutputUnit", "N6",
+                          "Preferences1"}));
+    QCOMPARE(objectNames(m_ui->helpMenu->actions()), (QStringList{"Homepage1", "About1"}));
+    QVERIFY(m_ui->fileMenu->findChild<QAction *>("N1")->isSeparator());
+    QVERIFY(m_ui->editMenu->findChild<QAction *>("N6")->isSeparator());
+    // File and Edit come first and Help last; other menus go between them.
+    const QStringList bar = objectNames(m_window->menuBar()->actions());
+    QCOMPARE(bar.mid(0, 2), (QStringList{"File1", "Edit3"}));
+    QCOMPARE(bar.last(), QStringLiteral("Help1"));
+}
+
+void TestMainWindowMenus::commandsWhoseDialogIsMissingAreShownDisabled_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("commandNumber");
+    QTest::addColumn<QByteArray>("request");
+
+    QTest::newRow("Update Exchange Rates")
+        << "UpdateExchangeRates1" << int(MainMenu::Command::UpdateExchangeRates)
+        << QByteArray(SIGNAL(ratesUpdateRequested()));
+    QTest::newRow("Preferences") << "Preferences1" << int(MainMenu::Command::Preferences)
+                                 << QByteArray(SIGNAL(preferencesRequested()));
+    QTest::newRow("About") << "About1" << int(MainMenu::Command::About)
+                           << QByteArray(SIGNAL(aboutRequested()));
+}
+
+void TestMainWindowMenus::commandsWhoseDialogIsMissingAreShownDisabled()
+{
+    QFETCH(QString, name);
+    QFETCH(int, commandNumber);
+    const auto command = MainMenu::Command(commandNumber);
+    QFETCH(QByteArray, request);
+
+    // A menu bar of its own: the window enables the commands whose dialog
+    // it has.
+    MainMenu menu;
+    MainMenu *bar = &menu;
+    QAction *item = bar->findChild<QAction *>(name);
+    QVERIFY(item);
+    QCOMPARE(bar->command(command), item);
+    QVERIFY(item->isVisible());
+    QVERIFY(!item->isEnabled());
+    QSignalSpy requests(bar, request.constData());
+    item->trigger();
+    QCOMPARE(requests.count(), 0);
+
+    // Whoever provides the dialog makes the command available.
+    bar->setCommandAvailable(command, true);
+    QVERIFY(item->isEnabled());
+    item->trigger();
+    QCOMPARE(requests.count(), 1);
+    bar->setCommandAvailable(command, false);
+    QVERIFY(!item->isEnabled());
+}
+
+void TestMainWindowMenus::theWindowOffersTheCommandsOfItsDialogs()
+{
+    auto *bar = m_window->findChild<MainMenu *>("MainMenu1");
+    for (const MainMenu::Command command :
+         {MainMenu::Command::Preferences, MainMenu::Command::About}) {
+        QAction *item = bar->command(command);
+        QVERIFY(item);
+        QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
+    }
+}
+
+void TestMainWindowMenus::saveAsIsHiddenButItsCommandRuns()
+{
+    MainMenu menu;
+    QAction *saveAs = menu.findChild<QAction *>("SaveAs1");
+    QVERIFY(saveAs);
+    // Hidden: not offered to the user, though its command runs.
+    QVERIFY(!saveAs->isVisible());
+    QCOMPARE(saveAs->text(), QStringLiteral("Save &As..."));
+    QSignalSpy saves(&menu, &MainMenu::saveAsRequested);
+    saveAs->trigger();
+    QCOMPARE(saves.count(), 1);
+}
+
+void TestMainWindowMenus::itemsShowTheirImagesOnceTheWindowIsShown_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("imageIndex");
+
+    QTest::newRow("Update Exchange Rates: the globe") << "UpdateExchangeRates1" << 3;
+    QTest::newRow("Exit: the cross") << "Exit1" << 4;
+    QTest::newRow("Preferences: the form") << "Preferences1" << 7;
+}
+
+void TestMainWindowMenus::itemsShowTheirImagesOnceTheWindowIsShown()
+{
+    QFETCH(QString, name);
+    QFETCH(int, imageIndex);
+    const auto image = MenuImage(imageIndex);
+
+    MainMenu menu;
+    QVERIFY(menu.findChild<QAction *>(name)->icon().isNull());
+    menu.showImages();
+    const QImage expected = menuPixmap(image).toImage();
+    QCOMPARE(expected.size(), QSize(16, 16));
+    QCOMPARE(menu.findChild<QAction *>(name)->icon().pixmap(16, 16).toImage(), expected);
+    // The window shows them from its first showing on.
+    const QAction *shown = m_window->findChild<QAction *>(name);
+    QCOMPARE(shown->icon().pixmap(16, 16).toImage(), expected);
+    // Items without an image show none.
+    QVERIFY(m_ui->homepageItem->icon().isNull());
+}
+
+void TestMainWindowMenus::theNewItemsAreTranslatedByTheirTags()
+{
+    putLanguageInForce(UiLanguage::German);
+    TranslateForm(m_window.get());
+    const QString about = m_window->findChild<QAction *>("About1")->text();
+    const QString rates = m_window->findChild<QAction *>("UpdateExchangeRates1")->text();
+    const QString saveAs = m_window->findChild<QAction *>("SaveAs1")->text();
+    putLanguageInForce(UiLanguage::English);
+    TranslateForm(m_window.get());
+    QCOMPARE(about, QStringLiteral("Über..."));
+    QCOMPARE(rates, QStringLiteral("Währungskurse aktualisieren"));
+    // Without a Tag, Save As keeps its designed caption.
+    QCOMPARE(saveAs, QStringLiteral("Save &As..."));
+    QCOMPARE(m_window->findChild<QAction *>("About1")->text(), QStringLiteral("&About"));
 }
 
 int main(int argc, char **argv)
