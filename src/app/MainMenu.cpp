@@ -10,6 +10,9 @@ MainMenu::MainMenu(QWidget *parent) : QMenuBar(parent)
     setObjectName(QStringLiteral("MainMenu1"));
 
     QMenu *file = addMainMenu(QStringLiteral("&File"), 1000, QStringLiteral("File1"));
+    QAction *rates = addCommand(file, QStringLiteral("Update Exchange Rates"), 1020,
+                                QStringLiteral("UpdateExchangeRates1"));
+    connect(rates, &QAction::triggered, this, &MainMenu::ratesUpdateRequested);
     QAction *exit = addCommand(file, QStringLiteral("E&xit"), 1099, QStringLiteral("Exit1"));
     connect(exit, &QAction::triggered, this, &MainMenu::exitRequested);
 

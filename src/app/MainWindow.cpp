@@ -142,6 +142,7 @@ MainWindow::MainWindow(Catalogue &catalogue, const AppContext &context, AppSetti
     createStatusBar(dpi);
     createMenus();
     connectControls();
+    connectRatesUpdate();
     move(scaledFromDesign(DesignPosition.x(), dpi), scaledFromDesign(DesignPosition.y(), dpi));
 
     applyDialogFont();

@@ -70,6 +70,9 @@ private:
     void openInputUnitMenu();
     void openOutputUnitMenu();
     void openHomepage();
+    // The currency update (MainWindowRates.cpp).
+    void connectRatesUpdate();
+    void updateExchangeRates();
 
     // Writes the texts an operation returned into the fields without
     // converting back, rebuilds the Edit menu's unit lists after a change of
