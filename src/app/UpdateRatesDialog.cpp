@@ -22,6 +22,9 @@ const QColor PageColor(232, 240, 255);
 constexpr int NoteGap = 7;
 // Fonts of their own, character heights in pixels at 96 dpi.
 constexpr int TitleFontHeight = 15;
+// The smallest the title gets, and the room it leaves at the right edge.
+constexpr int SmallestTitleHeight = 9;
+constexpr int TitleRightMargin = 8;
 constexpr int ItemFontHeight = 16;
 constexpr int LogFontHeight = 11;
 
@@ -162,10 +165,6 @@ void UpdateRatesDialog::createHeader()
     setTextColor(band, QPalette::Window, Qt::white);
     createPicture(this, "Image2", ratesHeaderLogo());
     m_title = createLabel(this, "Label3", QStringLiteral("Internet Currency Update "));
-    QFont titleFont(QStringLiteral("Segoe UI"));
-    titleFont.setBold(true);
-    titleFont.setItalic(true);
-    m_title->setFont(fontOfHeight(titleFont, scaledFromDesign(TitleFontHeight, logicalDpi(this))));
     createPicture(this, "Image4", ratesEmblem());
     // The band belongs to the dialog's own surface: the pointer moving
     // over it takes the hover look off the items.
@@ -292,7 +291,7 @@ void UpdateRatesDialog::onShown()
 {
     applyFonts();
     TranslateForm(this);
-    placeNotes();
+    placeLabels();
     m_startPage->show();
     m_progressPage->hide();
     // The point lies outside both items whatever the design colours were:
@@ -303,7 +302,12 @@ void UpdateRatesDialog::onShown()
 void UpdateRatesDialog::applyFonts()
 {
     setFont(m_dialogFont.font());
-    const int itemHeight = scaledFromDesign(ItemFontHeight, logicalDpi(this));
+    const qreal dpi = logicalDpi(this);
+    QFont titleFont(QStringLiteral("Segoe UI"));
+    titleFont.setBold(true);
+    titleFont.setItalic(true);
+    m_title->setFont(fontOfHeight(titleFont, scaledFromDesign(TitleFontHeight, dpi)));
+    const int itemHeight = scaledFromDesign(ItemFontHeight, dpi);
     m_ecbTitle->setFont(fontOfHeight(m_dialogFont.font(), itemHeight));
     m_nyFrbTitle->setFont(fontOfHeight(m_dialogFont.font(), itemHeight));
     QFont linkFont = m_dialogFont.font();
@@ -312,9 +316,24 @@ void UpdateRatesDialog::applyFonts()
     m_nyFrbTerms->setFont(linkFont);
 }
 
-void UpdateRatesDialog::placeNotes()
+void UpdateRatesDialog::fitTitle()
 {
-    for (QLabel *label : {m_title, m_ecbTitle, m_nyFrbTitle})
+    // Where the designed face is missing, a wider one takes its place: a
+    // long translated title then shrinks until it ends inside the dialog.
+    const int limit = width() - scaledFromDesign(TitleRightMargin, logicalDpi(this));
+    QFont font = m_title->font();
+    fitToText(m_title);
+    while (m_title->geometry().right() >= limit && font.pixelSize() > SmallestTitleHeight) {
+        font.setPixelSize(font.pixelSize() - 1);
+        m_title->setFont(font);
+        fitToText(m_title);
+    }
+}
+
+void UpdateRatesDialog::placeLabels()
+{
+    fitTitle();
+    for (QLabel *label : {m_ecbTitle, m_nyFrbTitle})
         fitToText(label);
     // Right-aligned labels keep their right edges whatever their texts.
     for (const RightAligned &part : m_rightAligned) {

@@ -72,7 +72,8 @@ private:
     // Handlers.
     void onShown();
     void applyFonts();
-    void placeNotes();
+    void fitTitle();
+    void placeLabels();
     void updateHover(const QPoint &globalPoint);
     void beginUpdate();
     void showStatus(const QString &status);

@@ -5,8 +5,11 @@
 // would point it at a mirror.
 #pragma once
 
+#include "app/UpdateRatesDialog.h"
+#include "app/UpdateRatesParts.h"
 #include "catalogue/Catalogue.h"
 #include "common/EngineFixture.h"
+#include "language/Language.h"
 #include "platform/AppContext.h"
 #include "rates/FeedServer.h"
 #include "rates/RateFixtures.h"
@@ -102,3 +105,64 @@ protected:
         return done && QTest::qWaitFor([done] { return done->isEnabled(); }, 40000);
     }
 };
+
+// A dialog over the shipped catalogue, for the test classes of the dialog;
+// their init() and cleanup() call setUpDialog() and tearDownDialog().
+class DialogFixture : protected RatesDialogSupport
+{
+protected:
+    std::unique_ptr<Catalogue> m_catalogue;
+    std::unique_ptr<UpdateRatesDialog> m_dialog;
+
+    void setUpDialog()
+    {
+        putLanguageInForce(UiLanguage::English);
+        setUpFeeds();
+        m_catalogue = shippedCatalogue();
+    }
+
+    void tearDownDialog()
+    {
+        m_dialog.reset();
+        m_catalogue.reset();
+        tearDownFeeds();
+        putLanguageInForce(UiLanguage::English);
+    }
+
+    // The dialog over m_catalogue, shown and exposed.
+    void openDialog(const AppContext &context)
+    {
+        m_dialog = std::make_unique<UpdateRatesDialog>(*m_catalogue, context, DialogFont());
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    }
+
+    // Moves the pointer to a point of the dialog, as the user does.
+    void moveTo(const QPoint &dialogPoint) { QTest::mouseMove(m_dialog.get(), dialogPoint); }
+
+    QPoint pointOf(const char *partName, const QPoint &local) const
+    {
+        return part<QWidget>(m_dialog.get(), partName)->mapTo(m_dialog.get(), local);
+    }
+
+    // Presses and releases a mouse button on a part, where the user can
+    // reach it.
+    void pressOn(const char *partName, Qt::MouseButton button)
+    {
+        auto *target = part<QWidget>(m_dialog.get(), partName);
+        QVERIFY(target);
+        // The frames lie below their labels: their free top right corner.
+        const bool frame = qobject_cast<ItemFrame *>(target) != nullptr;
+        const QPoint local = frame ? QPoint(target->width() - 4, 3) : target->rect().center();
+        QCOMPARE(m_dialog->childAt(target->mapTo(m_dialog.get(), local)), target);
+        QTest::mousePress(target, button, {}, local);
+        QTest::mouseRelease(target, button, {}, local);
+    }
+
+    bool highlighted(const char *frameName) const
+    {
+        return part<ItemFrame>(m_dialog.get(), frameName)->isHighlighted();
+    }
+};
+
+Q_DECLARE_METATYPE(UiLanguage)
