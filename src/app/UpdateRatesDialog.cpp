@@ -101,7 +101,7 @@ void createGradientStrip(QWidget *page, const char *objectName)
     strip->setFillGradientColor(rgbColor(128, 128, 128));
 }
 
-void setTextColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
+void setPaletteColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
 {
     QPalette palette = widget->palette();
     palette.setColor(role, color);
@@ -131,7 +131,7 @@ UpdateRatesDialog::UpdateRatesDialog(Catalogue &catalogue, const AppContext &con
     setObjectName(QStringLiteral("InternetUpdateForm"));
     setWindowTitle(QStringLiteral("Internet Currency Update"));
     SetTag(this, 9000);
-    setTextColor(this, QPalette::Window, palette().color(QPalette::Button));
+    setPaletteColor(this, QPalette::Window, palette().color(QPalette::Button));
     setAutoFillBackground(true);
 
     createHeader();
@@ -162,7 +162,7 @@ void UpdateRatesDialog::createHeader()
 {
     auto *band = makeNamed<QWidget>(this, "Shape1");
     band->setAutoFillBackground(true);
-    setTextColor(band, QPalette::Window, Qt::white);
+    setPaletteColor(band, QPalette::Window, Qt::white);
     createPicture(this, "Image2", ratesHeaderLogo());
     m_title = createLabel(this, "Label3", QStringLiteral("Internet Currency Update "));
     createPicture(this, "Image4", ratesEmblem());
@@ -190,8 +190,8 @@ void UpdateRatesDialog::createProgressPage()
     logPalette.setColor(QPalette::Text, palette().color(QPalette::Disabled, QPalette::Text));
     m_log->setPalette(logPalette);
 
-    // Never shown: the same commands as the start items, for keyboard-less
-    // automation.
+    // Never shown; a click on one runs the update of its feed, as the start
+    // items do.
     auto *nyFrb = makeNamed<QPushButton>(m_progressPage, "GetNYFRB");
     nyFrb->setText(QStringLiteral("NY FRB"));
     nyFrb->hide();
@@ -248,7 +248,7 @@ void UpdateRatesDialog::createStartPage()
     m_nyFrbTerms = createLabel(m_startPage, "TermsOfUse2", QStringLiteral("Terms of use"));
     for (QLabel *link : {m_ecbTerms, m_nyFrbTerms}) {
         link->setCursor(Qt::PointingHandCursor);
-        setTextColor(link, QPalette::WindowText, Qt::blue);
+        setPaletteColor(link, QPalette::WindowText, Qt::blue);
     }
     for (QLabel *label : {m_ecbNote, m_ecbTerms, m_nyFrbNote, m_nyFrbTerms})
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
