@@ -13,6 +13,11 @@
 #                Preferences dialog, converting 5 ft 3 in
 #                (docs/mainwindow-fr.png)
 #   about        the About box (docs/about.png)
+#   rates        the currency-update dialog: its start page with the
+#                pointer on the ECB item (docs/ratesdialog-start.png), and
+#                its progress page after an update from a server on
+#                127.0.0.1 serving tests/data/ecb/eurofxref-daily-2026-05-28.xml
+#                (the same name with -start replaced by -progress)
 # An empty PICTURE takes the scene's default.
 # QUORVIX_SCREENSHOT_LANG sets the locale (LANG) the program runs under
 # (default C; de_DE.UTF-8 shows it in German, as the language follows the
@@ -30,19 +35,26 @@ case "$scene" in
     preferences) default="preferences.png" ;;
     french) default="mainwindow-fr.png" ;;
     about) default="about.png" ;;
+    rates) default="ratesdialog-start.png" ;;
     *) echo "screenshot: unknown scene '$scene'" >&2; exit 2 ;;
 esac
 picture="${1:-}"
 out="$(realpath -m "${picture:-$root/docs/$default}")"
+out2="${out/-start/-progress}"
 
 "$root/scripts/deps.sh" xvfb xauth xdotool imagemagick
 [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target quorvix quorvix_data
 
-# A throw-away home, so that the picture does not depend on (or change) the
-# settings of whoever runs this.
+# A throw-away home, so that the pictures do not depend on (or change) the
+# settings and currency file of whoever runs this.
 home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
+server=""
+cleanup() {
+    [ -z "$server" ] || kill "$server" 2>/dev/null || true
+    rm -rf "$home"
+}
+trap cleanup EXIT
 mkdir -p "$home/config" "$home/data" "$home/cache"
 mkdir -m 700 "$home/runtime"
 if [ -n "${QUORVIX_SCREENSHOT_COLOR:-}" ]; then
@@ -50,7 +62,24 @@ if [ -n "${QUORVIX_SCREENSHOT_COLOR:-}" ]; then
     printf '[General]\nColor=%s\n' "$QUORVIX_SCREENSHOT_COLOR" >"$home/config/Halvek/Quorvix.conf"
 fi
 
-export QUORVIX_PROGRAM="$build/bin/quorvix" QUORVIX_PICTURE="$out" QUORVIX_SCENE="$scene" QUORVIX_MENU="${QUORVIX_SCREENSHOT_MENU:-}"
+ecb_url=""
+if [ "$scene" = rates ]; then
+    # The ECB feed from a server on 127.0.0.1 at a free port.
+    python3 -c '
+import functools, http.server, sys
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+print(server.server_address[1], flush=True)
+server.serve_forever()
+' "$root/tests/data/ecb" >"$home/port" 2>/dev/null &
+    server=$!
+    for _ in $(seq 50); do [ -s "$home/port" ] && break; sleep 0.1; done
+    [ -s "$home/port" ] || { echo "screenshot: the feed server did not start" >&2; exit 1; }
+    ecb_url="http://127.0.0.1:$(head -n 1 "$home/port")/eurofxref-daily-2026-05-28.xml"
+fi
+
+export QUORVIX_PROGRAM="$build/bin/quorvix" QUORVIX_PICTURE="$out" QUORVIX_PICTURE2="$out2"
+export QUORVIX_SCENE="$scene" QUORVIX_MENU="${QUORVIX_SCREENSHOT_MENU:-}" QUORVIX_ECB_URL="$ecb_url"
 env -u U3_APP_DATA_PATH -u LC_ALL -u LANGUAGE LANG="${QUORVIX_SCREENSHOT_LANG:-C}" HOME="$home" \
     XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
     XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=xcb \
@@ -89,6 +118,29 @@ open_preferences() {
 main="$(window "Quorvix!")"
 sleep 0.5
 case "$QUORVIX_SCENE" in
+rates)
+    # Euros into dollars, then File > Update Exchange Rates.
+    xdotool windowfocus --sync "$main"
+    xdotool type --delay 60 "100 EUR"
+    xdotool key Tab
+    sleep 0.3
+    case "$LANG" in de*) xdotool key alt+d ;; *) xdotool key alt+f ;; esac
+    sleep 0.3
+    xdotool key Return
+    dialog="$(window "Internet Currency Update" 2>/dev/null || window "Währungskurse aktualisieren")"
+    sleep 0.5
+    # The pointer on the ECB item: the start page with its hover look.
+    xdotool mousemove --window "$dialog" 220 110
+    sleep 0.5
+    import -window "$dialog" "$QUORVIX_PICTURE"
+    xdotool click 1
+    sleep 2
+    xdotool mousemove --window "$dialog" 200 300
+    sleep 0.3
+    import -window "$dialog" "$QUORVIX_PICTURE2"
+    xdotool key Return
+    sleep 0.5
+    ;;
 main)
     convert_feet "$main"
     if [ -n "$QUORVIX_MENU" ]; then
@@ -135,4 +187,4 @@ esac
 "$QUORVIX_PROGRAM" -stop
 wait
 '
-echo "wrote $out"
+if [ "$scene" = rates ]; then echo "wrote $out and $out2"; else echo "wrote $out"; fi

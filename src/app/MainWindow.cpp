@@ -122,6 +122,7 @@ MainWindow::MainWindow(Catalogue &catalogue, const AppContext &context, AppSetti
     createStatusBar(dpi);
     createMenus();
     connectControls();
+    connectRatesUpdate();
 
     applyDialogFont();
     updateDisplay();

@@ -83,6 +83,9 @@ private:
     // Writes the whole catalogue into a unit definition file that the user
     // names.
     void saveCatalogueAs();
+    // The currency update (MainWindowRates.cpp).
+    void connectRatesUpdate();
+    void updateExchangeRates();
 
     // Writes the texts an operation returned into the fields without
     // converting back, rebuilds the Edit menu's unit lists after a change of

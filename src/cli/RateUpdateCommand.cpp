@@ -102,7 +102,7 @@ int runRateUpdateCommand(const QStringList &arguments, CliStreams streams)
         streams.err << "quorvix-cli: " << error << '\n';
         return 2;
     }
-    RateUpdate update(nullptr, {StorageMode::Normal, QString(), userDataFolder()});
+    RateUpdate update(nullptr, {RateStorageMode::Normal, QString(), userDataFolder()});
     QObject::connect(&update, &RateUpdate::rateLogged, [&](const QString &line) {
         streams.out << line << '\n';
         streams.out.flush();

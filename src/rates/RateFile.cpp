@@ -6,12 +6,12 @@
 QString rateFileFolder(const RateFileLocation &location)
 {
     switch (location.mode) {
-    case StorageMode::Normal:
+    case RateStorageMode::Normal:
         return location.userDataFolder;
-    case StorageMode::Mobile:
-    case StorageMode::U3:
+    case RateStorageMode::Mobile:
+    case RateStorageMode::U3:
         return location.dataFolder;
-    case StorageMode::ReadOnly:
+    case RateStorageMode::ReadOnly:
         break;
     }
     return QString();
@@ -19,7 +19,7 @@ QString rateFileFolder(const RateFileLocation &location)
 
 QString saveRateFile(const RateFileLocation &location, const QByteArray &document)
 {
-    if (location.mode == StorageMode::ReadOnly)
+    if (location.mode == RateStorageMode::ReadOnly)
         return QString();
     const QString folder = rateFileFolder(location);
     // An unknown folder is not the file-system root.

@@ -5,7 +5,7 @@
 #include <QString>
 
 // The program's storage modes as far as the rate file is concerned.
-enum class StorageMode
+enum class RateStorageMode
 {
     Normal,   // the user's data folder
     Mobile,   // "-mobile": the data folder beside the program
@@ -17,7 +17,7 @@ enum class StorageMode
 // empty when unknown).
 struct RateFileLocation
 {
-    StorageMode mode = StorageMode::Normal;
+    RateStorageMode mode = RateStorageMode::Normal;
     QString dataFolder;     // the portable modes' folder
     QString userDataFolder; // normal mode's folder
 };

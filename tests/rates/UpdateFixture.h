@@ -87,7 +87,7 @@ protected:
         QVERIFY(m_server->listen());
         m_statuses.clear();
         m_logged.clear();
-        makeUpdate({StorageMode::Normal, QString(), folder()});
+        makeUpdate({RateStorageMode::Normal, QString(), folder()});
     }
 
     // Called from cleanup().

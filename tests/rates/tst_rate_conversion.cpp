@@ -311,17 +311,18 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("normal") << int(StorageMode::Normal) << "/home/u/.local/share/Quorvix/";
-        QTest::newRow("mobile") << int(StorageMode::Mobile) << "/media/stick/quorvix/";
-        QTest::newRow("U3") << int(StorageMode::U3) << "/media/stick/quorvix/";
-        QTest::newRow("read-only") << int(StorageMode::ReadOnly) << "";
+        QTest::newRow("normal") << int(RateStorageMode::Normal) << "/home/u/.local/share/Quorvix/";
+        QTest::newRow("mobile") << int(RateStorageMode::Mobile) << "/media/stick/quorvix/";
+        QTest::newRow("U3") << int(RateStorageMode::U3) << "/media/stick/quorvix/";
+        QTest::newRow("read-only") << int(RateStorageMode::ReadOnly) << "";
     }
 
     void theFileGoesWhereTheStorageModeReadsIt()
     {
         QFETCH(int, mode);
         QFETCH(QString, folder);
-        const RateFileLocation location{StorageMode(mode), QStringLiteral("/media/stick/quorvix/"),
+        const RateFileLocation location{RateStorageMode(mode),
+                                        QStringLiteral("/media/stick/quorvix/"),
                                         QStringLiteral("/home/u/.local/share/Quorvix/")};
         QCOMPARE(rateFileFolder(location), folder);
     }
@@ -330,7 +331,7 @@ private slots:
     {
         QTemporaryDir temp;
         const QString folder = temp.filePath(QStringLiteral("a/b/Quorvix/"));
-        const RateFileLocation location{StorageMode::Normal, QString(), folder};
+        const RateFileLocation location{RateStorageMode::Normal, QString(), folder};
         const QByteArray longer = convertRateFeed(ecbPublication("2018-09-12")).document;
         const QByteArray shorter = convertRateFeed(ecbPublication("2026-05-28")).document;
         QCOMPARE(saveRateFile(location, longer), QString());
@@ -344,7 +345,7 @@ private slots:
     void theReadOnlyModeSavesNothing()
     {
         QTemporaryDir temp;
-        const RateFileLocation location{StorageMode::ReadOnly, temp.path() + QLatin1Char('/'),
+        const RateFileLocation location{RateStorageMode::ReadOnly, temp.path() + QLatin1Char('/'),
                                         temp.path() + QLatin1Char('/')};
         QCOMPARE(saveRateFile(location, "<units/>"), QString());
         QVERIFY(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
@@ -372,8 +373,8 @@ private slots:
         blocker.close();
         QVERIFY(QDir(temp.path()).mkpath(QStringLiteral("occupied/currencies.xml")));
         const QString path = folder.isEmpty() ? QString() : temp.filePath(folder);
-        const QString failure =
-            saveRateFile({StorageMode::Normal, temp.path() + QLatin1Char('/'), path}, "<units/>");
+        const QString failure = saveRateFile(
+            {RateStorageMode::Normal, temp.path() + QLatin1Char('/'), path}, "<units/>");
         QVERIFY2(failure.startsWith(cause), qPrintable(failure));
         QVERIFY(QFileInfo(temp.filePath(QStringLiteral("occupied/currencies.xml"))).isDir());
         QCOMPARE(fileBytes(temp.filePath(QStringLiteral("file"))), QByteArray());

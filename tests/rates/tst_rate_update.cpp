@@ -106,7 +106,7 @@ private slots:
     {
         QFETCH(FeedAnswer, answer);
         QFETCH(QString, cause);
-        makeUpdate({StorageMode::Normal, QString(), folder()}, ShortLimits);
+        makeUpdate({RateStorageMode::Normal, QString(), folder()}, ShortLimits);
         m_server->answerAlways(answer);
         const QString usd = usdDefinition();
 
@@ -178,7 +178,7 @@ private slots:
     void theReadOnlyModeMergesTheRatesButWritesNothing()
     {
         const QString empty = m_temp->filePath(QStringLiteral("cd/"));
-        makeUpdate({StorageMode::ReadOnly, empty, empty});
+        makeUpdate({RateStorageMode::ReadOnly, empty, empty});
         m_server->answerAlways(FeedAnswer::xml(ecbPublication("2018-09-12")));
         QVERIFY(run(RateFeed::Ecb));
         QCOMPARE(m_update->status(), QStringLiteral("Done."));
@@ -192,7 +192,8 @@ private slots:
         QFile blocker(m_temp->filePath(QStringLiteral("blocker")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        makeUpdate({StorageMode::Normal, QString(), blocker.fileName() + QStringLiteral("/Q/")});
+        makeUpdate(
+            {RateStorageMode::Normal, QString(), blocker.fileName() + QStringLiteral("/Q/")});
         m_server->answerAlways(FeedAnswer::xml(ecbPublication("2018-09-12")));
         QVERIFY(!run(RateFeed::Ecb));
         QVERIFY2(m_update->failure().startsWith(QLatin1String("cannot create the folder")),
