@@ -13,16 +13,6 @@
 #include <QScreen>
 #include <QTest>
 
-// Receives the pages the dialog asks the desktop to open.
-class PageCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> pages;
-public slots:
-    void open(const QUrl &url) { pages.append(url); }
-};
-
 class TestAbout : public QObject, public WindowFixture
 {
     Q_OBJECT

@@ -132,16 +132,6 @@ void TestMainWindowFrame::theWindowTakesTheApplicationFontAsDialogFont()
     QCOMPARE(ui.rateDate->palette().color(QPalette::WindowText), QColor(Qt::blue));
 }
 
-// Receives the pages the window asks the desktop to open.
-class PageCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> pages;
-public slots:
-    void open(const QUrl &url) { pages.append(url); }
-};
-
 void TestMainWindowFrame::homepageOpensTheConfiguredPage()
 {
     PageCatcher catcher;

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 
 #include <array>
 #include <functional>
@@ -74,6 +75,17 @@ struct WindowWidgets
     QMenu *categoryPopup;
     QMenu *inputUnitPopup;
     QMenu *outputUnitPopup;
+};
+
+// Receives the pages a window asks the desktop to open (connect it as the
+// URL handler of a scheme with QDesktopServices::setUrlHandler).
+class PageCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> pages;
+public slots:
+    void open(const QUrl &url) { pages.append(url); }
 };
 
 // Calls answer with the next modal dialog that opens (polled from a timer),

@@ -27,15 +27,6 @@ QRect scaled(const QRect &designRect, const QWidget *widget)
 
 } // namespace
 
-class PageCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> pages;
-public slots:
-    void open(const QUrl &url) { pages.append(url); }
-};
-
 class TestRatesDialog : public QObject, protected DialogFixture
 {
     Q_OBJECT
