@@ -1,5 +1,6 @@
 #include "app/MainMenu.h"
 
+#include "favourites/FavouritesMenu.h"
 #include "language/Translate.h"
 
 #include <QAction>
@@ -21,6 +22,8 @@ MainMenu::MainMenu(QWidget *parent) : QMenuBar(parent)
     m_outputUnitMenu = addSubMenu(edit, QStringLiteral("Select Output Unit"), 1140,
                                   QStringLiteral("SelectOutputUnit"));
 
+    addFavouritesMenu();
+
     QMenu *help = addMainMenu(QStringLiteral("&Help"), 1800, QStringLiteral("Help1"));
     QAction *homepage =
         addCommand(help, QStringLiteral("Homepage"), 1832, QStringLiteral("Homepage1"));
@@ -30,6 +33,22 @@ MainMenu::MainMenu(QWidget *parent) : QMenuBar(parent)
 void MainMenu::retranslate()
 {
     TranslateForm(this);
+}
+
+void MainMenu::addFavouritesMenu()
+{
+    m_favouritesMenu = new FavouritesMenu(this);
+    m_favouritesMenu->setTitle(QStringLiteral("Favorites"));
+    m_favouritesMenu->setObjectName(QStringLiteral("Favorites"));
+    SetTag(m_favouritesMenu, 1600);
+    addMenu(m_favouritesMenu);
+    QAction *add = addCommand(m_favouritesMenu, QStringLiteral("Add to Favorites"), 1610,
+                              QStringLiteral("AddtoFavorites1"));
+    connect(add, &QAction::triggered, this, &MainMenu::addFavouriteRequested);
+    QAction *manage = addCommand(m_favouritesMenu, QStringLiteral("Manage Favorites"), 1611,
+                                 QStringLiteral("ManageFavorites1"));
+    connect(manage, &QAction::triggered, this, &MainMenu::favouritesRequested);
+    m_favouritesMenu->addSeparator()->setObjectName(QStringLiteral("N7"));
 }
 
 QMenu *MainMenu::addMainMenu(const QString &caption, int tag, const QString &objectName)

@@ -49,13 +49,14 @@ private:
 
 int main(int argc, char *argv[])
 {
-    return QuorvixMain(argc, argv,
-                       [](Catalogue &, const AppContext &context, AppSettings &settings) {
-                           if (qEnvironmentVariableIsSet("QUORVIX_PROBE_SLOW_START")) {
-                               std::printf("starting\n");
-                               std::fflush(stdout);
-                               QThread::msleep(1000);
-                           }
-                           return std::make_unique<LogWindow>(context, settings);
-                       });
+    return QuorvixMain(
+        argc, argv,
+        [](Catalogue &, const AppContext &context, AppSettings &settings, FavouriteList &) {
+            if (qEnvironmentVariableIsSet("QUORVIX_PROBE_SLOW_START")) {
+                std::printf("starting\n");
+                std::fflush(stdout);
+                QThread::msleep(1000);
+            }
+            return std::make_unique<LogWindow>(context, settings);
+        });
 }
