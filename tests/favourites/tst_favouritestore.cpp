@@ -35,7 +35,7 @@ QVector<Pair> pairsOf(const FavouriteList &favourites)
 {
     QVector<Pair> pairs;
     for (const Favourite *favourite : favourites.favourites())
-        pairs.append({favourite->fromUnit(), favourite->toUnit()});
+        pairs.append(Pair(favourite->fromUnit(), favourite->toUnit()));
     return pairs;
 }
 
