@@ -15,8 +15,8 @@ namespace {
 
 const QString Program = QStringLiteral(QUORVIX_BIN_DIR "/quorvix");
 
-// Favourites named in German, the language the runs are in; one name lies
-// outside every 8-bit code page.
+// Favourites as the runs store them: named in German, the language the
+// runs are in; one name lies outside every 8-bit code page.
 const QList<std::pair<QString, QString>> Favourites = {
     {u"Count"_qs, u"3"_qs},
     {u"00.cat"_qs, u"length"_qs},
@@ -29,6 +29,17 @@ const QList<std::pair<QString, QString>> Favourites = {
     {u"02.from"_qs, u"Grad Celsius"_qs},
     {u"02.to"_qs, u"Grad Fahrenheit"_qs},
 };
+
+// The same favourites as found before the runs: a count with leading
+// zeros and one unit under its English name, so that what the runs store
+// differs from what they found unless they rewrote it.
+QList<std::pair<QString, QString>> foundFavourites()
+{
+    QList<std::pair<QString, QString>> found = Favourites;
+    found[0].second = u"003"_qs;
+    found[2].second = u"metre"_qs;
+    return found;
+}
 
 QMap<QString, QString> expectedFavourites()
 {
@@ -155,7 +166,7 @@ void TestFavouritesStop::theSettingsStoreKeepsTheSameFavouritesAfterStop()
         QSettings settings(store, QSettings::IniFormat);
         settings.setValue("Language", "deutsch");
         settings.beginGroup("Favorites");
-        for (const auto &[name, value] : Favourites)
+        for (const auto &[name, value] : foundFavourites())
             settings.setValue(name, value);
     }
     runAndStop(Program, {});
@@ -178,9 +189,11 @@ void TestFavouritesStop::theSettingsFileKeepsTheSameFavouritesAfterStop()
     QVERIFY(QFile::copy(Program, program));
     for (const char *data : {"units.xml", "currencies.xml"})
         QVERIFY(QFile::copy(QStringLiteral(QUORVIX_BIN_DIR "/") + data, folder + '/' + data));
+    // The foot as the file was written the old way, in the Windows code
+    // page.
     QByteArray ini = "[Settings]\r\nLanguage=deutsch\r\n[Favorites]\r\n";
-    for (const auto &[name, value] : Favourites)
-        ini += name.toUtf8() + '=' + value.toUtf8() + "\r\n";
+    for (const auto &[name, value] : foundFavourites())
+        ini += name.toUtf8() + '=' + (value == u"Fuß"_qs ? "Fu\xDF" : value.toUtf8()) + "\r\n";
     QFile file(folder + "/quorvix.ini");
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(ini);

@@ -129,9 +129,9 @@ void TestFavouriteSettings::closingWritesTheFavouritesAndThenTheSettings()
 {
     const AppContext run = context({.mobile = true});
     AppSettings settings;
-    settings.setBackgroundColor(0x563412);
     FavouriteList favourites;
     const auto catalogue = loadSettingsAndData(run, settings, favourites);
+    settings.setBackgroundColor(0x563412);
     favourites.append(catalogue->findCategory(u"mass"_qs)->findUnit(u"kg"_qs),
                       catalogue->findCategory(u"mass"_qs)->findUnit(u"lb"_qs));
     saveSettings(run, settings, favourites);

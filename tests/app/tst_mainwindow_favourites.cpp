@@ -10,6 +10,7 @@
 #include "platform/SettingsStorage.h"
 #include "tst_mainwindow_support.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
