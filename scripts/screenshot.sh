@@ -61,19 +61,26 @@ window)
     import -window "$wid" "$QUORVIX_PICTURE" ;;
 favourites-menu)
     # Help by its accelerator, then one menu to the left: Favorites; then
-    # down past its two commands to the second favourite.
-    xdotool key --delay 150 alt+h Left Down Down Down Down
+    # from its first command down past the second to the second favourite.
+    xdotool key --delay 150 alt+h Left Home Down Down Down
     sleep 0.5
-    # The menu is a window of its own below the window: the whole screen,
-    # cut to the two.
+    # The menu is a window of its own: the whole screen, cut to the box
+    # around the windows of the program.
     import -window root "$QUORVIX_PICTURE.full.png"
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    convert "$QUORVIX_PICTURE.full.png" -crop "$((WIDTH + 160))x$((HEIGHT + 120))+$X+$Y" \
+    left=100000 top=100000 right=0 bottom=0
+    for id in $(xdotool search --onlyvisible --pid "$!" 2>/dev/null) "$wid"; do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        [ "$WIDTH" -gt 1 ] || continue
+        left=$((X < left ? X : left)) top=$((Y < top ? Y : top))
+        right=$((X + WIDTH > right ? X + WIDTH : right))
+        bottom=$((Y + HEIGHT > bottom ? Y + HEIGHT : bottom))
+    done
+    convert "$QUORVIX_PICTURE.full.png" -crop "$((right - left))x$((bottom - top))+$left+$top" \
         +repage "$QUORVIX_PICTURE"
     rm -f "$QUORVIX_PICTURE.full.png"
     xdotool key Escape Escape ;;
 favourites-dialog)
-    xdotool key --delay 150 alt+h Left Down Down Return
+    xdotool key --delay 150 alt+h Left Home Down Return
     dialog=""
     for _ in $(seq 50); do
         dialog="$(xdotool search --name "^Manage Your Favorites\$" 2>/dev/null | head -n 1 || true)"
@@ -83,7 +90,7 @@ favourites-dialog)
     [ -n "$dialog" ] || { echo "screenshot: the favourites dialog did not appear" >&2; exit 1; }
     sleep 0.5
     import -window "$dialog" "$QUORVIX_PICTURE"
-    xdotool key --window "$dialog" Escape ;;
+    xdotool key Escape ;;
 esac
 "$QUORVIX_PROGRAM" -stop
 wait
