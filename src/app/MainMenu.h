@@ -1,6 +1,6 @@
 // The main window's menu bar "MainMenu1": File, Edit, Favorites and Help
-// with their designed object names and Tags. It owns no behaviour: its commands are
-// signals that the window connects.
+// with their designed object names and Tags. It owns no behaviour: its
+// commands are signals that the window connects.
 #pragma once
 
 #include <QMenuBar>
