@@ -13,6 +13,10 @@
 #                Preferences dialog, converting 5 ft 3 in
 #                (docs/mainwindow-fr.png)
 #   about        the About box (docs/about.png)
+#   favourites-menu    three stored favourites, the Favorites menu open
+#                      with the second one active (docs/favourites-menu.png)
+#   favourites-dialog  the same favourites in the favourites dialog
+#                      (docs/favourites-dialog.png)
 #   rates        the currency-update dialog: its start page with the
 #                pointer on the ECB item (docs/ratesdialog-start.png), and
 #                its progress page after an update from a server on
@@ -35,6 +39,8 @@ case "$scene" in
     preferences) default="preferences.png" ;;
     french) default="mainwindow-fr.png" ;;
     about) default="about.png" ;;
+    favourites-menu) default="favourites-menu.png" ;;
+    favourites-dialog) default="favourites-dialog.png" ;;
     rates) default="ratesdialog-start.png" ;;
     *) echo "screenshot: unknown scene '$scene'" >&2; exit 2 ;;
 esac
@@ -61,6 +67,16 @@ if [ -n "${QUORVIX_SCREENSHOT_COLOR:-}" ]; then
     mkdir -p "$home/config/Halvek"
     printf '[General]\nColor=%s\n' "$QUORVIX_SCREENSHOT_COLOR" >"$home/config/Halvek/Quorvix.conf"
 fi
+
+case "$scene" in favourites-*)
+    # Favourites as the program stores them in normal mode.
+    mkdir -p "$home/config/Halvek"
+    printf '%s\n' '[Favorites]' \
+        '00.cat=length' '00.from=metre' '00.to=foot' \
+        '01.cat=temperature' '01.from=degree Celsius' '01.to=degree Fahrenheit' \
+        '02.cat=currencies' '02.from=euro' '02.to=US dollar' \
+        'Count=3' >>"$home/config/Halvek/Quorvix.conf"
+esac
 
 ecb_url=""
 if [ "$scene" = rates ]; then
@@ -118,6 +134,36 @@ open_preferences() {
 main="$(window "Quorvix!")"
 sleep 0.5
 case "$QUORVIX_SCENE" in
+favourites-menu)
+    xdotool windowfocus --sync "$main"
+    # Help by its accelerator, then one menu to the left: Favorites; then
+    # from its first command down past the second to the second favourite.
+    xdotool key --delay 150 alt+h Left Home Down Down Down
+    sleep 0.5
+    # The menu is a window of its own: the whole screen, cut to the box
+    # around the windows of the program.
+    import -window root "$QUORVIX_PICTURE.full.png"
+    left=100000 top=100000 right=0 bottom=0
+    for id in $(xdotool search --onlyvisible --pid "$!" 2>/dev/null) "$main"; do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        [ "$WIDTH" -gt 1 ] || continue
+        left=$((X < left ? X : left)) top=$((Y < top ? Y : top))
+        right=$((X + WIDTH > right ? X + WIDTH : right))
+        bottom=$((Y + HEIGHT > bottom ? Y + HEIGHT : bottom))
+    done
+    convert "$QUORVIX_PICTURE.full.png" -crop "$((right - left))x$((bottom - top))+$left+$top" \
+        +repage "$QUORVIX_PICTURE"
+    rm -f "$QUORVIX_PICTURE.full.png"
+    xdotool key Escape Escape
+    ;;
+favourites-dialog)
+    xdotool windowfocus --sync "$main"
+    xdotool key --delay 150 alt+h Left Home Down Return
+    dialog="$(window "Manage Your Favorites")"
+    sleep 0.5
+    import -window "$dialog" "$QUORVIX_PICTURE"
+    xdotool key Escape
+    ;;
 rates)
     # Euros into dollars, then File > Update Exchange Rates.
     xdotool windowfocus --sync "$main"

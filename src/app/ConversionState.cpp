@@ -191,6 +191,28 @@ FieldTexts ConversionState::applyCategory(const Category *category, const QStrin
     return texts;
 }
 
+FieldTexts ConversionState::chooseFavourite(const Unit *fromUnit, const Unit *toUnit,
+                                            const QString &inputText)
+{
+    if (!fromUnit || !toUnit)
+        return {};
+    const Category *before = category();
+    const Unit *const input = std::exchange(m_input, fromUnit);
+    const Unit *const output = std::exchange(m_output, toUnit);
+    FieldTexts texts;
+    try {
+        texts = inputEdited(inputText);
+    } catch (...) {
+        // A text that cannot be read leaves the units as they were.
+        m_input = input;
+        m_output = output;
+        throw;
+    }
+    if (category() != before)
+        texts.categoryApplied = true;
+    return texts;
+}
+
 FieldTexts ConversionState::swapUnits(const QString &inputText)
 {
     // A unit named in the text would stay the input unit and end up on both

@@ -67,6 +67,10 @@ public:
     FieldTexts chooseOutputUnit(const Unit *unit, const QString &inputText);
     // Makes a category current and converts the input text in it.
     FieldTexts chooseCategory(const Category *category, const QString &inputText);
+    // A favourite's two units become the input and the output unit, and
+    // the input text converts between them as if typed. A change of
+    // category counts as the category applied.
+    FieldTexts chooseFavourite(const Unit *fromUnit, const Unit *toUnit, const QString &inputText);
     // Exchanges the two units; the input text's number reads in the new
     // input unit. A unit named in the text goes first, as when the input
     // unit is chosen, so that the two units never end up the same.

@@ -1,5 +1,6 @@
 #include "app/MainMenu.h"
 
+#include "favourites/FavouritesMenu.h"
 #include "language/Translate.h"
 
 #include <QAction>
@@ -10,7 +11,7 @@ MainMenu::MainMenu(QWidget *parent) : QMenuBar(parent)
     setObjectName(QStringLiteral("MainMenu1"));
     createFileMenu();
     createEditMenu();
-    // The Favorites menu comes here, between Edit and Help.
+    addFavouritesMenu();
     createHelpMenu();
 
     // Until their dialogs exist, these commands are shown but not offered.
@@ -90,6 +91,24 @@ void MainMenu::showImages()
 void MainMenu::retranslate()
 {
     TranslateForm(this);
+}
+
+void MainMenu::addFavouritesMenu()
+{
+    m_favouritesMenu = new FavouritesMenu(this);
+    m_favouritesMenu->setTitle(QStringLiteral("Favorites"));
+    m_favouritesMenu->setObjectName(QStringLiteral("Favorites"));
+    SetTag(m_favouritesMenu, 1600);
+    addMenu(m_favouritesMenu);
+    QAction *add = addCommand(m_favouritesMenu, QStringLiteral("Add to Favorites"), 1610,
+                              QStringLiteral("AddtoFavorites1"));
+    setImage(add, MenuImage::FolderAdd);
+    connect(add, &QAction::triggered, this, &MainMenu::addFavouriteRequested);
+    QAction *manage = addCommand(m_favouritesMenu, QStringLiteral("Manage Favorites"), 1611,
+                                 QStringLiteral("ManageFavorites1"));
+    setImage(manage, MenuImage::Folder);
+    connect(manage, &QAction::triggered, this, &MainMenu::favouritesRequested);
+    m_favouritesMenu->addSeparator()->setObjectName(QStringLiteral("N7"));
 }
 
 QMenu *MainMenu::addMainMenu(const QString &caption, int tag, const QString &objectName)

@@ -1,6 +1,6 @@
-// The main window's menu bar "MainMenu1": File, Edit and Help with their
-// designed object names, Tags and images. It owns no behaviour: its
-// commands are signals that the window connects.
+// The main window's menu bar "MainMenu1": File, Edit, Favorites and Help
+// with their designed object names, Tags and images. It owns no behaviour:
+// its commands are signals that the window connects.
 //
 // The commands that open a dialog (Update Exchange Rates, Preferences,
 // About) start unavailable: they are in the menu, disabled, until whoever
@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class FavouritesMenu;
 class QAction;
 class QMenu;
 
@@ -39,6 +40,9 @@ public:
     QMenu *categoryMenu() const { return m_categoryMenu; }
     QMenu *inputUnitMenu() const { return m_inputUnitMenu; }
     QMenu *outputUnitMenu() const { return m_outputUnitMenu; }
+    // The Favorites menu, which holds the window's favourite items below its
+    // fixed ones.
+    FavouritesMenu *favouritesMenu() const { return m_favouritesMenu; }
 
     // From now on the items show their images (the window calls it once it
     // is shown).
@@ -69,6 +73,7 @@ private:
     void addSeparator(QMenu *menu, const QString &objectName);
     // The image an item shows from showImages() on.
     void setImage(QAction *item, MenuImage image);
+    void addFavouritesMenu();
 
     QMenu *m_categoryMenu = nullptr;
     QMenu *m_inputUnitMenu = nullptr;
@@ -77,4 +82,5 @@ private:
     QAction *m_preferences = nullptr;
     QAction *m_about = nullptr;
     std::vector<std::pair<QAction *, MenuImage>> m_images;
+    FavouritesMenu *m_favouritesMenu = nullptr;
 };

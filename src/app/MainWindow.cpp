@@ -10,6 +10,7 @@
 #include "catalogue/DayCount.h"
 #include "controls/DesignLayout.h"
 #include "controls/Glyphs.h"
+#include "favourites/FavouritesMenu.h"
 #include "language/Language.h"
 #include "language/Translate.h"
 #include "platform/AppContext.h"
@@ -107,10 +108,11 @@ template <typename... Args, typename Handler> auto MainWindow::guarded(Handler h
 }
 
 MainWindow::MainWindow(Catalogue &catalogue, const AppContext &context, AppSettings &settings,
-                       QWidget *parent)
+                       FavouriteList &favourites, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_catalogue(catalogue), m_context(context), m_settings(settings), m_state(catalogue)
+      m_catalogue(catalogue), m_context(context), m_settings(settings), m_favourites(favourites),
+      m_state(catalogue)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvix!"));
@@ -128,6 +130,7 @@ MainWindow::MainWindow(Catalogue &catalogue, const AppContext &context, AppSetti
     updateDisplay();
     m_menuBuilder->buildCategoryMenu(m_mainMenu->categoryMenu());
     rebuildEditUnitMenus();
+    m_mainMenu->favouritesMenu()->showFavourites(m_favourites);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -221,6 +224,10 @@ void MainWindow::connectControls()
     connect(m_mainMenu, &MainMenu::saveAsRequested, this, guarded([this] { saveCatalogueAs(); }));
     m_mainMenu->setCommandAvailable(MainMenu::Command::Preferences, true);
     m_mainMenu->setCommandAvailable(MainMenu::Command::About, true);
+    connect(m_mainMenu, &MainMenu::addFavouriteRequested, this, [this] { addFavourite(); });
+    connect(m_mainMenu, &MainMenu::favouritesRequested, this, [this] { manageFavourites(); });
+    connect(m_mainMenu->favouritesMenu(), &FavouritesMenu::favouriteChosen, this,
+            guarded<int>([this](int index) { chooseFavourite(index); }));
 }
 
 void MainWindow::applyDialogFont()
@@ -285,7 +292,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // stays open so that the user can try again.
     event->ignore();
     guarded([this, event] {
-        saveSettings(m_context, m_settings);
+        saveSettings(m_context, m_settings, m_favourites);
         event->accept();
     })();
 }

@@ -20,6 +20,7 @@ class QMenu;
 class QStatusBar;
 class QToolButton;
 class Catalogue;
+class FavouriteList;
 class MainMenu;
 class BackgroundPanel;
 class AppSettings;
@@ -30,10 +31,10 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // The window refers to the catalogue's units, the run's context and the
-    // user's settings; all three must outlive it.
+    // The window refers to the catalogue's units, the run's context, the
+    // user's settings and favourites; all four must outlive it.
     MainWindow(Catalogue &catalogue, const AppContext &context, AppSettings &settings,
-               QWidget *parent = nullptr);
+               FavouriteList &favourites, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     const ConversionState &state() const { return m_state; }
@@ -86,6 +87,10 @@ private:
     // The currency update (MainWindowRates.cpp).
     void connectRatesUpdate();
     void updateExchangeRates();
+    // The Favorites menu's commands (MainWindowFavourites.cpp).
+    void addFavourite();
+    void chooseFavourite(int index);
+    void manageFavourites();
 
     // Writes the texts an operation returned into the fields without
     // converting back, rebuilds the Edit menu's unit lists after a change of
@@ -106,6 +111,7 @@ private:
     Catalogue &m_catalogue;
     const AppContext &m_context;
     AppSettings &m_settings;
+    FavouriteList &m_favourites;
     ConversionState m_state;
     DialogFont m_dialogFont;
     bool m_updating = false;

@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 
 #include "catalogue/Catalogue.h"
+#include "favourites/FavouriteStorage.h"
 #include "language/AppSettings.h"
 #include "language/Language.h"
 #include "platform/AppContext.h"
@@ -55,11 +56,15 @@ std::unique_ptr<Catalogue> loadSettingsAndData(const AppContext &context, AppSet
     applyLanguage(context, settings, *catalogue);
     catalogue->loadFromFile(context.dataFolder + QStringLiteral("units.xml"));
     loadCurrencies(context, *catalogue);
+    return catalogue;
+}
 
-    // ==== FAVOURITES: create the favourites here and fill them through
-    // openSettingsStorage(context, SettingsGroup::Favorites) (after the
-    // catalogue: favourites are matched by unit names). ====
-
+std::unique_ptr<Catalogue> loadSettingsAndData(const AppContext &context, AppSettings &settings,
+                                               FavouriteList &favourites)
+{
+    auto catalogue = loadSettingsAndData(context, settings);
+    // After the catalogue: favourites are matched by unit names.
+    loadFavourites(favourites, *openSettingsStorage(context, SettingsGroup::Favorites), *catalogue);
     return catalogue;
 }
 
@@ -67,8 +72,6 @@ void saveSettings(const AppContext &context, const AppSettings &settings)
 {
     if (context.mode.cd)
         return;
-    // ==== FAVOURITES: save the favourites here, through
-    // openSettingsStorage(context, SettingsGroup::Favorites). ====
     const auto storage = openSettingsStorage(context, SettingsGroup::Settings);
     storage->writeString(LanguageValue, languageCode(settings.language().language));
     storage->writeString(LanguageFileValue, settings.language().fileName);
@@ -76,6 +79,17 @@ void saveSettings(const AppContext &context, const AppSettings &settings)
     // Portable: a file that cannot be written is left whole and the failure
     // dropped. Normal mode: the settings store raises PlatformError.
     storage->commit();
+}
+
+void saveSettings(const AppContext &context, const AppSettings &settings,
+                  const FavouriteList &favourites)
+{
+    if (context.mode.cd)
+        return;
+    // Portable: a failure is dropped as for the settings. Normal mode: the
+    // settings store raises PlatformError, and the settings stay unwritten.
+    saveFavourites(favourites, *openSettingsStorage(context, SettingsGroup::Favorites));
+    saveSettings(context, settings);
 }
 
 void applyLanguage(const AppContext &context, const AppSettings &settings, Catalogue &catalogue)

@@ -15,6 +15,7 @@
 
 class AppSettings;
 class Catalogue;
+class FavouriteList;
 struct AppContext;
 
 // Reads the stored settings into settings: the background colour (the
@@ -26,11 +27,19 @@ struct AppContext;
 // user's, else the data folder's in normal mode; the data folder's in the
 // portable modes.
 std::unique_ptr<Catalogue> loadSettingsAndData(const AppContext &context, AppSettings &settings);
+// The same, then appends the stored favourites (SettingsGroup::Favorites)
+// to favourites, matched against the catalogue just read.
+std::unique_ptr<Catalogue> loadSettingsAndData(const AppContext &context, AppSettings &settings,
+                                               FavouriteList &favourites);
 
 // Writes the settings (the main window's close handler calls it). Nothing
 // in CD mode; a failure is dropped in the other portable modes and raises
 // PlatformError in normal mode.
 void saveSettings(const AppContext &context, const AppSettings &settings);
+// Writes the favourites, then the settings, with the same rules (the
+// favourites' group is rewritten once).
+void saveSettings(const AppContext &context, const AppSettings &settings,
+                  const FavouriteList &favourites);
 
 // Puts the chosen language in force (an external file from the shipped data
 // folder) and gives the catalogue the language's code for unit names.

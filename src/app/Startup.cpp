@@ -6,6 +6,7 @@
 #include "app/Settings.h"
 
 #include "catalogue/Catalogue.h"
+#include "favourites/Favourite.h"
 #include "language/AppSettings.h"
 #include "language/Language.h"
 #include "platform/AppContext.h"
@@ -22,9 +23,9 @@
 namespace {
 
 std::unique_ptr<QWidget> createProgramMainWindow(Catalogue &catalogue, const AppContext &context,
-                                                 AppSettings &settings)
+                                                 AppSettings &settings, FavouriteList &favourites)
 {
-    return std::make_unique<MainWindow>(catalogue, context, settings);
+    return std::make_unique<MainWindow>(catalogue, context, settings, favourites);
 }
 
 void reportStartupError(const QString &message)
@@ -65,11 +66,13 @@ int runInstance(QApplication &application, InstanceRegistry &instances,
         reportStartupError(QStringLiteral("cannot receive close requests"));
     instances.registerInstance();
 
-    const std::unique_ptr<Catalogue> catalogue = loadSettingsAndData(context, settings);
+    FavouriteList favourites;
+    const std::unique_ptr<Catalogue> catalogue = loadSettingsAndData(context, settings, favourites);
     followLanguage(context, settings, *catalogue);
 
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvix!"));
-    const std::unique_ptr<QWidget> mainWindow = createMainWindow(*catalogue, context, settings);
+    const std::unique_ptr<QWidget> mainWindow =
+        createMainWindow(*catalogue, context, settings, favourites);
     if (mainWindow)
         RunMainWindow(application, listener, *mainWindow);
     return 0;

@@ -11,13 +11,15 @@ class QWidget;
 class TCloseRequestListener;
 class AppSettings;
 class Catalogue;
+class FavouriteList;
 struct AppContext;
 
-// Creates the main window over the run's catalogue, context and settings
-// (which all outlive the window); a null result ends the program without
-// showing a window.
-using MainWindowFactory = std::function<std::unique_ptr<QWidget>(
-    Catalogue &catalogue, const AppContext &context, AppSettings &settings)>;
+// Creates the main window over the run's catalogue, context, settings and
+// favourites (which all outlive the window); a null result ends the
+// program without showing a window.
+using MainWindowFactory =
+    std::function<std::unique_ptr<QWidget>(Catalogue &catalogue, const AppContext &context,
+                                           AppSettings &settings, FavouriteList &favourites)>;
 
 // Runs the program with its own main window; returns the exit code.
 int QuorvixMain(int argc, char *argv[]);

@@ -83,8 +83,12 @@ std::unique_ptr<SettingsStorage> openSettingsStorage(const AppContext &context, 
             RegistryRoot::CurrentUser, SettingsKeyPath,
             group == SettingsGroup::Settings ? QString() : groupName(group));
     }
+    // Favourites name units, whose names may lie outside any 8-bit code
+    // page: they are kept as UTF-8.
     return std::make_unique<ProfileSettingsStorage>(
         context.settingsFile(), groupName(group).toLatin1(),
         context.mode.cd ? ProfileSettingsStorage::Access::ReadOnly
-                        : ProfileSettingsStorage::Access::ReadWrite);
+                        : ProfileSettingsStorage::Access::ReadWrite,
+        group == SettingsGroup::Favorites ? ProfileSettingsStorage::Encoding::Unicode
+                                          : ProfileSettingsStorage::Encoding::System);
 }

@@ -86,6 +86,7 @@ enum class SettingsGroup
 // user's settings store, the key SettingsKeyPath for Settings and its
 // subkey "Favorites"; write failures raise PlatformError. Portable modes:
 // the section of the group's name in the settings file; write failures are
-// dropped, and in CD mode nothing is written.
+// dropped, and in CD mode nothing is written. The favourites are Unicode
+// text in both places (UTF-8 in the settings file).
 std::unique_ptr<SettingsStorage> openSettingsStorage(const AppContext &context,
                                                      SettingsGroup group);

@@ -1,6 +1,6 @@
 // Settings kept in one section of a profile file (ProfileFile.h), such as
 // section "Settings" of "quorvix.ini". Names and values are 8-bit text in
-// the system's code page.
+// the system's code page, or UTF-8 where the section holds Unicode text.
 #pragma once
 
 #include "platform/ProfileFile.h"
@@ -15,9 +15,17 @@ public:
         ReadOnly // commit() writes nothing
     };
 
+    enum class Encoding
+    {
+        System, // the system's 8-bit code page
+        // UTF-8 is written; a stored value that is not valid UTF-8 was
+        // written the old way and reads as Windows-1252.
+        Unicode
+    };
+
     // Reads the file; a missing file reads as one without values.
     ProfileSettingsStorage(const QString &fileName, const QByteArray &section,
-                           Access access = Access::ReadWrite);
+                           Access access = Access::ReadWrite, Encoding encoding = Encoding::System);
 
     bool exists() const override;
 
@@ -30,8 +38,12 @@ protected:
     bool store(const QList<Change> &changes) override;
 
 private:
+    QByteArray encoded(const QString &text) const;
+    QString decoded(const QByteArray &bytes) const;
+
     QString m_fileName;
     QByteArray m_section;
     Access m_access;
+    Encoding m_encoding;
     TProfileFile m_file;
 };

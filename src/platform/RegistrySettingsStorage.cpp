@@ -22,6 +22,8 @@ std::optional<QString> RegistrySettingsStorage::storedString(const QString &name
 bool RegistrySettingsStorage::store(const QList<Change> &changes)
 {
     const std::unique_ptr<TRegistryKey> key = TRegistryKey::OpenWrite(m_root, m_path);
+    // One rewrite of the store for all the changes, not one per value.
+    key->BeginUpdate();
     for (const Change &change : changes) {
         switch (change.kind) {
         case Change::Write:
@@ -36,6 +38,7 @@ bool RegistrySettingsStorage::store(const QList<Change> &changes)
             break;
         }
     }
+    key->EndUpdate();
     m_key = TRegistryKey::OpenRead(m_root, m_path);
     return true;
 }

@@ -21,8 +21,8 @@ public:
 protected:
     std::optional<QString> storedString(const QString &name) const override;
     // Opens the key for writing, creating it if needed, and writes every
-    // change at once. A store that cannot be written raises PlatformError;
-    // whatever was written before the failure stays written.
+    // change at once, rewriting the store once. A store that cannot be
+    // written raises PlatformError.
     bool store(const QList<Change> &changes) override;
 
 private:

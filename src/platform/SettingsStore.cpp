@@ -99,9 +99,22 @@ QStringList TRegistryKey::SubkeyNames() const
 
 void TRegistryKey::Flush()
 {
+    if (FUpdateLevel > 0)
+        return;
     FSettings->sync();
     if (FSettings->status() != QSettings::NoError)
         throw PlatformError(QStringLiteral("Cannot write registry key %1").arg(FPath));
+}
+
+void TRegistryKey::BeginUpdate()
+{
+    ++FUpdateLevel;
+}
+
+void TRegistryKey::EndUpdate()
+{
+    if (FUpdateLevel > 0 && --FUpdateLevel == 0)
+        Flush();
 }
 
 void TRegistryKey::WriteString(const QString &name, const QString &value)

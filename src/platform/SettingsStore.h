@@ -45,9 +45,16 @@ public:
     void DeleteValue(const QString &name);
     void DeleteSubkey(const QString &name);
 
+    // Between BeginUpdate and EndUpdate the writes above stay in memory, so
+    // that a batch of changes rewrites the store once: EndUpdate writes them
+    // all and raises PlatformError when that fails.
+    void BeginUpdate();
+    void EndUpdate();
+
 private:
     TRegistryKey() = default;
     void Flush();
     std::unique_ptr<QSettings> FSettings;
     QString FPath;
+    int FUpdateLevel = 0;
 };

@@ -461,7 +461,7 @@ void TestMainWindow::anEmptyCatalogueCopiesNumbers()
     m_ui.reset();
     m_window.reset();
     Catalogue empty;
-    MainWindow window(empty, m_context, m_settings);
+    MainWindow window(empty, m_context, m_settings, m_favourites);
     const WindowWidgets ui(&window);
     window.show();
     QCOMPARE(ui.categoryButton->text(), QStringLiteral("<no units>"));

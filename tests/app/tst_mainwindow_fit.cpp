@@ -103,6 +103,7 @@ private:
 
     AppContext m_context;
     AppSettings m_settings;
+    FavouriteList m_favourites;
     std::unique_ptr<Catalogue> m_catalogue;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<WindowWidgets> m_ui;
@@ -124,7 +125,7 @@ void TestMainWindowFit::cleanup()
 
 void TestMainWindowFit::openWindow()
 {
-    m_window = std::make_unique<MainWindow>(*m_catalogue, m_context, m_settings);
+    m_window = std::make_unique<MainWindow>(*m_catalogue, m_context, m_settings, m_favourites);
     m_ui = std::make_unique<WindowWidgets>(m_window.get());
     QVERIFY(m_ui->complete());
     m_window->show();

@@ -117,7 +117,7 @@ void TestMainWindowFrame::theWindowTakesTheApplicationFontAsDialogFont()
     QFont system(QStringLiteral("DejaVu Sans"));
     system.setPixelSize(12);
     QApplication::setFont(system);
-    MainWindow window(*m_catalogue, m_context, m_settings);
+    MainWindow window(*m_catalogue, m_context, m_settings, m_favourites);
     QApplication::setFont(saved);
     const WindowWidgets ui(&window);
 

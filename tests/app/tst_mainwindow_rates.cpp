@@ -52,7 +52,7 @@ void TestMainWindowRates::init()
     if (!m_watchdog)
         m_watchdog = std::make_unique<ModalWatchdog>();
     m_catalogue = shippedCatalogue();
-    m_window = std::make_unique<MainWindow>(*m_catalogue, m_context, m_settings);
+    m_window = std::make_unique<MainWindow>(*m_catalogue, m_context, m_settings, m_favourites);
     m_ui = std::make_unique<WindowWidgets>(m_window.get());
     QVERIFY(m_ui->complete());
     m_window->show();

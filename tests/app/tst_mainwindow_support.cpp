@@ -194,7 +194,7 @@ void WindowFixture::setUpWindow()
     if (!m_watchdog)
         m_watchdog = std::make_unique<ModalWatchdog>();
     m_catalogue = catalogueFrom(windowTestUnits());
-    m_window = std::make_unique<MainWindow>(*m_catalogue, m_context, m_settings);
+    m_window = std::make_unique<MainWindow>(*m_catalogue, m_context, m_settings, m_favourites);
     m_ui = std::make_unique<WindowWidgets>(m_window.get());
     QVERIFY(m_ui->complete());
     m_window->show();
@@ -207,6 +207,7 @@ void WindowFixture::tearDownWindow()
 {
     m_ui.reset();
     m_window.reset();
+    m_favourites.clear();
     m_catalogue.reset();
     QVERIFY2(!m_watchdog->takeStray(), "a modal dialog was left open");
 }

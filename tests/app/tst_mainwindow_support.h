@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/EngineFixture.h"
+#include "favourites/Favourite.h"
 #include "language/AppSettings.h"
 #include "platform/AppContext.h"
 
@@ -142,6 +143,7 @@ protected:
 
     AppContext m_context;
     AppSettings m_settings;
+    FavouriteList m_favourites; // emptied with each window
     std::unique_ptr<Catalogue> m_catalogue;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<WindowWidgets> m_ui;

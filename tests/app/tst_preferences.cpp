@@ -132,7 +132,7 @@ void TestPreferences::init()
     m_catalogue = catalogueFrom(preferencesTestUnits());
     // As at start-up: the application follows the language chosen.
     m_following = followLanguage(m_context, m_settings, *m_catalogue);
-    m_window = std::make_unique<MainWindow>(*m_catalogue, m_context, m_settings);
+    m_window = std::make_unique<MainWindow>(*m_catalogue, m_context, m_settings, m_favourites);
     m_ui = std::make_unique<WindowWidgets>(m_window.get());
     QVERIFY(m_ui->complete());
     m_window->show();

@@ -349,7 +349,8 @@ void TestTranslate::theMainWindowShowsItsTextsInEnglishAndGerman()
     auto catalogue = catalogueFrom(windowTestUnits());
     const AppContext context;
     AppSettings settings;
-    MainWindow window(*catalogue, context, settings);
+    FavouriteList favourites;
+    MainWindow window(*catalogue, context, settings, favourites);
     const WindowWidgets ui(&window);
     QVERIFY(ui.complete());
     window.show();

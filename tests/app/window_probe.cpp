@@ -93,9 +93,9 @@ private:
 };
 
 std::unique_ptr<QWidget> realWindowChoosingAUnit(Catalogue &catalogue, const AppContext &context,
-                                                 AppSettings &settings)
+                                                 AppSettings &settings, FavouriteList &favourites)
 {
-    auto window = std::make_unique<MainWindow>(catalogue, context, settings);
+    auto window = std::make_unique<MainWindow>(catalogue, context, settings, favourites);
     QLineEdit *input = window->findChild<QLineEdit *>(QStringLiteral("Edit1"));
     QTimer::singleShot(0, window.get(), [input] {
         say("shown");
@@ -110,16 +110,16 @@ std::unique_ptr<QWidget> realWindowChoosingAUnit(Catalogue &catalogue, const App
 
 int main(int argc, char *argv[])
 {
-    return QuorvixMain(argc, argv,
-                       [](Catalogue &catalogue, const AppContext &context,
-                          AppSettings &settings) -> std::unique_ptr<QWidget> {
-                           if (qEnvironmentVariable("QUORVIX_PROBE_MODAL") ==
-                               QLatin1String("choose-unit"))
-                               return realWindowChoosingAUnit(catalogue, context, settings);
-                           if (qEnvironmentVariableIsSet("QUORVIX_PROBE_SLOW_START")) {
-                               say("starting");
-                               QThread::msleep(1000);
-                           }
-                           return std::make_unique<LogWindow>(context, settings);
-                       });
+    return QuorvixMain(
+        argc, argv,
+        [](Catalogue &catalogue, const AppContext &context, AppSettings &settings,
+           FavouriteList &favourites) -> std::unique_ptr<QWidget> {
+            if (qEnvironmentVariable("QUORVIX_PROBE_MODAL") == QLatin1String("choose-unit"))
+                return realWindowChoosingAUnit(catalogue, context, settings, favourites);
+            if (qEnvironmentVariableIsSet("QUORVIX_PROBE_SLOW_START")) {
+                say("starting");
+                QThread::msleep(1000);
+            }
+            return std::make_unique<LogWindow>(context, settings);
+        });
 }

@@ -22,6 +22,7 @@ private slots:
     void aValueOfAnotherTypeCountsAsMissing();
     void theUserKeyDoesNotSeeMachineValues();
     void subkeysAreGroupsOfTheKey();
+    void aBatchOfWritesReachesTheStoreTogetherAtItsEnd();
     void aStoreThatCannotBeWrittenRaises();
 
 private:
@@ -131,6 +132,30 @@ void TestSettingsStore::subkeysAreGroupsOfTheKey()
         !TRegistryKey::OpenRead(RegistryRoot::CurrentUser, path + QStringLiteral("\\Favorites")));
     QCOMPARE(TRegistryKey::OpenRead(RegistryRoot::CurrentUser, path)->ReadString(u"Color"_qs),
              std::optional<QString>(u"#FFFFFF"_qs));
+}
+
+void TestSettingsStore::aBatchOfWritesReachesTheStoreTogetherAtItsEnd()
+{
+    const QString path = QStringLiteral("Software\\Halvek\\BatchTest");
+    const QString file = FUserConfig.filePath(QStringLiteral("Halvek/BatchTest.conf"));
+    const auto stored = [&file] {
+        QFile conf(file);
+        return conf.open(QIODevice::ReadOnly) ? conf.readAll() : QByteArray();
+    };
+    const auto key = TRegistryKey::OpenWrite(RegistryRoot::CurrentUser, path);
+    key->BeginUpdate();
+    key->WriteString(u"00.cat"_qs, u"length"_qs);
+    key->WriteString(u"Count"_qs, u"1"_qs);
+    key->DeleteValue(u"Missing"_qs);
+    // Nothing is written value by value.
+    QCOMPARE(stored(), QByteArray());
+    QCOMPARE(key->ReadString(u"Count"_qs), std::optional<QString>(u"1"_qs));
+    key->EndUpdate();
+    QCOMPARE(stored(), QByteArray("[General]\n00.cat=length\nCount=1\n"));
+
+    // Without a batch each write goes at once.
+    key->WriteString(u"Count"_qs, u"0"_qs);
+    QVERIFY(stored().contains("Count=0"));
 }
 
 void TestSettingsStore::aStoreThatCannotBeWrittenRaises()

@@ -1,0 +1,80 @@
+#include "favourites/FavouriteStorage.h"
+
+#include "catalogue/Catalogue.h"
+#include "favourites/Favourite.h"
+#include "platform/SettingsStorage.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString CountName = QStringLiteral("Count");
+const QString CategorySuffix = QStringLiteral(".cat");
+const QString FromSuffix = QStringLiteral(".from");
+const QString ToSuffix = QStringLiteral(".to");
+
+bool isDecimal(QStringView digits)
+{
+    return !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+}
+
+} // namespace
+
+QString favouriteEntryName(int index, const QString &suffix)
+{
+    return QString::number(uint(index), 16).toUpper().rightJustified(2, QLatin1Char('0')) + suffix;
+}
+
+int storedFavouriteCount(const SettingsStorage &storage)
+{
+    const QString text = storage.readString(CountName, QString()).trimmed();
+    QStringView digits(text);
+    const bool negative = digits.startsWith(QLatin1Char('-'));
+    if (negative || digits.startsWith(QLatin1Char('+')))
+        digits = digits.mid(1);
+    if (!isDecimal(digits) || negative)
+        return 0;
+    // Leading zeros aside, more than six digits is more than the limit.
+    while (digits.size() > 1 && digits.front() == QLatin1Char('0'))
+        digits = digits.mid(1);
+    if (digits.size() > 6)
+        return MaxStoredFavourites;
+    return std::min(digits.toInt(), MaxStoredFavourites);
+}
+
+void loadFavourites(FavouriteList &favourites, const SettingsStorage &storage,
+                    const Catalogue &catalogue)
+{
+    const int count = storedFavouriteCount(storage);
+    for (int i = 0; i < count; ++i) {
+        const QString categoryId = storage.readString(favouriteEntryName(i, CategorySuffix), {});
+        const Category *category = catalogue.findCategory(categoryId);
+        if (!category)
+            continue;
+        const Unit *from =
+            category->findUnitByName(storage.readString(favouriteEntryName(i, FromSuffix), {}));
+        const Unit *to =
+            category->findUnitByName(storage.readString(favouriteEntryName(i, ToSuffix), {}));
+        if (from && to)
+            favourites.append(from, to);
+    }
+}
+
+void writeFavourites(const FavouriteList &favourites, SettingsStorage &storage)
+{
+    for (int i = 0; i < favourites.count(); ++i) {
+        const Favourite *favourite = favourites.at(i);
+        storage.writeString(favouriteEntryName(i, CategorySuffix), favourite->category()->id());
+        storage.writeString(favouriteEntryName(i, FromSuffix), favourite->fromUnit()->name());
+        storage.writeString(favouriteEntryName(i, ToSuffix), favourite->toUnit()->name());
+    }
+    storage.writeString(CountName, QString::number(favourites.count()));
+}
+
+bool saveFavourites(const FavouriteList &favourites, SettingsStorage &storage)
+{
+    writeFavourites(favourites, storage);
+    return storage.commit();
+}

@@ -1,0 +1,179 @@
+#include "favourites/FavouritesMenu.h"
+
+#include "catalogue/Catalogue.h"
+#include "favourites/Favourite.h"
+#include "language/Translate.h"
+
+#include <QAction>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyleOptionMenuItem>
+
+namespace {
+
+constexpr int TextIndent = 22; // the image column (16) and spacing (6)
+constexpr int ArrowSize = 16;
+constexpr qsizetype RightNameLimit = 255;
+
+bool isBlankOrControl(QChar c)
+{
+    return c.unicode() <= u' ';
+}
+
+FavouriteMenuItem itemOf(const QAction *action)
+{
+    return action->data().value<FavouriteMenuItem>();
+}
+
+QString captionOf(const FavouriteMenuItem &item)
+{
+    return Favourite(item.fromUnit, item.toUnit).caption();
+}
+
+QString displayNameOf(const Unit *unit)
+{
+    return unit ? unit->displayName() : QString();
+}
+
+} // namespace
+
+void initFavouritesResources()
+{
+    Q_INIT_RESOURCE(favourites);
+}
+
+QString stripAccelerator(const QString &text)
+{
+    QString result = text;
+    const qsizetype amp = result.indexOf(QLatin1Char('&'));
+    if (amp >= 0)
+        result.remove(amp, 1);
+    return result;
+}
+
+QString favouriteItemText(QString displayName, qsizetype maxLength)
+{
+    if (maxLength >= 0)
+        displayName.truncate(maxLength);
+    qsizetype first = 0;
+    qsizetype end = displayName.size();
+    while (first < end && isBlankOrControl(displayName.at(first)))
+        ++first;
+    while (end > first && isBlankOrControl(displayName.at(end - 1)))
+        --end;
+    return displayName.mid(first, end - first);
+}
+
+QPixmap favouriteArrow()
+{
+    initFavouritesResources();
+    return QPixmap(QStringLiteral(":/favourites/arrow.png"));
+}
+
+void drawFavouriteItem(QPainter &painter, const QRect &rect, const QString &left,
+                       const QString &right, const QPalette &palette, bool selected,
+                       const QPixmap &arrow)
+{
+    painter.save();
+    if (selected)
+        painter.fillRect(rect, palette.color(QPalette::Highlight));
+    painter.setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+    QRect text = rect.adjusted(TextIndent, 0, 0, 0);
+    painter.drawText(text, flags, left);
+    text.setLeft(text.left() + painter.fontMetrics().horizontalAdvance(stripAccelerator(left)));
+    // The arrow stands in the middle of the item's height.
+    painter.drawPixmap(text.left(), rect.top() + (rect.height() - ArrowSize) / 2, arrow);
+    text.setLeft(text.left() + ArrowSize);
+    painter.drawText(text, flags, right);
+    painter.restore();
+}
+
+FavouritesMenu::FavouritesMenu(QWidget *parent) : QMenu(parent), m_arrow(favouriteArrow())
+{
+    connect(this, &QMenu::aboutToShow, this, &FavouritesMenu::refreshCaptions);
+    connect(this, &QMenu::triggered, this, [this](QAction *action) {
+        const int tag = GetTag(action);
+        if (isFavouriteTag(tag))
+            emit favouriteChosen(favouriteIndexOfTag(tag));
+    });
+}
+
+QAction *FavouritesMenu::addFavourite(const FavouriteMenuItem &item)
+{
+    auto *action = new QAction(item.caption, this);
+    SetTag(action, item.tag);
+    action->setData(QVariant::fromValue(item));
+    addAction(action);
+    return action;
+}
+
+void FavouritesMenu::removeFavourites()
+{
+    const QList<QAction *> items = actions();
+    for (qsizetype i = items.size() - 1; i >= 1; --i) {
+        if (isFavouriteTag(GetTag(items.at(i)))) {
+            removeAction(items.at(i));
+            // The chosen item may be the one going.
+            items.at(i)->deleteLater();
+        }
+    }
+}
+
+void FavouritesMenu::showFavourites(const FavouriteList &favourites)
+{
+    removeFavourites();
+    for (int i = 0; i < favourites.count(); ++i)
+        addFavourite(favourites.menuItem(i));
+}
+
+QList<QAction *> FavouritesMenu::favouriteItems() const
+{
+    QList<QAction *> items;
+    for (QAction *action : actions()) {
+        if (isFavouriteTag(GetTag(action)))
+            items.append(action);
+    }
+    return items;
+}
+
+void FavouritesMenu::refreshCaptions()
+{
+    for (QAction *action : favouriteItems()) {
+        const QString caption = captionOf(itemOf(action));
+        if (action->text() != caption)
+            action->setText(caption);
+    }
+}
+
+void FavouritesMenu::paintEvent(QPaintEvent *event)
+{
+    QMenu::paintEvent(event);
+    QPainter painter(this);
+    for (QAction *action : favouriteItems()) {
+        if (actionGeometry(action).intersects(event->rect()))
+            paintFavouriteItem(painter, action);
+    }
+}
+
+void FavouritesMenu::paintFavouriteItem(QPainter &painter, QAction *item)
+{
+    const QRect rect = actionGeometry(item);
+    const bool selected = item == activeAction();
+    if (!selected) {
+        // The menu's own background, as the style paints it, replaces what
+        // the style drew for the item.
+        painter.save();
+        painter.setClipRect(rect);
+        QStyleOptionMenuItem panel;
+        panel.initFrom(this);
+        panel.state = QStyle::State_None;
+        panel.rect = this->rect();
+        style()->drawPrimitive(QStyle::PE_PanelMenu, &panel, &painter, this);
+        painter.restore();
+    }
+    const FavouriteMenuItem favourite = itemOf(item);
+    drawFavouriteItem(painter, rect, favouriteItemText(displayNameOf(favourite.fromUnit)),
+                      favouriteItemText(displayNameOf(favourite.toUnit), RightNameLimit), palette(),
+                      selected, m_arrow);
+}

@@ -1,0 +1,218 @@
+#include "favourites/ManageFavoritesDialog.h"
+
+#include "controls/ColorButton.h"
+#include "controls/ColorValue.h"
+#include "controls/DesignLayout.h"
+#include "controls/Glyphs.h"
+#include "favourites/Favourite.h"
+#include "favourites/FavouritesMenu.h"
+#include "language/Translate.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
+
+#include <array>
+
+namespace {
+
+constexpr int FavouriteRole = Qt::UserRole;
+constexpr QColor Background(232, 240, 255);
+constexpr int PictureSize = 24;
+
+// Client area and controls at 96 dpi.
+constexpr QSize ClientSize(383, 294);
+constexpr std::array<DesignPlacement, 10> Design{{
+    {"Shape1", 0, {0, 0, 383, 58}},
+    {"Image2", 0, {233, 0, 150, 57}},
+    {"ColorGradient1", 0, {0, 58, 385, 9}},
+    {"Label3", 5110, {16, 18, 217, 22}},
+    {"ListBox1", 0, {8, 75, 313, 161}},
+    {"MoveUp", 3101, {336, 75, 32, 32}},
+    {"Delete", 3100, {336, 139, 32, 32}},
+    {"MoveDown", 0, {336, 204, 32, 32}},
+    {"OK", 3000, {216, 257, 75, 25}},
+    {"Button1", 3001, {300, 257, 75, 25}},
+}};
+
+QIcon picture(const QString &name)
+{
+    QIcon icon(QStringLiteral(":/favourites/%1.png").arg(name));
+    icon.addFile(QStringLiteral(":/favourites/%1-disabled.png").arg(name), QSize(),
+                 QIcon::Disabled);
+    return icon;
+}
+
+QToolButton *createPictureButton(QWidget *parent, const QString &objectName, const QString &picture,
+                                 const QString &hint)
+{
+    QToolButton *button = createSpeedButton(parent, objectName, SpeedButtonLook::Flat);
+    button->setIcon(::picture(picture));
+    button->setIconSize(QSize(PictureSize, PictureSize));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setToolTip(hint);
+    button->setEnabled(false);
+    return button;
+}
+
+} // namespace
+
+ManageFavoritesDialog::ManageFavoritesDialog(const FavouriteList &favourites,
+                                             const DialogFont &font, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_source(favourites), m_font(font)
+{
+    initFavouritesResources();
+    setObjectName(QStringLiteral("ManageFavoritesForm"));
+    setWindowTitle(QStringLiteral("Manage Favorites"));
+    SetTag(this, 5100);
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Background);
+    setPalette(background);
+
+    createHeader();
+    createControls();
+    const qreal dpi = logicalDpi(this);
+    setFixedSize(scaledFromDesign(ClientSize.width(), dpi),
+                 scaledFromDesign(ClientSize.height(), dpi));
+    applyDesignLayout(this, Design, dpi);
+}
+
+void ManageFavoritesDialog::createHeader()
+{
+    auto *band = new QWidget(this);
+    band->setObjectName(QStringLiteral("Shape1"));
+    band->setAutoFillBackground(true);
+    QPalette white = band->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    band->setPalette(white);
+
+    auto *image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image2"));
+    image->setPixmap(QPixmap(QStringLiteral(":/favourites/header.png")));
+
+    auto *strip = new TColorGradient(this);
+    strip->setObjectName(QStringLiteral("ColorGradient1"));
+    strip->setFillColor(fromQColor(Background));
+    strip->setFillGradientColor(rgbColor(128, 128, 128));
+    strip->setFillGradientAngle(-180);
+    strip->setFillGradient(true);
+
+    auto *title = new QLabel(QStringLiteral("Manage Your Favorites"), this);
+    title->setObjectName(QStringLiteral("Label3"));
+    title->setAttribute(Qt::WA_TranslucentBackground);
+    QFont titleFont(QStringLiteral("Segoe UI"));
+    titleFont.setPixelSize(15);
+    titleFont.setBold(true);
+    titleFont.setItalic(true);
+    title->setFont(titleFont);
+}
+
+void ManageFavoritesDialog::createControls()
+{
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("ListBox1"));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_moveUpButton = createPictureButton(this, QStringLiteral("MoveUp"), QStringLiteral("moveup"),
+                                         QStringLiteral("Move Up"));
+    m_deleteButton = createPictureButton(this, QStringLiteral("Delete"), QStringLiteral("delete"),
+                                         QStringLiteral("Delete"));
+    m_moveDownButton = createPictureButton(this, QStringLiteral("MoveDown"),
+                                           QStringLiteral("movedown"), QStringLiteral("Move Down"));
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("OK"));
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("Button1"));
+
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] { updateButtons(); });
+    connect(m_moveUpButton, &QToolButton::clicked, this, [this] { moveSelected(-1); });
+    connect(m_moveDownButton, &QToolButton::clicked, this, [this] { moveSelected(+1); });
+    connect(m_deleteButton, &QToolButton::clicked, this, [this] { deleteSelected(); });
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    // Escape rejects the dialog as its cancel button does.
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ManageFavoritesDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Restoring from the task bar is a spontaneous show: not a new showing.
+    if (event->spontaneous())
+        return;
+    setFont(m_font.font());
+    fillList();
+    selectLine(m_list->count() > 0 ? 0 : -1);
+    updateButtons();
+    TranslateForm(this);
+    m_list->setFocus();
+}
+
+void ManageFavoritesDialog::fillList()
+{
+    m_list->clear();
+    for (const Favourite *favourite : m_source.favourites()) {
+        auto *line = new QListWidgetItem(favourite->caption(), m_list);
+        line->setData(FavouriteRole, QVariant::fromValue(favourite));
+    }
+}
+
+QVector<const Favourite *> ManageFavoritesDialog::favourites() const
+{
+    QVector<const Favourite *> result;
+    for (int i = 0; i < m_list->count(); ++i)
+        result.append(m_list->item(i)->data(FavouriteRole).value<const Favourite *>());
+    return result;
+}
+
+int ManageFavoritesDialog::selectedLine() const
+{
+    const QList<QListWidgetItem *> selected = m_list->selectedItems();
+    return selected.isEmpty() ? -1 : m_list->row(selected.first());
+}
+
+void ManageFavoritesDialog::selectLine(int line)
+{
+    if (line >= 0 && line < m_list->count()) {
+        m_list->setCurrentRow(line, QItemSelectionModel::ClearAndSelect);
+    } else {
+        m_list->clearSelection();
+        m_list->setCurrentItem(nullptr);
+    }
+}
+
+void ManageFavoritesDialog::updateButtons()
+{
+    const int line = selectedLine();
+    const int lines = m_list->count();
+    m_deleteButton->setEnabled(line >= 0);
+    m_moveUpButton->setEnabled(line > 0);
+    m_moveDownButton->setEnabled(line < lines - 1);
+}
+
+void ManageFavoritesDialog::moveSelected(int step)
+{
+    const int line = selectedLine();
+    const int target = line + step;
+    if (line >= 0 && target >= 0 && target < m_list->count()) {
+        // The line goes with its favourite; the selection follows it.
+        QListWidgetItem *moving = m_list->takeItem(line);
+        m_list->insertItem(target, moving);
+        selectLine(target);
+    }
+    updateButtons();
+}
+
+void ManageFavoritesDialog::deleteSelected()
+{
+    const int line = selectedLine();
+    if (line >= 0) {
+        delete m_list->takeItem(line);
+        selectLine(line < m_list->count() ? line : line - 1);
+    }
+    updateButtons();
+}
