@@ -1,6 +1,7 @@
 // "-stop" closes every registered instance through its main window's close
 // path, one after the other in slot order, skipping slots nobody answers.
 #include "InstanceProbes.h"
+#include "common/FileFixture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,12 +19,6 @@ std::unique_ptr<TProbe> StartWindow(const TProbeFolders &folders, const QString 
     environment.insert(QStringLiteral("QUORVIX_PROBE_LOG"), log);
     environment.insert(QStringLiteral("QUORVIX_PROBE_NAME"), name);
     return std::make_unique<TProbe>(WindowProbe, environment, arguments);
-}
-
-QByteArray ReadAll(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Runs "quorvix -stop" and returns its exit code (-1 when it did not end).
@@ -79,7 +74,7 @@ void TestCloseRequest::stopClosesEveryInstanceInSlotOrder()
     QCOMPARE(folders.Slots(), pids);
 
     QCOMPARE(RunStop(folders), 0);
-    QCOMPARE(ReadAll(log), QByteArray("A\nB\nC\n"));
+    QCOMPARE(readAll(log), QByteArray("A\nB\nC\n"));
     for (const auto &window : windows) {
         QVERIFY(window->Process().waitForFinished(30000));
         QCOMPARE(window->Process().exitCode(), 0);
@@ -108,7 +103,7 @@ void TestCloseRequest::stopSkipsSlotsThatNobodyAnswers()
 
     quint32 stopPid = 0;
     QCOMPARE(RunStop(folders, &stopPid), 0);
-    QCOMPARE(ReadAll(log), QByteArray("A\nB\n"));
+    QCOMPARE(readAll(log), QByteArray("A\nB\n"));
     QVERIFY(a->Process().waitForFinished(30000));
     QVERIFY(b->Process().waitForFinished(30000));
     // The stopping process never registered; the unreachable ones remain.
@@ -130,7 +125,7 @@ void TestCloseRequest::aRequestDuringStartUpWaitsForTheWindow()
     QCOMPARE(folders.Slots(), QList<quint32>{window.Pid()});
 
     QCOMPARE(RunStop(folders), 0);
-    QCOMPARE(ReadAll(log), QByteArray("Late\n"));
+    QCOMPARE(readAll(log), QByteArray("Late\n"));
     QVERIFY(window.Process().waitForFinished(30000));
     QCOMPARE(window.ReadLine(), QByteArray("shown"));
 }
@@ -149,7 +144,7 @@ void TestCloseRequest::cdModeWritesNothingWhenStopped()
 
     QCOMPARE(RunStop(folders), 0);
     QVERIFY(window.Process().waitForFinished(30000));
-    QCOMPARE(ReadAll(log), QByteArray("CD\n"));
+    QCOMPARE(readAll(log), QByteArray("CD\n"));
     QVERIFY(QDir(u3.path()).isEmpty());
     QVERIFY(QDir(folders.Config.path()).isEmpty());
 }
@@ -172,7 +167,7 @@ void TestCloseRequest::stopClosesAnOpenModalDialogBeforeItsWindow()
     QCOMPARE(window.Process().exitCode(), 0);
     // The dialog closed first, then the window (which saved the settings);
     // the code that ran the dialog went on once the request was handled.
-    QCOMPARE(ReadAll(log), QByteArray("dialog closed\nA\ndialog ended\n"));
+    QCOMPARE(readAll(log), QByteArray("dialog closed\nA\ndialog ended\n"));
     QVERIFY(QFileInfo::exists(folders.Config.filePath(QStringLiteral("Halvek/Quorvix.conf"))));
     QCOMPARE(folders.Slots(), QList<quint32>());
 }

@@ -1,6 +1,7 @@
 // The languages offered in the preferences: the flag pictures with their
 // 16-colour palette, the entries of language files and their order.
 #include "app/LanguageList.h"
+#include "common/FileFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,13 +10,6 @@
 Q_DECLARE_METATYPE(UiLanguage)
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
 
 QByteArray languageFile(const QByteArray &name, const QByteArray &flag)
 {
@@ -152,7 +146,7 @@ void TestLanguageList::aLanguageFileIsListedByItsNameAndFile()
     QFETCH(bool, flag);
 
     QTemporaryDir folder;
-    writeFile(folder.filePath("nl.lng"), contents);
+    writeAll(folder.filePath("nl.lng"), contents);
     const LanguageEntry entry = languageFileEntry(folder.path(), QStringLiteral("nl.lng"));
     QCOMPARE(entry.displayText, displayText);
     QCOMPARE(!entry.flag.isNull(), flag);
@@ -181,11 +175,11 @@ void TestLanguageList::theBuiltInLanguagesComeWithTheirFlags()
 void TestLanguageList::entriesAreSortedByDisplayTextIgnoringCase()
 {
     QTemporaryDir folder;
-    writeFile(folder.filePath("nl.lng"), languageFile("Nederlands", QByteArray(135, 'C')));
-    writeFile(folder.filePath("fr.lng"), languageFile("Français", QByteArray(135, 'C')));
-    writeFile(folder.filePath("el.lng"), languageFile("Ελληνικά", QByteArray(135, 'C')));
-    writeFile(folder.filePath("ES.LNG"), languageFile("español", QByteArray(135, 'C')));
-    writeFile(folder.filePath("notes.txt"), languageFile("Notes", QByteArray(135, 'C')));
+    writeAll(folder.filePath("nl.lng"), languageFile("Nederlands", QByteArray(135, 'C')));
+    writeAll(folder.filePath("fr.lng"), languageFile("Français", QByteArray(135, 'C')));
+    writeAll(folder.filePath("el.lng"), languageFile("Ελληνικά", QByteArray(135, 'C')));
+    writeAll(folder.filePath("ES.LNG"), languageFile("español", QByteArray(135, 'C')));
+    writeAll(folder.filePath("notes.txt"), languageFile("Notes", QByteArray(135, 'C')));
     const QVector<LanguageEntry> entries = availableLanguages(folder.path());
     QCOMPARE(displayTexts(entries),
              (QStringList{"deutsch", "english", "español (ES.LNG)", "Français (fr.lng)",
@@ -220,7 +214,7 @@ void TestLanguageList::theEntryInForceIsFoundByLanguageAndExactFileName()
     QFETCH(int, index);
 
     QTemporaryDir folder;
-    writeFile(folder.filePath("nl.lng"), languageFile("Nederlands", QByteArray(135, 'C')));
+    writeAll(folder.filePath("nl.lng"), languageFile("Nederlands", QByteArray(135, 'C')));
     const QVector<LanguageEntry> entries = availableLanguages(folder.path());
     QCOMPARE(indexOfLanguage(entries, {language, fileName}), index);
 }

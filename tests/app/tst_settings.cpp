@@ -2,6 +2,7 @@
 // put in force, and the data loaded at start-up.
 #include "app/Settings.h"
 #include "catalogue/Catalogue.h"
+#include "common/FileFixture.h"
 #include "language/AppSettings.h"
 #include "language/Language.h"
 #include "platform/AppContext.h"
@@ -15,20 +16,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray ReadAll(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString &fileName, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(fileName).path());
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
 
 void CopyFixture(const char *name, const QString &target)
 {
@@ -44,7 +31,7 @@ QMap<QString, QByteArray> Snapshot(const QString &folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString name = it.next();
-        files.insert(name, ReadAll(name));
+        files.insert(name, readAll(name));
     }
     return files;
 }
@@ -290,7 +277,7 @@ void TestSettings::portableModeRoundTripsThroughTheIniFile()
     settings.setBackgroundColor(0x563412);
     settings.setLanguage({UiLanguage::German, QString()});
     saveSettings(context, settings);
-    QCOMPARE(ReadAll(context.settingsFile()),
+    QCOMPARE(readAll(context.settingsFile()),
              QByteArray("[Settings]\r\nLanguage=deutsch\r\nLanguageFile=\r\nColor=#123456\r\n"));
     QVERIFY(!QFile::exists(UserConfigFile()));
 
@@ -307,7 +294,7 @@ void TestSettings::portableModeRoundTripsThroughTheIniFile()
 void TestSettings::cdModeReadsTheU3FolderAndWritesNothing()
 {
     const QString u3 = FWork->path() + u"/u3"_qs;
-    WriteAll(u3 + u"/quorvix.ini"_qs, "[Settings]\r\nLanguage=deutsch\r\nColor=#0000FF\r\n");
+    writeAll(u3 + u"/quorvix.ini"_qs, "[Settings]\r\nLanguage=deutsch\r\nColor=#0000FF\r\n");
     CopyFixture("units.xml", u3 + u"/units.xml"_qs);
     const AppContext context = Context(readEnvironment(readCommandLine({u"-cd"_qs}).mode, u3), u3);
 
@@ -329,13 +316,13 @@ void TestSettings::cdModeReadsTheU3FolderAndWritesNothing()
 
 void TestSettings::portableLanguageBeatsTheMachineSetting()
 {
-    WriteAll(FSystemConfig.filePath(u"Halvek/Quorvix.conf"_qs), "[General]\nLanguage=deutsch\n");
+    writeAll(FSystemConfig.filePath(u"Halvek/Quorvix.conf"_qs), "[General]\nLanguage=deutsch\n");
     AppSettings settings;
     settings.setLanguage(initialLanguage());
     QCOMPARE(settings.language().language, UiLanguage::German);
 
     const AppContext context = Context({.mobile = true});
-    WriteAll(context.settingsFile(), "[Settings]\r\nLanguage=english\r\n");
+    writeAll(context.settingsFile(), "[Settings]\r\nLanguage=english\r\n");
     const auto catalogue = loadSettingsAndData(context, settings);
     QCOMPARE(settings.language().language, UiLanguage::English);
     QCOMPARE(languageInForce(), UiLanguage::English);
@@ -347,7 +334,7 @@ void TestSettings::aStoredLanguageFileIsReadFromTheShippedDataFolder()
     const AppContext context = Context({.mobile = true});
     QVERIFY(QFile::copy(QStringLiteral(QUORVIX_TEST_DATA "/language/francais.lng"),
                         context.shippedDataFolder + u"francais.lng"_qs));
-    WriteAll(context.settingsFile(),
+    writeAll(context.settingsFile(),
              "[Settings]\r\nLanguage=<extern>\r\nLanguageFile=francais.lng\r\n");
 
     AppSettings settings;
@@ -358,14 +345,14 @@ void TestSettings::aStoredLanguageFileIsReadFromTheShippedDataFolder()
     QCOMPARE(catalogue->language(), u"fr"_qs);
 
     saveSettings(context, settings);
-    QVERIFY(ReadAll(context.settingsFile()).contains("Language=<extern>\r\n"));
-    QVERIFY(ReadAll(context.settingsFile()).contains("LanguageFile=francais.lng\r\n"));
+    QVERIFY(readAll(context.settingsFile()).contains("Language=<extern>\r\n"));
+    QVERIFY(readAll(context.settingsFile()).contains("LanguageFile=francais.lng\r\n"));
 }
 
 void TestSettings::aMissingLanguageFileKeepsItsNameAndFallsBackToEnglish()
 {
     const AppContext context = Context({.mobile = true});
-    WriteAll(context.settingsFile(),
+    writeAll(context.settingsFile(),
              "[Settings]\r\nLanguage=<extern>\r\nLanguageFile=no-such-language.lng\r\n");
 
     AppSettings settings;
@@ -379,7 +366,7 @@ void TestSettings::aMissingLanguageFileKeepsItsNameAndFallsBackToEnglish()
     QCOMPARE(catalogue->language(), u"en"_qs);
 
     saveSettings(context, settings);
-    QVERIFY(ReadAll(context.settingsFile()).contains("LanguageFile=no-such-language.lng\r\n"));
+    QVERIFY(readAll(context.settingsFile()).contains("LanguageFile=no-such-language.lng\r\n"));
 }
 
 void TestSettings::aLanguageChangedAtRunTimeIsPutInForceAndNamesTheUnits()
@@ -454,7 +441,7 @@ void TestSettings::portableSaveErrorsAreDropped()
 void TestSettings::normalModeSaveErrorsRaise()
 {
     // A plain file where the maker's folder belongs: even root cannot write.
-    WriteAll(FConfig.filePath(u"Halvek"_qs), "not a folder");
+    writeAll(FConfig.filePath(u"Halvek"_qs), "not a folder");
     AppSettings settings;
     QVERIFY_THROWS_EXCEPTION(PlatformError, saveSettings(Context({}), settings));
 }

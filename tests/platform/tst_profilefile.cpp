@@ -1,5 +1,6 @@
 // Profile files follow the Windows rules, so that "quorvix.ini" and the
 // language files read and write the same on both platforms.
+#include "common/FileFixture.h"
 #include "platform/ProfileFile.h"
 
 #include <QFile>
@@ -11,20 +12,6 @@ namespace {
 QString Fixture(const char *name)
 {
     return QStringLiteral(QUORVIX_TEST_DATA "/profile/") + QLatin1String(name);
-}
-
-QByteArray ReadAll(const QString &fileName)
-{
-    QFile file(fileName);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void WriteAll(const QString &fileName, const QByteArray &data)
-{
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
 }
 
 } // namespace
@@ -142,11 +129,11 @@ void TestProfileFile::writingANewSectionPutsItAtTheEnd()
 {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("lf.ini"));
-    WriteAll(name, "; keep me\n[A]\nx=1");
+    writeAll(name, "; keep me\n[A]\nx=1");
     TProfileFile file(name);
     file.WriteString("B", "y", "2");
     QVERIFY(file.UpdateFile());
-    QCOMPARE(ReadAll(name), QByteArray("; keep me\n[A]\nx=1\r\n[B]\r\ny=2\r\n"));
+    QCOMPARE(readAll(name), QByteArray("; keep me\n[A]\nx=1\r\n[B]\r\ny=2\r\n"));
 }
 
 void TestProfileFile::writtenValuesStayOnOneLine()
@@ -185,7 +172,7 @@ void TestProfileFile::enclosingDoubleQuotesAreStrippedOnce()
 
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("quorvix.ini"));
-    WriteAll(name, "[Settings]\r\n" + line + "\r\nLanguage=\"deutsch\"\r\n");
+    writeAll(name, "[Settings]\r\n" + line + "\r\nLanguage=\"deutsch\"\r\n");
     const TProfileFile file(name);
     QCOMPARE(file.ReadString("Settings", "Color"), value);
     QCOMPARE(file.ReadSectionValues("Settings").first().second, value);
@@ -217,7 +204,7 @@ void TestProfileFile::valuesThatNeedQuotesReadBackAsWritten()
     TProfileFile file(name);
     file.WriteString("Settings", "File", value);
     QVERIFY(file.UpdateFile());
-    QCOMPARE(ReadAll(name), "[Settings]\r\n" + line + "\r\n");
+    QCOMPARE(readAll(name), "[Settings]\r\n" + line + "\r\n");
     QCOMPARE(TProfileFile(name).ReadString("Settings", "File"), value);
 }
 
@@ -237,7 +224,7 @@ void TestProfileFile::updateFileCreatesTheFileAndReportsFailure()
     TProfileFile file(name);
     file.WriteString("Settings", "Color", "#123456");
     QVERIFY(file.UpdateFile());
-    QCOMPARE(ReadAll(name), QByteArray("[Settings]\r\nColor=#123456\r\n"));
+    QCOMPARE(readAll(name), QByteArray("[Settings]\r\nColor=#123456\r\n"));
     QCOMPARE(TProfileFile(name).ReadString("settings", "color"), QByteArray("#123456"));
 
     TProfileFile unwritable(dir.filePath(QStringLiteral("missing-folder/quorvix.ini")));

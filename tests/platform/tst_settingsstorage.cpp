@@ -1,6 +1,7 @@
 // The stored settings through their one interface, in both places: the
 // user's settings store (normal mode) and sections of "quorvix.ini" (the
 // portable modes).
+#include "common/FileFixture.h"
 #include "platform/AppContext.h"
 #include "platform/PlatformError.h"
 #include "platform/ProfileSettingsStorage.h"
@@ -13,20 +14,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray ReadAll(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString &fileName, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(fileName).path());
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
 
 } // namespace
 
@@ -209,7 +196,7 @@ void TestSettingsStorage::aSectionWrittenMeanwhileByAnotherGroupSurvivesACommit(
     QVERIFY(favourites->commit());
     settings->writeString(u"Color"_qs, u"#000000"_qs);
     QVERIFY(settings->commit());
-    QCOMPARE(ReadAll(Context(true).settingsFile()),
+    QCOMPARE(readAll(Context(true).settingsFile()),
              QByteArray("[Favorites]\r\nCount=0\r\n[Settings]\r\nColor=#000000\r\n"));
 }
 
@@ -231,7 +218,7 @@ void TestSettingsStorage::theSettingsStoreKeepsTheValuesInTheProgramsKey()
 void TestSettingsStorage::theSettingsFileKeepsTheWindowsLayout()
 {
     const QString file = Context(true).settingsFile();
-    WriteAll(file, "; kept\r\n[settings]\r\ncolor = #FFFFFF\r\nOther=1\r\n");
+    writeAll(file, "; kept\r\n[settings]\r\ncolor = #FFFFFF\r\nOther=1\r\n");
     const auto storage = Open(true);
     QVERIFY(storage->exists());
     QCOMPARE(storage->readString(u"Color"_qs), std::optional<QString>(u"#FFFFFF"_qs));
@@ -239,14 +226,14 @@ void TestSettingsStorage::theSettingsFileKeepsTheWindowsLayout()
     storage->writeString(u"Language"_qs, u"deutsch"_qs);
     QVERIFY(storage->commit());
     QCOMPARE(
-        ReadAll(file),
+        readAll(file),
         QByteArray("; kept\r\n[settings]\r\nColor=#000000\r\nOther=1\r\nLanguage=deutsch\r\n"));
 }
 
 void TestSettingsStorage::quotedValuesInTheSettingsFileReadWithoutTheirQuotes()
 {
     const QString file = Context(true).settingsFile();
-    WriteAll(file, "[Settings]\r\nColor=\"#0000FF\"\r\nLanguage=\"<extern>\"\r\n"
+    writeAll(file, "[Settings]\r\nColor=\"#0000FF\"\r\nLanguage=\"<extern>\"\r\n"
                    "LanguageFile=\"fr.lng\"\r\n");
     const auto storage = Open(true);
     QCOMPARE(storage->readString(u"Color"_qs), std::optional<QString>(u"#0000FF"_qs));
@@ -287,7 +274,7 @@ void TestSettingsStorage::anUnwritableSettingsFileIsLeftWholeWithoutAnError()
 void TestSettingsStorage::anUnwritableSettingsStoreRaises()
 {
     // A plain file where the maker's folder belongs: even root cannot write.
-    WriteAll(FConfig.filePath(u"Halvek"_qs), "not a folder");
+    writeAll(FConfig.filePath(u"Halvek"_qs), "not a folder");
     const auto storage = Open(false);
     storage->writeString(u"Color"_qs, u"#000000"_qs);
     QVERIFY_THROWS_EXCEPTION(PlatformError, storage->commit());
