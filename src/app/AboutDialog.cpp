@@ -61,16 +61,11 @@ QFrame *createLine(QWidget *parent, const char *objectName)
 } // namespace
 
 AboutDialog::AboutDialog(DialogFont dialogFont, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_dialogFont(std::move(dialogFont))
+    : QDialog(parent, designedDialogFlags()), m_dialogFont(std::move(dialogFont))
 {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("About Quorvix!"));
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    setBackgroundColor(this, Qt::white);
     // As designed, until the dialog font replaces it.
     QFont designed(QStringLiteral("Segoe UI"));
     designed.setPixelSize(12);
@@ -83,10 +78,7 @@ AboutDialog::AboutDialog(DialogFont dialogFont, QWidget *parent)
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    const qreal dpi = logicalDpi(this);
-    setFixedSize(scaledFromDesign(ClientSize.width(), dpi),
-                 scaledFromDesign(ClientSize.height(), dpi));
-    applyDesignLayout(this, Design, dpi);
+    placeDesignedWindow(this, ClientSize, Design);
 }
 
 QUrl AboutDialog::makerPage()

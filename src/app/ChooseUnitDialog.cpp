@@ -23,17 +23,12 @@ constexpr std::array<DesignPlacement, 2> Design{{
 
 } // namespace
 
-ChooseUnitDialog::ChooseUnitDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+ChooseUnitDialog::ChooseUnitDialog(QWidget *parent) : QDialog(parent, designedDialogFlags())
 {
     setObjectName(QStringLiteral("ChooseUnitForm"));
     setWindowTitle(QStringLiteral("Choose Unit"));
     SetTag(this, 5200);
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(232, 240, 255));
-    setPalette(background);
+    setBackgroundColor(this, QColor(232, 240, 255));
 
     m_unitList = new QListWidget(this);
     m_unitList->setObjectName(QStringLiteral("ListBox1"));
@@ -41,10 +36,7 @@ ChooseUnitDialog::ChooseUnitDialog(QWidget *parent)
     m_okButton->setObjectName(QStringLiteral("Button1"));
     m_okButton->setDefault(true);
 
-    const qreal dpi = logicalDpi(this);
-    setFixedSize(scaledFromDesign(ClientSize.width(), dpi),
-                 scaledFromDesign(ClientSize.height(), dpi));
-    applyDesignLayout(this, Design, dpi);
+    placeDesignedWindow(this, ClientSize, Design);
 
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_unitList, &QListWidget::itemDoubleClicked, this, &QDialog::accept);

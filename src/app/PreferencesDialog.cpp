@@ -84,61 +84,35 @@ public:
     }
 };
 
-template <typename T> T *createNamed(QWidget *parent, const char *objectName)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(objectName));
-    return widget;
-}
-
 } // namespace
 
 PreferencesDialog::PreferencesDialog(AppSettings &settings, QString languageFolder, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_settings(settings), m_languageFolder(std::move(languageFolder))
+    : QDialog(parent, designedDialogFlags()), m_settings(settings),
+      m_languageFolder(std::move(languageFolder))
 {
     setObjectName(QStringLiteral("PreferencesForm"));
     setWindowTitle(QStringLiteral("Preferences"));
     SetTag(this, 5900);
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, DialogColor);
-    setPalette(background);
+    setBackgroundColor(this, DialogColor);
 
     createHeader();
     createControls();
-    const qreal dpi = logicalDpi(this);
-    setFixedSize(scaledFromDesign(ClientSize.width(), dpi),
-                 scaledFromDesign(ClientSize.height(), dpi));
-    applyDesignLayout(this, Design, dpi);
+    placeDesignedWindow(this, ClientSize, Design);
     connectControls();
 }
 
 void PreferencesDialog::createHeader()
 {
-    auto *band = createNamed<QWidget>(this, "Shape2");
-    band->setAutoFillBackground(true);
-    QPalette white = band->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    band->setPalette(white);
+    setBackgroundColor(createNamed<QWidget>(this, "Shape2"), Qt::white);
 
     auto *picture = createNamed<QLabel>(this, "Image2");
     picture->setPixmap(preferencesPicture());
 
-    auto *shadow = createNamed<TColorGradient>(this, "ColorGradient1");
-    shadow->setFillColor(fromQColor(DialogColor));
-    shadow->setFillGradient(true);
-    shadow->setFillGradientAngle(-180);
-    shadow->setFillGradientColor(rgbColor(128, 128, 128));
+    createShadowStrip(this, "ColorGradient1", DialogColor);
 
     auto *title = createNamed<QLabel>(this, "Label3");
     title->setText(QStringLiteral("Basics"));
-    QFont titleFont(QStringLiteral("Segoe UI"));
-    titleFont.setPixelSize(15);
-    titleFont.setBold(true);
-    titleFont.setItalic(true);
-    title->setFont(titleFont);
+    title->setFont(dialogTitleFont());
 }
 
 void PreferencesDialog::createControls()

@@ -60,23 +60,16 @@ constexpr DesignPlacement Design[] = {
     {"TermsOfUse2", 9114, {376, 184, 60, 13}},
 };
 
-template <typename T> T *makeNamed(QWidget *parent, const char *objectName)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(objectName));
-    return widget;
-}
-
 QLabel *createLabel(QWidget *parent, const char *objectName, const QString &text)
 {
-    auto *label = makeNamed<QLabel>(parent, objectName);
+    auto *label = createNamed<QLabel>(parent, objectName);
     label->setText(text);
     return label;
 }
 
 QLabel *createPicture(QWidget *parent, const char *objectName, const QPixmap &picture)
 {
-    auto *label = makeNamed<QLabel>(parent, objectName);
+    auto *label = createNamed<QLabel>(parent, objectName);
     label->setPixmap(picture);
     label->setScaledContents(true);
     return label;
@@ -84,28 +77,12 @@ QLabel *createPicture(QWidget *parent, const char *objectName, const QPixmap &pi
 
 QWidget *createPage(QWidget *parent, const char *objectName)
 {
-    auto *page = makeNamed<QWidget>(parent, objectName);
+    auto *page = createNamed<QWidget>(parent, objectName);
     page->setAutoFillBackground(true);
     QPalette palette = page->palette();
     palette.setColor(QPalette::Window, PageColor);
     page->setPalette(palette);
     return page;
-}
-
-void createGradientStrip(QWidget *page, const char *objectName)
-{
-    auto *strip = makeNamed<TColorGradient>(page, objectName);
-    strip->setFillColor(fromQColor(PageColor));
-    strip->setFillGradient(true);
-    strip->setFillGradientAngle(-180);
-    strip->setFillGradientColor(rgbColor(128, 128, 128));
-}
-
-void setPaletteColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, color);
-    widget->setPalette(palette);
 }
 
 QFont fontOfHeight(QFont font, int pixels)
@@ -124,23 +101,17 @@ void fitToText(QLabel *label)
 
 UpdateRatesDialog::UpdateRatesDialog(Catalogue &catalogue, const AppContext &context,
                                      const DialogFont &font, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_dialogFont(font)
+    : QDialog(parent, designedDialogFlags()), m_dialogFont(font)
 {
     setObjectName(QStringLiteral("InternetUpdateForm"));
     setWindowTitle(QStringLiteral("Internet Currency Update"));
     SetTag(this, 9000);
-    setPaletteColor(this, QPalette::Window, palette().color(QPalette::Button));
-    setAutoFillBackground(true);
+    setBackgroundColor(this, palette().color(QPalette::Button));
 
     createHeader();
     createProgressPage();
     createStartPage();
-    const qreal dpi = logicalDpi(this);
-    setFixedSize(scaledFromDesign(ClientSize.width(), dpi),
-                 scaledFromDesign(ClientSize.height(), dpi));
-    applyDesignLayout(this, Design, dpi);
+    placeDesignedWindow(this, ClientSize, Design);
     m_rightAligned = {{{m_ecbNote, m_ecbNote->geometry().right()},
                        {m_ecbTerms, m_ecbTerms->geometry().right()},
                        {m_nyFrbNote, m_nyFrbNote->geometry().right()},
@@ -160,9 +131,8 @@ UpdateRatesDialog::~UpdateRatesDialog()
 
 void UpdateRatesDialog::createHeader()
 {
-    auto *band = makeNamed<QWidget>(this, "Shape1");
-    band->setAutoFillBackground(true);
-    setPaletteColor(band, QPalette::Window, Qt::white);
+    auto *band = createNamed<QWidget>(this, "Shape1");
+    setBackgroundColor(band, Qt::white);
     createPicture(this, "Image2", ratesHeaderLogo());
     m_title = createLabel(this, "Label3", QStringLiteral("Internet Currency Update "));
     createPicture(this, "Image4", ratesEmblem());
@@ -177,9 +147,9 @@ void UpdateRatesDialog::createHeader()
 void UpdateRatesDialog::createProgressPage()
 {
     m_progressPage = createPage(this, "Panel2");
-    createGradientStrip(m_progressPage, "ColorGradient2");
+    createShadowStrip(m_progressPage, "ColorGradient2", PageColor);
     m_status = createLabel(m_progressPage, "Label1", QStringLiteral("-"));
-    m_log = makeNamed<QPlainTextEdit>(m_progressPage, "Memo1");
+    m_log = createNamed<QPlainTextEdit>(m_progressPage, "Memo1");
     m_log->setReadOnly(true);
     m_log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_log->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -192,16 +162,16 @@ void UpdateRatesDialog::createProgressPage()
 
     // Never shown; a click on one runs the update of its feed, as the start
     // items do.
-    auto *nyFrb = makeNamed<QPushButton>(m_progressPage, "GetNYFRB");
+    auto *nyFrb = createNamed<QPushButton>(m_progressPage, "GetNYFRB");
     nyFrb->setText(QStringLiteral("NY FRB"));
     nyFrb->hide();
     connect(nyFrb, &QPushButton::clicked, this, [this] { startNyFrbUpdate(); });
-    auto *ecb = makeNamed<QPushButton>(m_progressPage, "GetECB");
+    auto *ecb = createNamed<QPushButton>(m_progressPage, "GetECB");
     ecb->setText(QStringLiteral("ECB"));
     ecb->hide();
     connect(ecb, &QPushButton::clicked, this, [this] { startEcbUpdate(); });
 
-    m_doneButton = makeNamed<QPushButton>(m_progressPage, "ButtonDone");
+    m_doneButton = createNamed<QPushButton>(m_progressPage, "ButtonDone");
     m_doneButton->setText(QStringLiteral("Done"));
     m_doneButton->setDefault(true);
     m_doneButton->setEnabled(false);
@@ -211,7 +181,7 @@ void UpdateRatesDialog::createProgressPage()
 void UpdateRatesDialog::createStartItem(QWidget *page, ItemFrame *&frame, const char *frameName,
                                         const char *iconName, const QPixmap &icon)
 {
-    frame = makeNamed<ItemFrame>(page, frameName);
+    frame = createNamed<ItemFrame>(page, frameName);
     frame->setCursor(Qt::PointingHandCursor);
     createPicture(page, iconName, icon)->setCursor(Qt::PointingHandCursor);
 }
@@ -219,7 +189,7 @@ void UpdateRatesDialog::createStartItem(QWidget *page, ItemFrame *&frame, const 
 void UpdateRatesDialog::createStartPage()
 {
     m_startPage = createPage(this, "Panel1");
-    createGradientStrip(m_startPage, "ColorGradient1");
+    createShadowStrip(m_startPage, "ColorGradient1", PageColor);
 
     createStartItem(m_startPage, m_ecbFrame, "Shape2", "StartItem1Image", ecbItemIcon());
     m_ecbTitle = createLabel(m_startPage, "StartItem1",

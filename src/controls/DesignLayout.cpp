@@ -1,5 +1,7 @@
 #include "controls/DesignLayout.h"
 
+#include "controls/ColorButton.h"
+#include "controls/ColorValue.h"
 #include "language/Translate.h"
 
 #include <QScreen>
@@ -34,4 +36,52 @@ void applyDesignLayout(QWidget *root, std::span<const DesignPlacement> placement
         if (placement.tag != 0)
             SetTag(widget, placement.tag);
     }
+}
+
+Qt::WindowFlags designedDialogFlags()
+{
+    return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+           Qt::MSWindowsFixedSizeDialogHint;
+}
+
+void setPaletteColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
+void setBackgroundColor(QWidget *widget, const QColor &color)
+{
+    widget->setAutoFillBackground(true);
+    setPaletteColor(widget, QPalette::Window, color);
+}
+
+void placeDesignedWindow(QWidget *window, QSize clientSize,
+                         std::span<const DesignPlacement> placements)
+{
+    const qreal dpi = logicalDpi(window);
+    window->setFixedSize(scaledFromDesign(clientSize.width(), dpi),
+                         scaledFromDesign(clientSize.height(), dpi));
+    applyDesignLayout(window, placements, dpi);
+}
+
+TColorGradient *createShadowStrip(QWidget *parent, const char *objectName, const QColor &color)
+{
+    auto *strip = new TColorGradient(parent);
+    strip->setObjectName(QLatin1String(objectName));
+    strip->setFillColor(fromQColor(color));
+    strip->setFillGradient(true);
+    strip->setFillGradientAngle(-180);
+    strip->setFillGradientColor(rgbColor(128, 128, 128));
+    return strip;
+}
+
+QFont dialogTitleFont()
+{
+    QFont font(QStringLiteral("Segoe UI"));
+    font.setPixelSize(15);
+    font.setBold(true);
+    font.setItalic(true);
+    return font;
 }

@@ -4,11 +4,18 @@
 // once; the rectangles scale with the screen's logical dpi.
 #pragma once
 
+#include <QColor>
+#include <QFont>
+#include <QPalette>
 #include <QRect>
+#include <QSize>
+#include <QString>
+#include <Qt>
 
 #include <span>
 
 class QWidget;
+class TColorGradient;
 
 struct DesignPlacement
 {
@@ -30,3 +37,29 @@ QRect scaledFromDesign(const QRect &rect, qreal dpi);
 // that no child of root has is a programming error: it is reported and
 // passed over.
 void applyDesignLayout(QWidget *root, std::span<const DesignPlacement> placements, qreal dpi);
+
+// A new control of a window with its designed object name.
+template <typename T> T *createNamed(QWidget *parent, const char *objectName)
+{
+    auto *widget = new T(parent);
+    widget->setObjectName(QLatin1String(objectName));
+    return widget;
+}
+
+// What the program's fixed-size dialogs share.
+//
+// The window flags of a dialog of a fixed, designed size.
+Qt::WindowFlags designedDialogFlags();
+// Sets one colour of a widget's palette.
+void setPaletteColor(QWidget *widget, QPalette::ColorRole role, const QColor &color);
+// Fills the widget's background with a plain colour.
+void setBackgroundColor(QWidget *widget, const QColor &color);
+// Fixes a window at its designed client size and places its controls from
+// the design table, both scaled to the screen's dpi.
+void placeDesignedWindow(QWidget *window, QSize clientSize,
+                         std::span<const DesignPlacement> placements);
+// The shadow strip under a dialog's header: from the dialog's colour to
+// grey, right to left.
+TColorGradient *createShadowStrip(QWidget *parent, const char *objectName, const QColor &color);
+// The font of a dialog header's title.
+QFont dialogTitleFont();

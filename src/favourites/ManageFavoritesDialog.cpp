@@ -61,55 +61,35 @@ QToolButton *createPictureButton(QWidget *parent, const QString &objectName, con
 
 ManageFavoritesDialog::ManageFavoritesDialog(const FavouriteList &favourites,
                                              const DialogFont &font, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_source(favourites), m_font(font)
+    : QDialog(parent, designedDialogFlags()), m_source(favourites), m_font(font)
 {
     initFavouritesResources();
     setObjectName(QStringLiteral("ManageFavoritesForm"));
     setWindowTitle(QStringLiteral("Manage Favorites"));
     SetTag(this, 5100);
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Background);
-    setPalette(background);
+    setBackgroundColor(this, Background);
 
     createHeader();
     createControls();
-    const qreal dpi = logicalDpi(this);
-    setFixedSize(scaledFromDesign(ClientSize.width(), dpi),
-                 scaledFromDesign(ClientSize.height(), dpi));
-    applyDesignLayout(this, Design, dpi);
+    placeDesignedWindow(this, ClientSize, Design);
 }
 
 void ManageFavoritesDialog::createHeader()
 {
     auto *band = new QWidget(this);
     band->setObjectName(QStringLiteral("Shape1"));
-    band->setAutoFillBackground(true);
-    QPalette white = band->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    band->setPalette(white);
+    setBackgroundColor(band, Qt::white);
 
     auto *image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image2"));
     image->setPixmap(QPixmap(QStringLiteral(":/favourites/header.png")));
 
-    auto *strip = new TColorGradient(this);
-    strip->setObjectName(QStringLiteral("ColorGradient1"));
-    strip->setFillColor(fromQColor(Background));
-    strip->setFillGradientColor(rgbColor(128, 128, 128));
-    strip->setFillGradientAngle(-180);
-    strip->setFillGradient(true);
+    createShadowStrip(this, "ColorGradient1", Background);
 
     auto *title = new QLabel(QStringLiteral("Manage Your Favorites"), this);
     title->setObjectName(QStringLiteral("Label3"));
     title->setAttribute(Qt::WA_TranslucentBackground);
-    QFont titleFont(QStringLiteral("Segoe UI"));
-    titleFont.setPixelSize(15);
-    titleFont.setBold(true);
-    titleFont.setItalic(true);
-    title->setFont(titleFont);
+    title->setFont(dialogTitleFont());
 }
 
 void ManageFavoritesDialog::createControls()
