@@ -334,7 +334,7 @@ void MainWindow::whileTyping(QLineEdit *resultField, const std::function<void()>
         const QScopedValueRollback<bool> updating(m_updating, true);
         resultField->clear();
     }
-    updateDisplay();
+    showUnits();
     m_statusBar->showMessage(message);
 }
 
@@ -402,7 +402,9 @@ void MainWindow::applyTexts(const FieldTexts &texts)
     }
     if (texts.categoryApplied)
         rebuildEditUnitMenus();
-    updateDisplay();
+    // What the status panels show changes with the language and the
+    // catalogue, not with what the fields read.
+    showUnits();
     // The texts read: an error shown while typing is over.
     m_statusBar->clearMessage();
 }
@@ -443,6 +445,12 @@ void MainWindow::openHomepage()
 
 void MainWindow::updateDisplay()
 {
+    showUnits();
+    showStatusPanels();
+}
+
+void MainWindow::showUnits()
+{
     m_categoryButton->setText(m_state.categoryCaption());
     const auto show = [](const UnitCaption &caption, QToolButton *button, QLabel *name) {
         button->setText(caption.abbreviation);
@@ -453,7 +461,10 @@ void MainWindow::updateDisplay()
     const double time = m_state.dataTime();
     m_rateDateLabel->setText(time != 0 ? dateTimeText(time) : QString());
     // The client area's layout gives every label the width of its text.
+}
 
+void MainWindow::showStatusPanels()
+{
     m_statusPanels[0]->setText(QString::number(m_catalogue.count()) + QLatin1Char(' ') +
                                GetLangText(IdCategories));
     m_statusPanels[1]->setText(QString::number(m_catalogue.unitCount()) + QLatin1Char(' ') +

@@ -97,6 +97,10 @@ private:
     // category, and shows the state.
     void applyTexts(const FieldTexts &texts);
     void rebuildEditUnitMenus();
+    // The two halves of updateDisplay: the units (after every operation)
+    // and the status panels (counts, language and storage mode).
+    void showUnits();
+    void showStatusPanels();
 
     // Runs a handler of the user's typing. Typing is never interrupted: an
     // error shows in the status bar, with the field that shows the result

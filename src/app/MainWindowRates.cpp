@@ -60,6 +60,8 @@ void MainWindow::updateExchangeRates()
         UpdateRatesDialog dialog(m_catalogue, m_context, m_dialogFont, this);
         dialog.exec();
     }
-    // The rates may have changed under the units shown.
+    // The rates may have changed under the units shown, and the merge may
+    // have added currencies.
     whileTyping(m_outputEdit, [this] { onInputEdited(); });
+    updateDisplay();
 }
