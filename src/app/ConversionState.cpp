@@ -29,12 +29,6 @@ const Unit *nextResolvedUnit(const Category *category, int after)
     return index >= 0 ? category->unit(index) : nullptr;
 }
 
-bool containsDigit(const QString &text)
-{
-    return std::any_of(text.cbegin(), text.cend(),
-                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
-}
-
 UnitCaption captionOf(const Unit *unit)
 {
     if (!unit)
@@ -133,7 +127,7 @@ FieldTexts ConversionState::outputEdited(const QString &outputText, const QStrin
     const long double value = readField(outputText, m_output, m_input, inputText, texts);
     // Emptying the output field leaves the input as it is; any number,
     // zero included, converts.
-    if (containsDigit(outputText))
+    if (containsAsciiDigit(outputText))
         texts.input = unitValueToText(m_input, value);
     return texts;
 }

@@ -25,11 +25,6 @@ locale_t cLocale()
     return locale;
 }
 
-bool isAsciiDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 } // namespace
 
 QChar decimalSeparator()

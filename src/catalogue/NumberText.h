@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 // The decimal separator used to read and write numbers. It is the user's
 // locale decimal point until changed; unit definition files are read with
@@ -40,4 +41,20 @@ QString floatToText(long double value, QChar separator);
 inline QString floatToText(long double value)
 {
     return floatToText(value, decimalSeparator());
+}
+
+// The digits "0" to "9" of the number syntax (no other script's digits).
+inline bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// True when the text holds one of the digits "0" to "9".
+inline bool containsAsciiDigit(QStringView text)
+{
+    for (QChar c : text) {
+        if (isAsciiDigit(c))
+            return true;
+    }
+    return false;
 }

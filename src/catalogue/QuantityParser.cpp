@@ -7,24 +7,10 @@
 
 namespace {
 
-bool isDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 bool isNumberChar(QChar c)
 {
-    return isDigit(c) || c == QLatin1Char(',') || c == QLatin1Char('-') || c == QLatin1Char('.') ||
-           c == QLatin1Char('E') || c == QLatin1Char('e');
-}
-
-bool containsDigit(QStringView text)
-{
-    for (QChar c : text) {
-        if (isDigit(c))
-            return true;
-    }
-    return false;
+    return isAsciiDigit(c) || c == QLatin1Char(',') || c == QLatin1Char('-') ||
+           c == QLatin1Char('.') || c == QLatin1Char('E') || c == QLatin1Char('e');
 }
 
 // Trims blanks and control characters at both ends.
@@ -58,14 +44,14 @@ qsizetype numberLength(const QString &text)
     const qsizetype start = i;
     i = skipNumberChars(text, i);
     if (i < n && text.at(i) == QLatin1Char(' ') &&
-        containsDigit(QStringView(text).mid(start, i - start))) {
+        containsAsciiDigit(QStringView(text).mid(start, i - start))) {
         qsizetype j = i;
         while (j < n && text.at(j) == QLatin1Char(' '))
             ++j;
         qsizetype k = j;
-        while (k < n && isDigit(text.at(k)))
+        while (k < n && isAsciiDigit(text.at(k)))
             ++k;
-        if (k > j && k + 1 < n && text.at(k) == QLatin1Char('/') && isDigit(text.at(k + 1)))
+        if (k > j && k + 1 < n && text.at(k) == QLatin1Char('/') && isAsciiDigit(text.at(k + 1)))
             i = k;
     }
     if (i < n && text.at(i) == QLatin1Char('/'))
@@ -91,7 +77,7 @@ QuantityPart splitQuantity(const QString &text, const Unit *unit)
             // "5 3 ft": a number followed by more than blanks before the
             // abbreviation is a part of its own, in the unit passed in.
             const qsizetype length = numberLength(match.before);
-            if (containsDigit(QStringView(match.before).left(length)) &&
+            if (containsAsciiDigit(QStringView(match.before).left(length)) &&
                 !trimControls(match.before.mid(length)).isEmpty())
                 return {match.before.left(length), unit, text.mid(length)};
             return {match.before, match.unit, match.after};
@@ -112,7 +98,7 @@ long double evaluateNumber(const QString &text, const Unit *unit, bool firstPart
         const QString denominator = whole.mid(slash + 1, TextLimit::NumberPart);
         whole = whole.left(slash);
         qsizetype j = whole.size(); // 1-based position
-        while (j > 1 && (isDigit(whole.at(j - 1)) || whole.at(j - 1) == QLatin1Char('.')))
+        while (j > 1 && (isAsciiDigit(whole.at(j - 1)) || whole.at(j - 1) == QLatin1Char('.')))
             --j;
         const QString numerator = whole.mid(j - 1, TextLimit::NumberPart);
         whole = whole.left(qMax<qsizetype>(j - 1, 0));
@@ -159,7 +145,7 @@ Quantity parseQuantity(const QString &text, const Unit *defaultUnit)
     QString rest = part.rest;
     while (!rest.isEmpty()) {
         part = splitQuantity(rest, previous);
-        if (containsDigit(part.number)) {
+        if (containsAsciiDigit(part.number)) {
             const bool reciprocal =
                 (named && named->isReciprocal()) || (part.unit && part.unit->isReciprocal());
             value = reciprocal ? std::numeric_limits<long double>::quiet_NaN()

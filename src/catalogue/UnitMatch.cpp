@@ -171,11 +171,6 @@ UnitMatch bestInCategory(const Category &category, const ScannedText &text)
     return best;
 }
 
-bool isDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 // The texts before and after a match. A match that ends inside a word
 // takes the rest of the word ("1 miles" read as mile); then one character,
 // normally the blank before the next part, is skipped, but a digit starts
@@ -186,7 +181,7 @@ void cutAround(const QString &text, const TextMatchRank &rank, QString &before, 
     qsizetype next = rank.pos - 1 + rank.len;
     while (next < text.size() && isWordCharacterAt(text, next))
         next += text.at(next).isHighSurrogate() ? 2 : 1;
-    if (next < text.size() && !isDigit(text.at(next)))
+    if (next < text.size() && !isAsciiDigit(text.at(next)))
         ++next;
     after = text.mid(next, TextLimit::AfterUnit);
 }

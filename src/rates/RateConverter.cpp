@@ -11,11 +11,6 @@ namespace {
 const char *const Euro = "EUR";
 const char *const Dollar = "USD";
 
-bool isAsciiDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 bool isCurrencyCode(const QString &text)
 {
     if (text.size() != 3)
