@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/DataFolder.h"
+#include "catalogue/DayCount.h"
 #include "cli/RateUpdateCommand.h"
 
 #include <QDate>
@@ -284,7 +285,7 @@ QString dateText(double days)
 {
     if (days == 0)
         return QStringLiteral("-");
-    return QDate(1899, 12, 30).addDays(qint64(days)).toString(Qt::ISODate);
+    return dateFromDayCount(days).toString(Qt::ISODate);
 }
 
 void list(const Catalogue &catalogue, QTextStream &out)
