@@ -6,12 +6,12 @@
 #include "app/Settings.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/Error.h"
 #include "favourites/Favourite.h"
 #include "language/AppSettings.h"
 #include "language/Language.h"
 #include "platform/AppContext.h"
 #include "platform/CloseRequest.h"
-#include "platform/PlatformError.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -122,9 +122,8 @@ int QuorvixMain(int argc, char *argv[], const MainWindowFactory &createMainWindo
         // the event loop).
         QApplication application(argc, argv);
         return runInstance(application, instances, commandLine, createMainWindow);
-    } catch (const PlatformError &error) {
-        reportStartupError(error.message());
-    } catch (const EngineError &error) {
+    } catch (const Error &error) {
+        // The engine's and the platform's errors alike.
         reportStartupError(error.message());
     } catch (const std::exception &error) {
         reportStartupError(QString::fromLocal8Bit(error.what()));
