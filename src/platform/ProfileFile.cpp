@@ -21,9 +21,22 @@ QByteArray TrimBlanks(const QByteArray &text)
     return text.mid(begin, end - begin);
 }
 
+char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// Names compare whole, byte by byte: a NUL inside a name is one more
+// character, never its end.
 bool SameName(const QByteArray &a, const QByteArray &b)
 {
-    return qstricmp(a, b) == 0;
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (AsciiLower(a.at(i)) != AsciiLower(b.at(i)))
+            return false;
+    }
+    return true;
 }
 
 QByteArray SingleLine(QByteArray text)
@@ -96,22 +109,19 @@ TProfileFile::TProfileFile(const QString &fileName) : FFileName(fileName)
     // part of the first section header.
     if (data.startsWith("\xEF\xBB\xBF"))
         data.remove(0, 3);
+    // CR LF, LF and a lone CR each end a line; each line keeps its own.
     qsizetype pos = 0;
     while (pos < data.size()) {
-        const qsizetype newline = data.indexOf('\n', pos);
+        qsizetype end = pos;
+        while (end < data.size() && data.at(end) != '\r' && data.at(end) != '\n')
+            ++end;
         Line line;
-        if (newline < 0) {
-            line.Text = data.mid(pos);
-            pos = data.size();
-        } else {
-            line.Text = data.mid(pos, newline - pos);
-            line.Ending = "\n";
-            pos = newline + 1;
-        }
-        if (line.Text.endsWith('\r')) {
-            line.Text.chop(1);
-            line.Ending.prepend('\r');
-        }
+        line.Text = data.mid(pos, end - pos);
+        if (end < data.size() && data.at(end) == '\r')
+            line.Ending += '\r';
+        if (end + line.Ending.size() < data.size() && data.at(end + line.Ending.size()) == '\n')
+            line.Ending += '\n';
+        pos = end + line.Ending.size();
         FLines.append(line);
     }
 }

@@ -8,7 +8,10 @@
 //  - lines starting with ";" are comments; there is no escape;
 //  - one pair of double quotes enclosing a value is not part of it
 //    ("#0000FF" reads #0000FF);
-//  - CR LF and LF line ends are both read;
+//  - CR LF, LF and a lone CR each end a line, for the reader and the
+//    writer alike (a line keeps its own line end when the file is written);
+//  - section and key names compare whole: a NUL inside a name is a
+//    character like any other;
 //  - values are handed over as the bytes stand (the caller decodes them).
 // Writing a key replaces its line in place or appends it to its section
 // (creating the section at the end of the file), keeps every other line,
@@ -60,7 +63,7 @@ private:
     struct Line
     {
         QByteArray Text;   // without the line end
-        QByteArray Ending; // "\r\n", "\n" or empty for a last line without one
+        QByteArray Ending; // "\r\n", "\n", "\r" or empty for a last line without one
     };
     // The range [first, end) of lines that belong to the first section of
     // that name; first is the index of its header line. -1 when absent.

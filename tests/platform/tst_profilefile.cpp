@@ -36,6 +36,10 @@ private slots:
     void valuesThatNeedQuotesReadBackAsWritten();
     void erasingASectionKeepsTheRest();
     void updateFileCreatesTheFileAndReportsFailure();
+    void savingANewKeyKeepsEveryLineWhateverItsLineEnd_data();
+    void savingANewKeyKeepsEveryLineWhateverItsLineEnd();
+    void namesWithANulCharacterCompareWhole_data();
+    void namesWithANulCharacterCompareWhole();
 };
 
 void TestProfileFile::readsValuesWrittenOnWindows_data()
@@ -230,6 +234,94 @@ void TestProfileFile::updateFileCreatesTheFileAndReportsFailure()
     TProfileFile unwritable(dir.filePath(QStringLiteral("missing-folder/quorvix.ini")));
     unwritable.WriteString("Settings", "Color", "#123456");
     QVERIFY(!unwritable.UpdateFile());
+}
+
+void TestProfileFile::savingANewKeyKeepsEveryLineWhateverItsLineEnd_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("last line ends in CR") << QByteArray("[Settings]\r\nColor=#123456\r");
+    QTest::newRow("last line ends in LF") << QByteArray("[Settings]\nColor=#123456\n");
+    QTest::newRow("last line ends in CR LF") << QByteArray("[Settings]\r\nColor=#123456\r\n");
+    QTest::newRow("last line without line end") << QByteArray("[Settings]\r\nColor=#123456");
+    QTest::newRow("a CR in the middle") << QByteArray("[Settings]\rColor=#123456\r\n");
+}
+
+void TestProfileFile::savingANewKeyKeepsEveryLineWhateverItsLineEnd()
+{
+    QFETCH(QByteArray, content);
+
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("quorvix.ini"));
+    writeAll(name, content);
+    QCOMPARE(TProfileFile(name).ReadString("Settings", "Color"), QByteArray("#123456"));
+
+    TProfileFile file(name);
+    file.WriteString("Settings", "Language", "english");
+    QVERIFY(file.UpdateFile());
+
+    const TProfileFile reread(name);
+    QCOMPARE(reread.ReadSectionValues("Settings"),
+             (QList<QPair<QByteArray, QByteArray>>{{"Color", "#123456"}, {"Language", "english"}}));
+    // A second save of yet another key keeps them all as well.
+    TProfileFile again(name);
+    again.WriteString("Settings", "LanguageFile", "fr.lng");
+    QVERIFY(again.UpdateFile());
+    QCOMPARE(TProfileFile(name).ReadSection("Settings"),
+             (QList<QByteArray>{"Color", "Language", "LanguageFile"}));
+}
+
+void TestProfileFile::namesWithANulCharacterCompareWhole_data()
+{
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QByteArray>("value");
+
+    QTest::addColumn<bool>("isColor"); // the name is the stored "Color"
+
+    const QByteArray nul(1, '\0');
+    QTest::newRow("a key with a NUL after a stored name")
+        << QByteArray("Settings") << QByteArray("Color") + nul + "x" << false << QByteArray()
+        << false;
+    QTest::newRow("a key ending in NUL")
+        << QByteArray("Settings") << QByteArray("Color") + nul << false << QByteArray() << false;
+    QTest::newRow("a section with a NUL after a stored name")
+        << QByteArray("Settings") + nul + "x" << QByteArray("Color") << false << QByteArray()
+        << false;
+    QTest::newRow("a stored key with a NUL is found whole")
+        << QByteArray("Settings") << QByteArray("Lang") + nul + "x" << true << QByteArray("nul")
+        << false;
+    QTest::newRow("the stored key with a NUL is not its first part")
+        << QByteArray("Settings") << QByteArray("Lang") << false << QByteArray() << false;
+    QTest::newRow("the plain name still matches")
+        << QByteArray("SETTINGS") << QByteArray("color") << true << QByteArray("#123456") << true;
+}
+
+void TestProfileFile::namesWithANulCharacterCompareWhole()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(QByteArray, key);
+    QFETCH(bool, found);
+    QFETCH(QByteArray, value);
+    QFETCH(bool, isColor);
+
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("quorvix.ini"));
+    writeAll(name, "[Settings]\r\nColor=#123456\r\n" + QByteArray("Lang\0x=nul\r\n", 12));
+    TProfileFile file(name);
+    QCOMPARE(file.Value(section, key).has_value(), found);
+    QCOMPARE(file.ReadString(section, key, "default"), found ? value : QByteArray("default"));
+    QCOMPARE(file.SectionExists(section), !section.contains('\0'));
+
+    // Writing under such a name adds it and leaves the shorter name alone.
+    file.WriteString(section, key, "written");
+    QCOMPARE(file.ReadString(section, key), QByteArray("written"));
+    QCOMPARE(file.ReadString("Settings", "Color"),
+             isColor ? QByteArray("written") : QByteArray("#123456"));
+    file.DeleteKey(section, key);
+    QVERIFY(!file.Value(section, key));
+    QCOMPARE(file.ReadString("Settings", "Color").isEmpty(), isColor);
 }
 
 QTEST_GUILESS_MAIN(TestProfileFile)
