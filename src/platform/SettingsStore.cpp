@@ -1,5 +1,6 @@
 #include "platform/SettingsStore.h"
 
+#include "platform/FileErrors.h"
 #include "platform/PlatformError.h"
 
 #include <QFileInfo>
@@ -39,6 +40,13 @@ std::unique_ptr<QSettings> MakeSettings(RegistryRoot root, const KeyPath &path)
     return settings;
 }
 
+// The message of a store that cannot be written: its file and why.
+QString WriteFailure(const QSettings &settings)
+{
+    return QStringLiteral("Cannot write the settings file %1: %2")
+        .arg(settings.fileName(), Platform::whyNotWritable(settings.fileName()));
+}
+
 } // namespace
 
 TRegistryKey::~TRegistryKey() = default;
@@ -75,7 +83,7 @@ std::unique_ptr<TRegistryKey> TRegistryKey::OpenWrite(RegistryRoot root, const Q
     key->FSettings = MakeSettings(root, *split);
     key->FPath = path;
     if (!key->FSettings->isWritable())
-        throw PlatformError(QStringLiteral("Cannot write registry key %1").arg(path));
+        throw PlatformError(WriteFailure(*key->FSettings));
     return key;
 }
 
@@ -103,7 +111,7 @@ void TRegistryKey::Flush()
         return;
     FSettings->sync();
     if (FSettings->status() != QSettings::NoError)
-        throw PlatformError(QStringLiteral("Cannot write registry key %1").arg(FPath));
+        throw PlatformError(WriteFailure(*FSettings));
 }
 
 void TRegistryKey::BeginUpdate()

@@ -1,5 +1,6 @@
 #include "platform/SharedBlock.h"
 
+#include "platform/FileErrors.h"
 #include "platform/Folders.h"
 #include "platform/PlatformError.h"
 
@@ -15,18 +16,43 @@
 
 namespace {
 
-QString SystemMessage(const QString &what, int error)
+QString ProblemMessage(const QString &fileName, const QString &reason)
 {
-    return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(error)));
+    return QStringLiteral("Cannot use the instance block %1: %2").arg(fileName, reason);
 }
 
+QString SystemMessage(const QString &fileName, int error)
+{
+    return ProblemMessage(fileName, Platform::plainErrorText(error));
+}
+
+// Opens or creates the file; raises PlatformError when that fails or when
+// the name belongs to something else than a plain file. The open never
+// waits: a FIFO in its place is opened without blocking and then refused.
 int OpenPrivateFile(const QString &fileName)
 {
     const QByteArray path = QFile::encodeName(fileName);
     int fd;
     do {
-        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        throw PlatformError(SystemMessage(fileName, errno));
+    struct stat status
+    {
+    };
+    if (::fstat(fd, &status) < 0) {
+        const int error = errno;
+        ::close(fd);
+        throw PlatformError(SystemMessage(fileName, error));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        throw PlatformError(
+            S_ISDIR(status.st_mode)
+                ? SystemMessage(fileName, EISDIR)
+                : ProblemMessage(fileName, QStringLiteral("It is not a plain file")));
+    }
     return fd;
 }
 
@@ -62,11 +88,7 @@ std::unique_ptr<TSharedBlock> TSharedBlock::Open(const QString &name, int size, 
     block->FSize = size;
 
     block->FLockFd = OpenPrivateFile(block->FFileName + QStringLiteral(".lock"));
-    if (block->FLockFd < 0)
-        throw PlatformError(SystemMessage(block->FFileName + QStringLiteral(".lock"), errno));
     block->FFd = OpenPrivateFile(block->FFileName);
-    if (block->FFd < 0)
-        throw PlatformError(SystemMessage(block->FFileName, errno));
 
     // Every change of the lifetime locks happens under the companion lock,
     // so a newcomer never sees the block between two lock states.

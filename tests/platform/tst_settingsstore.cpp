@@ -24,6 +24,9 @@ private slots:
     void subkeysAreGroupsOfTheKey();
     void aBatchOfWritesReachesTheStoreTogetherAtItsEnd();
     void aStoreThatCannotBeWrittenRaises();
+    void theErrorNamesTheSettingsFileAndTheReason_data();
+    void theErrorNamesTheSettingsFileAndTheReason();
+    void valueNamesWithANulCharacterCompareWhole();
 
 private:
     QTemporaryDir FUserConfig;
@@ -168,6 +171,50 @@ void TestSettingsStore::aStoreThatCannotBeWrittenRaises()
         PlatformError,
         TRegistryKey::OpenWrite(RegistryRoot::CurrentUser, u"Software\\Blocked\\Quorvix"_qs)
             ->WriteString(u"Color"_qs, u"#000000"_qs));
+}
+
+void TestSettingsStore::theErrorNamesTheSettingsFileAndTheReason_data()
+{
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<QString>("reason");
+
+    // Each row puts something in the way that even root cannot write past.
+    const QString config = FUserConfig.path() + QLatin1Char('/');
+    QFile plain(config + "PlainMaker");
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QTest::newRow("the maker's folder is a plain file")
+        << "PlainMaker"
+        << "A part of its path is a file, not a folder";
+    QVERIFY(QDir().mkpath(config + "FolderMaker/Quorvix.conf"));
+    QTest::newRow("the settings file is a folder") << "FolderMaker"
+                                                   << "It is a folder, not a file";
+}
+
+void TestSettingsStore::theErrorNamesTheSettingsFileAndTheReason()
+{
+    QFETCH(QString, maker);
+    QFETCH(QString, reason);
+
+    const QString file = FUserConfig.path() + QLatin1Char('/') + maker + "/Quorvix.conf";
+    try {
+        TRegistryKey::OpenWrite(RegistryRoot::CurrentUser, "Software\\" + maker + "\\Quorvix")
+            ->WriteString(u"Color"_qs, u"#000000"_qs);
+        QFAIL("the write did not fail");
+    } catch (const PlatformError &error) {
+        QCOMPARE(error.message(), "Cannot write the settings file " + file + ": " + reason);
+    }
+}
+
+void TestSettingsStore::valueNamesWithANulCharacterCompareWhole()
+{
+    auto key = TRegistryKey::OpenWrite(RegistryRoot::CurrentUser, FPath + u"\\Nul"_qs);
+    key->WriteString(u"Color"_qs, u"#123456"_qs);
+    const auto read = TRegistryKey::OpenRead(RegistryRoot::CurrentUser, FPath + u"\\Nul"_qs);
+    QVERIFY(read);
+    QCOMPARE(read->ReadString(u"Color"_qs), std::optional<QString>(u"#123456"_qs));
+    QCOMPARE(read->ReadString(QStringLiteral("Color") + QChar(0) + u"x"_qs), std::nullopt);
+    QCOMPARE(read->ReadString(QStringLiteral("Color") + QChar(0)), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -1,0 +1,75 @@
+#include "platform/FileErrors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Tries to create a new file in the folder, as a save would; 0 when that
+// works, else the error number.
+int createFailure(const QString &folder)
+{
+    const QByteArray probe =
+        QFile::encodeName(folder + QStringLiteral("/.quorvix-write-test-%1").arg(::getpid()));
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return 0;
+}
+
+} // namespace
+
+namespace Platform {
+
+QString plainErrorText(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Permission denied");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("The disk is full");
+    case EROFS:
+        return QStringLiteral("The disk is read-only");
+    case EISDIR:
+        return QStringLiteral("It is a folder, not a file");
+    case ENOTDIR:
+        return QStringLiteral("A part of its path is a file, not a folder");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+QString whyNotWritable(const QString &fileName)
+{
+    const QFileInfo file(fileName);
+    if (file.isDir())
+        return plainErrorText(EISDIR);
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("The file is read-only");
+    // The first folder on the way that is not a folder, or that is missing
+    // (it would have been created), decides.
+    const QString folder = file.absolutePath();
+    QString existing = folder;
+    while (!QFileInfo::exists(existing) && existing != QDir::rootPath())
+        existing = QFileInfo(existing).absolutePath();
+    for (QString step = folder; step != QDir::rootPath(); step = QFileInfo(step).absolutePath()) {
+        const QFileInfo info(step);
+        if (info.exists() && !info.isDir())
+            return plainErrorText(ENOTDIR);
+    }
+    if (const int error = createFailure(existing))
+        return plainErrorText(error);
+    return QStringLiteral("The file could not be written");
+}
+
+} // namespace Platform
