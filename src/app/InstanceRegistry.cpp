@@ -124,10 +124,18 @@ void InstanceRegistry::unregisterInstance()
     m_block.reset();
 }
 
-void InstanceRegistry::closeAllInstances() const
+QVector<InstanceRegistry::LeftOpen> InstanceRegistry::closeAllInstances() const
 {
+    using Outcome = Platform::CloseAnswer::Outcome;
+    QVector<LeftOpen> leftOpen;
     // The instances being closed remove their entries while the loop runs,
     // so it goes over a copy taken before the first request.
-    for (const quint32 handle : instanceHandles())
-        Platform::SendCloseRequest(handle);
+    for (const quint32 handle : instanceHandles()) {
+        const Platform::CloseAnswer answer = Platform::SendCloseRequest(handle);
+        if (answer.outcome == Outcome::NotClosed)
+            leftOpen.append({handle, answer.detail});
+        else if (answer.outcome == Outcome::NoAnswer)
+            leftOpen.append({handle, QStringLiteral("it did not answer in time")});
+    }
+    return leftOpen;
 }

@@ -52,9 +52,17 @@ public:
     // order) and closes the block.
     void unregisterInstance();
 
+    // An instance that a close request left running.
+    struct LeftOpen
+    {
+        quint32 handle;
+        QString reason; // what it answered keeps it open, in plain words
+    };
     // "-stop": sends the close request to every registered instance, in slot
-    // order, each time waiting until the instance has answered.
-    void closeAllInstances() const;
+    // order, each time waiting until the instance has answered. Returns the
+    // instances that answered that they stay open, or did not answer in
+    // time; entries nobody listens for any more are skipped.
+    QVector<LeftOpen> closeAllInstances() const;
 
 private:
     void open();

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -47,4 +49,43 @@ void closeModalWindows()
             return;
         closeWindow(window);
     }
+}
+
+QWidget *modalWindowWithUnsavedChanges()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowModality() != Qt::NonModal &&
+            window->testAttribute(Qt::WA_WindowModified))
+            return window;
+    }
+    return nullptr;
+}
+
+QString describeWindow(const QWidget *window)
+{
+    QString text = QLatin1Char('"') + window->windowTitle() + QLatin1Char('"');
+    if (const auto *box = qobject_cast<const QMessageBox *>(window))
+        text += QStringLiteral(": ") + box->text();
+    return text;
+}
+
+ModalWindowWatch::ModalWindowWatch(std::function<void(QWidget *shown)> handler)
+    : m_handler(std::move(handler))
+{
+    qApp->installEventFilter(this);
+}
+
+ModalWindowWatch::~ModalWindowWatch()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool ModalWindowWatch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && m_handler && watched->isWidgetType()) {
+        auto *window = static_cast<QWidget *>(watched);
+        if (window->isWindow() && window->windowModality() != Qt::NonModal)
+            std::exchange(m_handler, nullptr)(window);
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -12,9 +12,12 @@
 #include "language/Language.h"
 #include "platform/AppContext.h"
 #include "platform/CloseRequest.h"
+#include "platform/PlatformError.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -31,6 +34,79 @@ std::unique_ptr<QWidget> createProgramMainWindow(Catalogue &catalogue, const App
 void reportStartupError(const QString &message)
 {
     std::fprintf(stderr, "Quorvix: %s\n", qPrintable(message));
+}
+
+// The instance registry of the run, or none when its shared block cannot
+// be used; problem then says why.
+std::unique_ptr<InstanceRegistry> openInstanceRegistry(QString &problem)
+{
+    try {
+        return std::make_unique<InstanceRegistry>();
+    } catch (const PlatformError &error) {
+        problem = error.message();
+        return nullptr;
+    }
+}
+
+// "-stop": 0 when every registered instance closed, else 1, each instance
+// left open named on standard error with what keeps it open.
+int stopAllInstances(const InstanceRegistry *instances, const QString &registryProblem)
+{
+    if (!instances) {
+        reportStartupError(registryProblem + QStringLiteral("; no instance could be reached"));
+        return 1;
+    }
+    const QVector<InstanceRegistry::LeftOpen> leftOpen = instances->closeAllInstances();
+    for (const InstanceRegistry::LeftOpen &instance : leftOpen)
+        reportStartupError(QStringLiteral("instance %1 did not close: %2")
+                               .arg(instance.handle)
+                               .arg(instance.reason));
+    return leftOpen.isEmpty() ? 0 : 1;
+}
+
+// Tells the user, once, that this instance runs unregistered; the box is
+// the user's to dismiss and waits for the window to show first.
+void showRunningAlone(QWidget &window, const QString &registryProblem)
+{
+    auto *box = new QMessageBox(
+        QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+        registryProblem +
+            QStringLiteral(".\n\nThis instance runs on its own: other instances do not know of "
+                           "it, and \"-stop\" cannot close it."),
+        QMessageBox::Ok, &window);
+    box->setObjectName(QStringLiteral("InstanceBlockMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QTimer::singleShot(0, box, [box] { box->open(); });
+}
+
+// Answers a close request for the main window. Nothing closes behind the
+// user's back: a dialog holding changes not yet confirmed keeps the
+// instance open. Other dialogs and menus close first, as their Cancel
+// would (an open dialog would keep the program running after its window
+// closed), then the window through QWidget::close(), so that its close
+// handler runs and saves the settings.
+void answerCloseRequest(const QPointer<QWidget> &target, const TCloseRequestListener::Reply &reply)
+{
+    const QString window = target ? describeWindow(target) : QStringLiteral("The program");
+    if (const QWidget *unsaved = modalWindowWithUnsavedChanges()) {
+        reply(false, window + QStringLiteral(" stays open: ") + describeWindow(unsaved) +
+                         QStringLiteral(" is open with unsaved changes"));
+        return;
+    }
+    closeModalWindows();
+    if (!target) {
+        QCoreApplication::quit();
+        reply(true, QString());
+        return;
+    }
+    // A window that puts up a message while it closes (its settings cannot
+    // be written) stays open; the answer goes out at once, not once the
+    // user has read the message.
+    ModalWindowWatch watch([&reply, &window](QWidget *shown) {
+        reply(false, window + QStringLiteral(" stays open: ") + describeWindow(shown));
+    });
+    const bool closed = target->close(); // returns once the close handler has run
+    reply(closed, window + QStringLiteral(" refused to close"));
 }
 
 QStringList argumentsOf(int argc, char *argv[])
@@ -51,8 +127,9 @@ AppContext contextOfThisRun(const CommandLine &commandLine)
 }
 
 // Start-up after the command line, up to the end of the message loop.
-int runInstance(QApplication &application, InstanceRegistry &instances,
-                const CommandLine &commandLine, const MainWindowFactory &createMainWindow)
+int runInstance(QApplication &application, InstanceRegistry *instances,
+                const QString &registryProblem, const CommandLine &commandLine,
+                const MainWindowFactory &createMainWindow)
 {
     const AppContext context = contextOfThisRun(commandLine);
     AppSettings settings;
@@ -64,7 +141,10 @@ int runInstance(QApplication &application, InstanceRegistry &instances,
     TCloseRequestListener listener(ApplicationHandle());
     if (!listener.Listen())
         reportStartupError(QStringLiteral("cannot receive close requests"));
-    instances.registerInstance();
+    if (instances)
+        instances->registerInstance();
+    else
+        reportStartupError(registryProblem);
 
     FavouriteList favourites;
     const std::unique_ptr<Catalogue> catalogue = loadSettingsAndData(context, settings, favourites);
@@ -73,8 +153,11 @@ int runInstance(QApplication &application, InstanceRegistry &instances,
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvix!"));
     const std::unique_ptr<QWidget> mainWindow =
         createMainWindow(*catalogue, context, settings, favourites);
-    if (mainWindow)
-        RunMainWindow(application, listener, *mainWindow);
+    if (!mainWindow)
+        return 0;
+    if (!instances)
+        showRunningAlone(*mainWindow, registryProblem);
+    RunMainWindow(application, listener, *mainWindow);
     return 0;
 }
 
@@ -83,15 +166,8 @@ int runInstance(QApplication &application, InstanceRegistry &instances,
 int RunMainWindow(QApplication &application, TCloseRequestListener &listener, QWidget &window)
 {
     QPointer<QWidget> target(&window);
-    listener.SetHandler([target] {
-        // An open dialog would keep the program running after its window
-        // closed: dialogs and menus go first, then the window.
-        closeModalWindows();
-        if (target)
-            target->close(); // returns once the close handler has run
-        else
-            QCoreApplication::quit();
-    });
+    listener.SetHandler(
+        [target](const TCloseRequestListener::Reply &reply) { answerCloseRequest(target, reply); });
     window.show();
     const int result = application.exec();
     listener.SetHandler({});
@@ -107,21 +183,23 @@ int QuorvixMain(int argc, char *argv[], const MainWindowFactory &createMainWindo
 {
     try {
         // The registry is open from the start; when it goes out of scope,
-        // however start-up is left, this instance's entry is removed.
-        InstanceRegistry instances;
+        // however start-up is left, this instance's entry is removed. When
+        // its shared block cannot be used, the program runs on its own.
+        QString registryProblem;
+        const std::unique_ptr<InstanceRegistry> instances = openInstanceRegistry(registryProblem);
         // The arguments are read before the application object takes its
         // own out of argv.
         const CommandLine commandLine = readCommandLine(argumentsOf(argc, argv));
         if (commandLine.stop) {
             QCoreApplication application(argc, argv);
-            instances.closeAllInstances();
-            return 0;
+            return stopAllInstances(instances.get(), registryProblem);
         }
         // The application object comes before the folders (they start from
         // the executable's) and before the close-request listener (it needs
         // the event loop).
         QApplication application(argc, argv);
-        return runInstance(application, instances, commandLine, createMainWindow);
+        return runInstance(application, instances.get(), registryProblem, commandLine,
+                           createMainWindow);
     } catch (const Error &error) {
         // The engine's and the platform's errors alike.
         reportStartupError(error.message());

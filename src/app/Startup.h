@@ -21,13 +21,18 @@ using MainWindowFactory =
     std::function<std::unique_ptr<QWidget>(Catalogue &catalogue, const AppContext &context,
                                            AppSettings &settings, FavouriteList &favourites)>;
 
-// Runs the program with its own main window; returns the exit code.
+// Runs the program with its own main window; returns the exit code ("-stop":
+// 1 when an instance stayed open). When the shared instance block cannot be
+// used, the program runs unregistered and says so in a message box.
 int QuorvixMain(int argc, char *argv[]);
 // Runs the program with the main window the factory makes.
 int QuorvixMain(int argc, char *argv[], const MainWindowFactory &createMainWindow);
 
 // Shows the main window and runs the message loop until it has closed. A
-// close request from "-stop" first closes any open modal dialog and pop-up
-// menu, then the window through QWidget::close(), so its close handler runs
-// (and saves the settings); it is answered once the window has handled it.
+// close request from "-stop" is answered "not closed" while a modal dialog
+// holds changes the user has not confirmed; otherwise it first closes any
+// open modal dialog and pop-up menu, then the window through
+// QWidget::close(), so its close handler runs (and saves the settings). It
+// is answered once the window has handled it: closed, or not closed with
+// the message the window put up (settings that cannot be written).
 int RunMainWindow(QApplication &application, TCloseRequestListener &listener, QWidget &window);

@@ -167,6 +167,9 @@ void ManageFavoritesDialog::selectLine(int line)
 
 void ManageFavoritesDialog::updateButtons()
 {
+    // Lines moved or deleted are changes that only OK keeps; the window
+    // carries the mark while the list differs from the favourites shown.
+    setAttribute(Qt::WA_WindowModified, favourites() != m_source.favourites());
     const int line = selectedLine();
     const int lines = m_list->count();
     m_deleteButton->setEnabled(line >= 0);

@@ -1,7 +1,9 @@
 // The favourites dialog "ManageFavoritesForm": the user reorders and
 // deletes favourites in its list. The dialog edits only its own list; the
 // caller reads the favourites of its lines after OK and leaves the list
-// alone after Cancel.
+// alone after Cancel. While its list differs from the favourites it was
+// given, the dialog is marked modified (Qt::WA_WindowModified), so that
+// nothing closes it as Cancel behind the user's back.
 #pragma once
 
 #include "controls/DialogFont.h"
@@ -38,7 +40,8 @@ private:
     void createControls();
     void fillList();
     // Enables the buttons for the selection: Delete with a selected line,
-    // MoveUp below the first line, MoveDown above the last one.
+    // MoveUp below the first line, MoveDown above the last one; marks the
+    // dialog modified while its list differs from the favourites given.
     void updateButtons();
     void moveSelected(int step);
     void deleteSelected();

@@ -7,12 +7,36 @@
 #include <QLocalSocket>
 #include <QPointer>
 
+#include <memory>
 #include <unistd.h>
 
 namespace {
 
 const QByteArray Request("close\n");
-const QByteArray Answer("closed\n");
+const QByteArray ClosedAnswer("closed\n");
+// Followed by a tab and what keeps the instance open, up to the line end.
+const QByteArray NotClosedAnswer("not closed");
+
+QByteArray AnswerLine(bool closed, const QString &detail)
+{
+    if (closed)
+        return ClosedAnswer;
+    QString line = detail;
+    line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return NotClosedAnswer + '\t' + line.toUtf8() + '\n';
+}
+
+Platform::CloseAnswer ParseAnswer(const QByteArray &line)
+{
+    using Outcome = Platform::CloseAnswer::Outcome;
+    if (line == ClosedAnswer)
+        return {Outcome::Closed, QString()};
+    const qsizetype tab = line.indexOf('\t');
+    QString detail;
+    if (line.startsWith(NotClosedAnswer + '\t'))
+        detail = QString::fromUtf8(line.mid(tab + 1).chopped(1));
+    return {Outcome::NotClosed, detail};
+}
 
 } // namespace
 
@@ -28,23 +52,24 @@ QString CloseRequestSocketName(quint32 token)
     return RuntimeFolder() + QStringLiteral("/RovuDaruvadazInstanceTalk.%1").arg(token);
 }
 
-bool SendCloseRequest(quint32 token, int timeoutMs)
+CloseAnswer SendCloseRequest(quint32 token, int timeoutMs)
 {
+    using Outcome = CloseAnswer::Outcome;
     QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
     socket.connectToServer(CloseRequestSocketName(token));
     if (!socket.waitForConnected(int(deadline.remainingTime())))
-        return false;
+        return {Outcome::Unreachable, QString()};
     socket.write(Request);
     if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
-        return false;
+        return {Outcome::NoAnswer, QString()};
     QByteArray received;
     while (!received.contains('\n')) {
         if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(deadline.remainingTime())))
-            return false;
+            return {Outcome::NoAnswer, QString()};
         received += socket.readAll();
     }
-    return received.startsWith(Answer);
+    return ParseAnswer(received.left(received.indexOf('\n') + 1));
 }
 
 } // namespace Platform
@@ -74,7 +99,7 @@ bool TCloseRequestListener::IsListening() const
     return FServer->isListening();
 }
 
-void TCloseRequestListener::SetHandler(std::function<void()> handler)
+void TCloseRequestListener::SetHandler(std::function<void(const Reply &reply)> handler)
 {
     FHandler = std::move(handler);
     if (FHandler)
@@ -100,12 +125,19 @@ void TCloseRequestListener::HandleRequests()
                 socket->disconnectFromServer();
                 break;
             }
-            FHandler();
+            auto answered = std::make_shared<bool>(false);
+            const Reply reply = [socket, answered](bool closed, const QString &detail) {
+                if (*answered || !socket)
+                    return;
+                *answered = true;
+                socket->write(AnswerLine(closed, detail));
+                socket->flush();
+                socket->waitForBytesWritten(1000);
+            };
+            FHandler(reply);
+            reply(false, QStringLiteral("the request was left unanswered"));
             if (!socket)
                 break;
-            socket->write(Answer);
-            socket->flush();
-            socket->waitForBytesWritten(1000);
         }
     }
 }

@@ -3,8 +3,9 @@
 // Each instance is known by a 32-bit token (its process id) and listens on
 // a local socket, reachable by the same user only, whose name derives from
 // the token. The stopping process connects, sends the request and waits
-// until the instance has handled it and answered. No signal is ever sent
-// to a process id: a stale id may belong to another program.
+// until the instance has handled it and answered whether its window
+// closed: "closed", or "not closed" with what keeps it open. No signal is
+// ever sent to a process id: a stale id may belong to another program.
 #pragma once
 
 #include <QList>
@@ -23,10 +24,23 @@ namespace Platform {
 quint32 CurrentInstanceToken();
 // The socket through which the instance with that token is reached.
 QString CloseRequestSocketName(quint32 token);
+// What came of a close request.
+struct CloseAnswer
+{
+    enum class Outcome
+    {
+        Closed,      // the instance's window closed
+        NotClosed,   // the instance answered that its window stays open
+        Unreachable, // nobody listens under the token (a stale entry)
+        NoAnswer     // the instance took the request but did not answer in time
+    };
+    Outcome outcome = Outcome::Unreachable;
+    QString detail; // with NotClosed: what keeps the instance open, as it said
+};
+
 // Sends the close request to the instance with that token and waits, at
-// most timeoutMs, for its answer. False when nobody listens under the token
-// or no answer came in time; nothing else happens then.
-bool SendCloseRequest(quint32 token, int timeoutMs = 10000);
+// most timeoutMs, for its answer.
+CloseAnswer SendCloseRequest(quint32 token, int timeoutMs = 10000);
 
 } // namespace Platform
 
@@ -41,16 +55,23 @@ public:
     bool Listen();
     bool IsListening() const;
 
-    // Runs once for every request, from the event loop; the answer goes out
-    // after it returns. Requests that arrive while no handler is set wait
+    // The answer to one request: whether the window closed and, when it
+    // did not, what keeps it open (one line). Only the first call counts.
+    using Reply = std::function<void(bool closed, const QString &detail)>;
+
+    // Runs once for every request, from the event loop, and answers it
+    // through the reply, as soon as the outcome is known (it may answer
+    // before it returns, for instance while a message box waits for the
+    // user). A request it leaves without an answer is answered "not closed"
+    // when it returns. Requests that arrive while no handler is set wait
     // until one is.
-    void SetHandler(std::function<void()> handler);
+    void SetHandler(std::function<void(const Reply &reply)> handler);
 
 private:
     void AcceptConnections();
     void HandleRequests();
     quint32 FToken;
     QLocalServer *FServer;
-    std::function<void()> FHandler;
+    std::function<void(const Reply &reply)> FHandler;
     QList<QPointer<QLocalSocket>> FClients;
 };

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalSocket>
 
 namespace {
 
@@ -37,6 +38,38 @@ int RunStop(const TProbeFolders &folders, quint32 *pid = nullptr)
     return stop.exitCode();
 }
 
+// What "quorvix -stop" ended with, and what it wrote on standard error.
+struct StopOutcome
+{
+    int exitCode = -1; // -1 when it did not end
+    QString errors;
+};
+
+StopOutcome RunStopReading(const TProbeFolders &folders)
+{
+    QProcess stop;
+    stop.setProcessEnvironment(folders.Environment());
+    stop.start(Program, {QStringLiteral("-stop")});
+    StopOutcome outcome;
+    if (stop.waitForFinished(120000) && stop.exitStatus() == QProcess::NormalExit)
+        outcome.exitCode = stop.exitCode();
+    outcome.errors = QString::fromLocal8Bit(stop.readAllStandardError());
+    return outcome;
+}
+
+// The real main window over the shipped catalogue in its own portable
+// data folder, running as QUORVIX_PROBE_MODAL says.
+std::unique_ptr<TProbe> StartRealWindow(const TProbeFolders &folders, const QTemporaryDir &u3,
+                                        const QString &modal, const QProcessEnvironment &extra = {})
+{
+    QFile::copy(QStringLiteral(QUORVIX_BIN_DIR "/units.xml"), u3.filePath("units.xml"));
+    QProcessEnvironment environment = folders.Environment();
+    environment.insert(QStringLiteral("U3_APP_DATA_PATH"), u3.path());
+    environment.insert(QStringLiteral("QUORVIX_PROBE_MODAL"), modal);
+    environment.insert(extra);
+    return std::make_unique<TProbe>(WindowProbe, environment);
+}
+
 } // namespace
 
 class TestCloseRequest : public QObject
@@ -51,6 +84,9 @@ private slots:
     void cdModeWritesNothingWhenStopped();
     void stopClosesAnOpenModalDialogBeforeItsWindow();
     void stopEndsTheRealWindowWhileItsUnitChoiceIsOpen();
+    void stopLeavesADialogWithUnsavedChangesOpenAndSaysSo_data();
+    void stopLeavesADialogWithUnsavedChangesOpenAndSaysSo();
+    void anUnusableInstanceBlockIsShownAndTheInstanceRunsAlone();
 };
 
 void TestCloseRequest::stopWithNoInstanceEndsAtOnce()
@@ -197,6 +233,101 @@ void TestCloseRequest::stopEndsTheRealWindowWhileItsUnitChoiceIsOpen()
     const QByteArray content = settings.readAll();
     QVERIFY2(content.contains("[Settings]") && content.contains("Color=#"), content.constData());
     QCOMPARE(folders.Slots(), QList<quint32>());
+}
+
+void TestCloseRequest::stopLeavesADialogWithUnsavedChangesOpenAndSaysSo_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("closes");
+
+    // Cancel would throw away the deleted line: the instance stays.
+    QTest::newRow("a favourite deleted in the dialog") << QStringLiteral("delete") << false;
+    // Nothing changed: closing the dialog as Cancel loses nothing.
+    QTest::newRow("the dialog unchanged") << QString() << true;
+}
+
+void TestCloseRequest::stopLeavesADialogWithUnsavedChangesOpenAndSaysSo()
+{
+    QFETCH(QString, edit);
+    QFETCH(bool, closes);
+
+    TProbeFolders folders;
+    QTemporaryDir u3;
+    const QString log = folders.Data.filePath(QStringLiteral("closed.log"));
+    const auto a = StartWindow(folders, log, QStringLiteral("A"));
+    QCOMPARE(a->ReadLine(), QByteArray("shown"));
+    QProcessEnvironment extra;
+    if (!edit.isEmpty())
+        extra.insert(QStringLiteral("QUORVIX_PROBE_EDIT"), edit);
+    const auto dialog = StartRealWindow(folders, u3, QStringLiteral("favourites"), extra);
+    QCOMPARE(dialog->ReadLine(), QByteArray("shown"));
+    QCOMPARE(dialog->ReadLine(), QByteArray("modal ManageFavoritesForm"));
+    const auto c = StartWindow(folders, log, QStringLiteral("C"));
+    QCOMPARE(c->ReadLine(), QByteArray("shown"));
+
+    const StopOutcome stop = RunStopReading(folders);
+    // The others closed in any case.
+    QCOMPARE(readAll(log), QByteArray("A\nC\n"));
+    QVERIFY(a->Process().waitForFinished(30000));
+    QVERIFY(c->Process().waitForFinished(30000));
+    const QString named = QStringLiteral("instance %1 did not close").arg(dialog->Pid());
+    if (closes) {
+        QCOMPARE(stop.exitCode, 0);
+        QVERIFY2(!stop.errors.contains(QLatin1String("did not close")), qPrintable(stop.errors));
+        QVERIFY(dialog->Process().waitForFinished(30000));
+        QCOMPARE(dialog->Process().exitCode(), 0);
+        QCOMPARE(folders.Slots(), QList<quint32>());
+    } else {
+        QCOMPARE(stop.exitCode, 1);
+        QVERIFY2(stop.errors.contains(named), qPrintable(stop.errors));
+        QVERIFY2(stop.errors.contains(named + QStringLiteral(": \"Quorvix!\" stays open: \"Manage "
+                                                             "Your Favorites\" is open with "
+                                                             "unsaved changes")),
+                 qPrintable(stop.errors));
+        QVERIFY(!dialog->Process().waitForFinished(1000));
+        QCOMPARE(folders.Slots(), QList<quint32>{dialog->Pid()});
+        QVERIFY(!QFileInfo::exists(u3.filePath("quorvix.ini"))); // nothing was saved
+    }
+}
+
+void TestCloseRequest::anUnusableInstanceBlockIsShownAndTheInstanceRunsAlone()
+{
+    TProbeFolders folders;
+    QVERIFY(QDir().mkdir(folders.BlockFile()));
+    const QString log = folders.Data.filePath(QStringLiteral("closed.log"));
+    QProcessEnvironment environment = folders.Environment();
+    environment.insert(QStringLiteral("QUORVIX_PROBE_LOG"), log);
+    environment.insert(QStringLiteral("QUORVIX_PROBE_NAME"), QStringLiteral("Alone"));
+    environment.insert(QStringLiteral("QUORVIX_PROBE_BOXES"), QStringLiteral("1"));
+    TProbe window(WindowProbe, environment);
+    const QString problem =
+        QStringLiteral("Cannot use the instance block %1: It is a folder, not a file")
+            .arg(folders.BlockFile());
+    // The window shows, and then the box that says why it runs alone.
+    QCOMPARE(window.ReadLine(), QByteArray("shown"));
+    const QByteArray box = window.ReadLine();
+    QVERIFY2(box.startsWith("box " + problem.toUtf8() + '.'), box.constData());
+
+    // "-stop" cannot reach it and says why, without touching it.
+    const StopOutcome stop = RunStopReading(folders);
+    QCOMPARE(stop.exitCode, 1);
+    QVERIFY2(stop.errors.contains(problem), qPrintable(stop.errors));
+    QVERIFY(!window.Process().waitForFinished(500));
+
+    // A close request on its own socket still closes it the usual way.
+    QLocalSocket socket;
+    socket.connectToServer(
+        folders.Runtime.filePath(QStringLiteral("RovuDaruvadazInstanceTalk.%1").arg(window.Pid())));
+    QVERIFY(socket.waitForConnected(10000));
+    socket.write("close\n");
+    while (!socket.canReadLine())
+        QVERIFY(socket.waitForReadyRead(30000));
+    QCOMPARE(socket.readLine(), QByteArray("closed\n"));
+    QVERIFY(window.Process().waitForFinished(30000));
+    QCOMPARE(window.Process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(window.Process().exitCode(), 0);
+    QCOMPARE(readAll(log), QByteArray("Alone\n"));
+    QVERIFY(QFileInfo(folders.BlockFile()).isDir()); // left as it was
 }
 
 QTEST_GUILESS_MAIN(TestCloseRequest)

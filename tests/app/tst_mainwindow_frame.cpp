@@ -154,6 +154,10 @@ void TestMainWindowFrame::aFailedSaveShowsTheErrorAndKeepsTheWindowOpen()
     QVERIFY(!m_window->close());
     QVERIFY(box.answered());
     QVERIFY(!box.text().isEmpty());
+    // The box names the settings file and the reason in plain words.
+    QCOMPARE(box.text(), QStringLiteral("Cannot write the settings file %1/Quorvix.conf: A part "
+                                        "of its path is a file, not a folder")
+                             .arg(settingsFolder()));
     QVERIFY(m_window->isVisible());
 
     // Once the store can be written again, closing works.

@@ -1,6 +1,7 @@
 // "-stop" against real instances of the program: three windows on the
 // offscreen platform, each with its own data folder, closed through their
 // normal close path in the order they registered.
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -19,10 +20,14 @@ class TestStop : public QObject
 private slots:
     void initTestCase();
     void stopClosesEveryRunningProgramInSlotOrderAndEachSavesItsSettings();
+    void stopNamesAProgramThatCannotSaveItsSettingsAndClosesTheRest();
     void cleanup();
 
 private:
     QProcessEnvironment Environment(const QString &dataFolder) const;
+    // Starts the program and waits until it has registered as entry number
+    // count; its process id, 0 on failure.
+    qint32 StartInstance(const QProcessEnvironment &environment, int count);
     QVector<qint32> Block() const; // EntryCount, then the used slots
 
     QTemporaryDir FRoot;
@@ -144,6 +149,72 @@ void TestStop::stopClosesEveryRunningProgramInSlotOrderAndEachSavesItsSettings()
         QVERIFY(saved >= previous);
         previous = saved;
     }
+}
+
+qint32 TestStop::StartInstance(const QProcessEnvironment &environment, int count)
+{
+    auto instance = std::make_unique<QProcess>();
+    instance->setProcessEnvironment(environment);
+    instance->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    instance->start(Program, {});
+    if (!instance->waitForStarted(10000))
+        return 0;
+    const qint32 pid = qint32(instance->processId());
+    FInstances.push_back(std::move(instance));
+    QDeadlineTimer deadline(30000);
+    while (Block().value(0) < count && !deadline.hasExpired())
+        QTest::qWait(50);
+    return Block().value(count) == pid ? pid : 0;
+}
+
+void TestStop::stopNamesAProgramThatCannotSaveItsSettingsAndClosesTheRest()
+{
+    // The middle instance runs in normal mode with its settings store under
+    // a plain file, where even root cannot write: its close handler shows
+    // the error and its window stays open.
+    QFile blocker(FRoot.filePath("blocked"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString settingsFile = FRoot.filePath("blocked/config/Halvek/Quorvix.conf");
+    QProcessEnvironment blocked = Environment(QString());
+    blocked.insert("XDG_CONFIG_HOME", FRoot.filePath("blocked/config"));
+
+    QStringList folders;
+    for (const char *name : {"first", "last"}) {
+        folders.append(FRoot.filePath(name));
+        QVERIFY(QDir().mkpath(folders.last()));
+        QFile::copy(QStringLiteral(QUORVIX_BIN_DIR "/units.xml"), folders.last() + "/units.xml");
+    }
+    const qint32 first = StartInstance(Environment(folders.at(0)), 1);
+    const qint32 stuck = StartInstance(blocked, 2);
+    const qint32 last = StartInstance(Environment(folders.at(1)), 3);
+    QVERIFY(first && stuck && last);
+
+    QProcess stop;
+    stop.setProcessEnvironment(Environment(QString()));
+    stop.start(Program, {"-stop"});
+    QVERIFY(stop.waitForFinished(60000));
+    const QString errors = QString::fromLocal8Bit(stop.readAllStandardError());
+    QCOMPARE(stop.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(stop.exitCode(), 1);
+    // Standard error names the instance, its window and why it stays open.
+    QVERIFY2(errors.contains(QStringLiteral("instance %1 did not close: \"Quorvix!\"").arg(stuck)),
+             qPrintable(errors));
+    QVERIFY2(errors.contains("Cannot write the settings file " + settingsFile +
+                             ": A part of its path is a file, not a folder"),
+             qPrintable(errors));
+    QVERIFY2(!errors.contains(QString::number(first)) && !errors.contains(QString::number(last)),
+             qPrintable(errors));
+
+    // The others closed and saved their settings; the stuck one runs on.
+    for (const int i : {0, 2}) {
+        QVERIFY(FInstances[i]->waitForFinished(30000));
+        QCOMPARE(FInstances[i]->exitCode(), 0);
+    }
+    for (const QString &folder : std::as_const(folders))
+        QVERIFY(QFile::exists(folder + "/quorvix.ini"));
+    QVERIFY(!FInstances[1]->waitForFinished(1000));
+    QCOMPARE(Block(), (QVector<qint32>{1, stuck}));
 }
 
 QTEST_GUILESS_MAIN(TestStop)

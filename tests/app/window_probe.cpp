@@ -11,21 +11,33 @@
 //   closed" when it closes and "dialog ended" when its exec() returns;
 // - "choose-unit": the real main window instead of the stand-in, with "5 kt"
 //   entered in its input field, which opens the unit choice (the shipped
-//   catalogue names a kilotonne and a knot "kt").
+//   catalogue names a kilotonne and a knot "kt");
+// - "favourites": the real main window, which adds its units to the
+//   favourites and opens the favourites dialog; with QUORVIX_PROBE_EDIT set
+//   to "delete" the dialog's Delete button is clicked before "modal
+//   ManageFavoritesForm" is printed.
+//
+// With QUORVIX_PROBE_BOXES set it prints "box <text>" for every message box
+// that shows.
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -52,6 +64,43 @@ void reportModalWindow()
             say("modal " + modal->objectName().toUtf8());
             timer->deleteLater();
         }
+    });
+    timer->start();
+}
+
+// Prints "box <text>" once for every message box that shows.
+void reportMessageBoxes()
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(20);
+    auto seen = std::make_shared<QList<QPointer<QWidget>>>();
+    QObject::connect(timer, &QTimer::timeout, timer, [seen] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(window);
+            if (!box || !box->isVisible() || seen->contains(box))
+                continue;
+            seen->append(box);
+            say("box " + box->text().replace(QLatin1Char('\n'), QLatin1Char(' ')).toUtf8());
+        }
+    });
+    timer->start();
+}
+
+// Once the favourites dialog shows: makes the change QUORVIX_PROBE_EDIT
+// names, then prints "modal ManageFavoritesForm".
+void editFavouritesDialog()
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() ||
+            modal->objectName() != QLatin1String("ManageFavoritesForm"))
+            return;
+        if (qEnvironmentVariable("QUORVIX_PROBE_EDIT") == QLatin1String("delete"))
+            modal->findChild<QToolButton *>(QStringLiteral("Delete"))->click();
+        say("modal " + modal->objectName().toUtf8());
+        timer->deleteLater();
     });
     timer->start();
 }
@@ -106,6 +155,22 @@ std::unique_ptr<QWidget> realWindowChoosingAUnit(Catalogue &catalogue, const App
     return window;
 }
 
+std::unique_ptr<QWidget> realWindowManagingFavourites(Catalogue &catalogue,
+                                                      const AppContext &context,
+                                                      AppSettings &settings,
+                                                      FavouriteList &favourites)
+{
+    auto window = std::make_unique<MainWindow>(catalogue, context, settings, favourites);
+    MainWindow *target = window.get();
+    QTimer::singleShot(0, target, [target] {
+        say("shown");
+        target->findChild<QAction *>(QStringLiteral("AddtoFavorites1"))->trigger();
+        editFavouritesDialog();
+        target->findChild<QAction *>(QStringLiteral("ManageFavorites1"))->trigger();
+    });
+    return window;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -114,8 +179,13 @@ int main(int argc, char *argv[])
         argc, argv,
         [](Catalogue &catalogue, const AppContext &context, AppSettings &settings,
            FavouriteList &favourites) -> std::unique_ptr<QWidget> {
-            if (qEnvironmentVariable("QUORVIX_PROBE_MODAL") == QLatin1String("choose-unit"))
+            if (qEnvironmentVariableIsSet("QUORVIX_PROBE_BOXES"))
+                reportMessageBoxes();
+            const QString modal = qEnvironmentVariable("QUORVIX_PROBE_MODAL");
+            if (modal == QLatin1String("choose-unit"))
                 return realWindowChoosingAUnit(catalogue, context, settings, favourites);
+            if (modal == QLatin1String("favourites"))
+                return realWindowManagingFavourites(catalogue, context, settings, favourites);
             if (qEnvironmentVariableIsSet("QUORVIX_PROBE_SLOW_START")) {
                 say("starting");
                 QThread::msleep(1000);
