@@ -32,6 +32,7 @@ private slots:
     void movingDownTakesTheLineAndItsFavouriteAlong();
     void deletingTheLastLineSelectsTheOneAbove();
     void deletingTheOnlyLineLeavesNoSelectionAndNoButtons();
+    void theDialogIsMarkedModifiedWhileItsListDiffers();
     void okAcceptsAndCancelOrEscapeReject_data();
     void okAcceptsAndCancelOrEscapeReject();
     void theDialogTakesTheDialogFontAndItsDesignedPlaces();
@@ -173,6 +174,18 @@ void TestManageFavorites::movingDownTakesTheLineAndItsFavouriteAlong()
     click("MoveDown");
     QCOMPARE(m_dialog->selectedLine(), 2);
     QCOMPARE(enabledButtons(), (QVector<bool>{true, true, false}));
+}
+
+void TestManageFavorites::theDialogIsMarkedModifiedWhileItsListDiffers()
+{
+    showDialog(3);
+    QVERIFY(!m_dialog->isWindowModified());
+    click("MoveDown");
+    QVERIFY(m_dialog->isWindowModified());
+    click("MoveUp"); // back as it was
+    QVERIFY(!m_dialog->isWindowModified());
+    click("Delete");
+    QVERIFY(m_dialog->isWindowModified());
 }
 
 void TestManageFavorites::deletingTheLastLineSelectsTheOneAbove()
