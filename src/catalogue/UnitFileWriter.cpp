@@ -1,28 +1,113 @@
 // Writing the catalogue as a unit definition file.
 #include "catalogue/Catalogue.h"
+#include "catalogue/XmlText.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
 
-QByteArray escaped(const QString &text, bool attribute)
+// Links are followed at most this deep, as the system's own lookup does.
+constexpr int MaxLinkDepth = 40;
+
+QString cannotCreate(const QString &fileName)
 {
-    QString result = text;
-    result.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    result.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    if (attribute)
-        result.replace(QLatin1Char('"'), QLatin1String("&quot;"));
-    return result.toUtf8();
+    return QStringLiteral("Cannot create file %1").arg(fileName);
+}
+
+QString cannotWrite(const QString &fileName, const QIODevice &device)
+{
+    return QStringLiteral("Cannot write file %1: %2").arg(fileName, device.errorString());
+}
+
+// Writes one line with CR LF, raising when the stream takes less than all
+// of it.
+void putLine(QIODevice &stream, const QByteArray &line)
+{
+    const QByteArray whole = line + "\r\n";
+    if (stream.write(whole) != whole.size())
+        throw EngineError(QStringLiteral("Cannot write: %1").arg(stream.errorString()));
+}
+
+// One line per entry, each with its language; abbreviations without one
+// are written without the attribute.
+void writeTexts(QIODevice &stream, const LocalizedTexts &texts, const char *element, int indent,
+                bool alwaysLang)
+{
+    for (int i = 0; i < texts.count(); ++i) {
+        const LocalizedText &entry = texts.at(i);
+        QByteArray line = QByteArray(indent, ' ') + '<' + element;
+        if (alwaysLang || !entry.lang.isEmpty())
+            line += " lang=\"" + xmlEscaped(entry.lang, XmlPlace::AttributeValue) + '"';
+        line += '>' + xmlEscaped(entry.text, XmlPlace::ElementText) + "</" + element + '>';
+        putLine(stream, line);
+    }
 }
 
 void writeNames(QIODevice &stream, const LocalizedTexts &names, int indent)
 {
-    for (int i = 0; i < names.count(); ++i) {
-        const LocalizedText &entry = names.at(i);
-        writeLine(stream, QByteArray(indent, ' ') + "<name lang=\"" + escaped(entry.lang, true) +
-                              "\">" + escaped(entry.text, false) + "</name>");
+    writeTexts(stream, names, "name", indent, true);
+}
+
+void writeUnit(QIODevice &stream, const Unit *unit)
+{
+    putLine(stream, "    <unit>");
+    writeNames(stream, unit->names(), 6);
+    // Every abbreviation, since a definition may name a unit by any of them.
+    if (unit->abbreviations().count() == 0)
+        putLine(stream, "      <abbr></abbr>");
+    writeTexts(stream, unit->abbreviations(), "abbr", 6, false);
+    // The mark stands for the definition "1"; any other definition of the
+    // base unit is kept beside it. No other unit is marked, whatever its
+    // definition, so that the file read back has the same base.
+    const bool base = unit == unit->category()->baseUnit();
+    if (!base || !(unit->definition().isEmpty() || unit->definition() == QLatin1String("1")))
+        putLine(stream, "      <definition>" +
+                            xmlEscaped(unit->definition(), XmlPlace::ElementText) +
+                            "</definition>");
+    if (base)
+        putLine(stream, "      <base/>");
+    if (unit->isReciprocal())
+        putLine(stream, "      <reciprocal/>");
+    if (unit->isCommon())
+        putLine(stream, "      <common/>");
+    putLine(stream, "    </unit>");
+}
+
+// The file a save into fileName replaces: fileName itself, or the file at
+// the end of the chain of links it starts (which need not exist yet). Empty
+// for a chain that does not end.
+QString linkedFile(const QString &fileName)
+{
+    QString path = fileName;
+    for (int depth = 0; depth < MaxLinkDepth; ++depth) {
+        const QFileInfo info(path);
+        if (!info.isSymLink())
+            return path;
+        path = info.symLinkTarget();
     }
+    return QString();
+}
+
+// A device or FIFO is written into as it stands; it is not replaced.
+void writeInto(const QString &fileName, const QByteArray &document)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw EngineError(cannotCreate(fileName));
+    if (file.write(document) != document.size() || !file.flush())
+        throw EngineError(cannotWrite(fileName, file));
+}
+
+// An ordinary file is replaced at once, or left whole when writing fails.
+void replaceFile(const QString &fileName, const QString &path, const QByteArray &document)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EngineError(cannotCreate(fileName));
+    if (file.write(document) != document.size() || !file.commit())
+        throw EngineError(cannotWrite(fileName, file));
 }
 
 } // namespace
@@ -35,39 +120,20 @@ void writeLine(QIODevice &stream, const QByteArray &line)
 
 void Catalogue::saveToStream(QIODevice &stream) const
 {
-    writeLine(stream, "<units>");
+    putLine(stream, "<units>");
     for (const auto &group : m_groups) {
-        writeLine(stream, "  <group>");
+        putLine(stream, "  <group>");
         writeNames(stream, group->names(), 4);
-        writeLine(stream, "  </group>");
+        putLine(stream, "  </group>");
     }
     for (const auto &category : m_categories) {
-        writeLine(stream, "  <class>");
+        putLine(stream, "  <class>");
         writeNames(stream, category->names(), 4);
-        for (int i = 0; i < category->count(); ++i) {
-            const Unit *unit = category->unit(i);
-            writeLine(stream, "    <unit>");
-            writeNames(stream, unit->names(), 6);
-            writeLine(stream, "      <abbr>" + escaped(unit->abbreviation(), false) + "</abbr>");
-            // A base unit read back from a saved file has no definition;
-            // it stays the base in the next save too. A reciprocal unit
-            // keeps its definition even when that is "1".
-            const bool base = (unit->definition() == QLatin1String("1") && !unit->isReciprocal()) ||
-                              (unit == category->baseUnit() && unit->definition().isEmpty());
-            if (base)
-                writeLine(stream, "      <base/>");
-            else
-                writeLine(stream, "      <definition>" + escaped(unit->definition(), false) +
-                                      "</definition>");
-            if (unit->isReciprocal())
-                writeLine(stream, "      <reciprocal/>");
-            if (unit->isCommon())
-                writeLine(stream, "      <common/>");
-            writeLine(stream, "    </unit>");
-        }
-        writeLine(stream, "  </class>");
+        for (int i = 0; i < category->count(); ++i)
+            writeUnit(stream, category->unit(i));
+        putLine(stream, "  </class>");
     }
-    writeLine(stream, "</units>");
+    putLine(stream, "</units>");
 }
 
 QByteArray Catalogue::saveToData() const
@@ -80,10 +146,16 @@ QByteArray Catalogue::saveToData() const
 
 void Catalogue::saveToFile(const QString &fileName) const
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EngineError(QStringLiteral("Cannot create file %1").arg(fileName));
-    saveToStream(file);
-    if (!file.commit())
-        throw EngineError(QStringLiteral("Cannot create file %1").arg(fileName));
+    const QByteArray document = saveToData();
+    const QFileInfo target(fileName); // what a link names
+    if (target.isDir())
+        throw EngineError(cannotCreate(fileName));
+    if (target.exists() && !target.isFile()) {
+        writeInto(fileName, document);
+        return;
+    }
+    const QString path = linkedFile(fileName);
+    if (path.isEmpty())
+        throw EngineError(cannotCreate(fileName));
+    replaceFile(fileName, path, document);
 }
