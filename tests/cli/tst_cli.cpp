@@ -66,6 +66,8 @@ private slots:
         QTest::newRow("target by abbreviation in other case")
             << (units + QStringList{"1 km", "MI"}) << "0.621371192237334\n";
         QTest::newRow("fahrenheit") << (units + QStringList{"-40 °C", "°F"}) << "-40\n";
+        QTest::newRow("a difference of nearly equal values is 0")
+            << (units + QStringList{"32 °F", "°C"}) << "0\n";
         QTest::newRow("empty quantity")
             << (units + QStringList{"--from", "degC", "", "K"}) << "273.15\n";
         QTest::newRow("double dash ends options")
@@ -313,6 +315,13 @@ private slots:
                     << QString::fromLatin1(locale) << QString::fromUtf8(c.quantity)
                     << QString::fromUtf8(c.target) << QString::fromUtf8(c.output) + '\n';
         }
+        // A difference of nearly equal values is 0, not rounding noise.
+        QTest::newRow("32 °F in °C")
+            << "C" << QStringLiteral("32 °F") << QStringLiteral("°C") << "0\n";
+        QTest::newRow("1 m -100 cm") << "C"
+                                     << "1 m -100 cm"
+                                     << "m"
+                                     << "0\n";
     }
 
     // Without --units the shipped catalogue beside the executable is read.
