@@ -53,18 +53,20 @@ inline void compareValue(QStringList &out, const QString &where, const QString &
                    .arg(where, what, quoted(actual), quoted(expected));
 }
 
+// Texts of one kind ("name", "abbreviation"), each with its language.
 inline void compareTexts(QStringList &out, const QString &where, const LocalizedTexts &expected,
-                         const LocalizedTexts &actual)
+                         const LocalizedTexts &actual, const char *kind = "name")
 {
     if (expected.count() != actual.count()) {
-        out << QStringLiteral("%1: %2 names, expected %3")
+        out << QStringLiteral("%1: %2 %3s, expected %4")
                    .arg(where)
                    .arg(actual.count())
+                   .arg(QLatin1String(kind))
                    .arg(expected.count());
         return;
     }
     for (int i = 0; i < expected.count(); ++i) {
-        const QString entry = QStringLiteral("name %1").arg(i);
+        const QString entry = QStringLiteral("%1 %2").arg(QLatin1String(kind)).arg(i);
         compareValue(out, where, entry + QStringLiteral(" lang"), expected.at(i).lang,
                      actual.at(i).lang);
         compareValue(out, where, entry, expected.at(i).text, actual.at(i).text);
@@ -89,8 +91,7 @@ inline void compareUnit(QStringList &out, const QString &where, const Unit *expe
                         const Unit *actual)
 {
     compareTexts(out, where, expected->names(), actual->names());
-    compareValue(out, where, QStringLiteral("abbreviation"), expected->abbreviation(),
-                 actual->abbreviation());
+    compareTexts(out, where, expected->abbreviations(), actual->abbreviations(), "abbreviation");
     // The base mark stands for a definition of "1".
     const bool base = expected->category()->baseUnit() == expected;
     const QString definition =
@@ -128,12 +129,12 @@ inline void compareCategory(QStringList &out, const QString &where, const Catego
 // The differences between two catalogues in what a saved unit file holds,
 // one line each; empty when there are none. Compared: the groups in order
 // with their names; the categories in order with their names; their units
-// in order with their names (and their languages), the abbreviation shown,
-// the definition (the base unit's "1" counts as none, since its base mark
+// in order with their names and abbreviations (each with its language), the
+// definition (the base unit's "1" counts as none, since its base mark
 // stands for it), which unit is the base, the common and reciprocal flags,
 // and how each unit resolves (failed, unresolved, or its factor and offset
-// to the last bit). Ids, dates, group memberships, the abbreviations not
-// shown and category definitions are not written, and not compared.
+// to the last bit). Ids, dates, group memberships and category definitions
+// are not written, and not compared.
 inline QStringList savedContentDifferences(const Catalogue &expected, const Catalogue &actual)
 {
     using namespace CatalogueCompareDetail;
