@@ -1,6 +1,7 @@
 // The catalogue model and the resolution of unit definitions.
 #include "catalogue/Catalogue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -243,12 +244,28 @@ long double reciprocal(long double factor, long double value)
     return checkedDiv(factor, value);
 }
 
+// Sums within this many units in the last place of their larger operand
+// are rounding noise. Each value read or converted carries up to about one
+// unit of error, a factor resolved through a chain of definitions a few
+// more; a real difference of 2E-18 of its operands still shows.
+constexpr long double NoiseUlps = 16.0L;
+
 } // namespace
+
+long double cancellingAdd(long double a, long double b)
+{
+    const long double sum = checkedAdd(a, b);
+    const long double larger = std::max(std::fabs(a), std::fabs(b));
+    if (std::isfinite(larger) &&
+        std::fabs(sum) <= NoiseUlps * std::numeric_limits<long double>::epsilon() * larger)
+        return 0.0L;
+    return sum;
+}
 
 long double toBase(const Unit *unit, long double value)
 {
     const long double factor = unit->factor();
-    const long double shifted = checkedAdd(value, unit->offset());
+    const long double shifted = cancellingAdd(value, unit->offset());
     if (unit->isReciprocal())
         return reciprocal(factor, shifted);
     return checkedMul(factor, shifted);
@@ -258,8 +275,8 @@ long double fromBase(const Unit *unit, long double baseValue)
 {
     const long double factor = unit->factor();
     if (unit->isReciprocal())
-        return checkedSub(reciprocal(factor, baseValue), unit->offset());
-    return checkedSub(checkedDiv(baseValue, factor), unit->offset());
+        return cancellingAdd(reciprocal(factor, baseValue), -unit->offset());
+    return cancellingAdd(checkedDiv(baseValue, factor), -unit->offset());
 }
 
 double minNonZero(double a, double b)

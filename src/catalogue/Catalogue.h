@@ -286,6 +286,12 @@ Q_DECLARE_METATYPE(const UnitGroup *)
 long double toBase(const Unit *unit, long double value);
 long double fromBase(const Unit *unit, long double baseValue);
 
+// a + b, checked as checkedAdd, where a sum within a few units in the last
+// place of its larger operand is 0: such a sum of nearly opposite values is
+// rounding error, not a value (32 °F in °C, 1 m -100 cm). Every sum of the
+// conversions and of the quantity parser is formed so.
+long double cancellingAdd(long double a, long double b);
+
 // The smaller of two dates where 0 means none.
 double minNonZero(double a, double b);
 

@@ -113,12 +113,12 @@ long double evaluateNumber(const QString &text, const Unit *unit, bool firstPart
     long double wholeValue = 0.0L;
     const bool valid = textToFloat(whole, wholeValue);
     if (!unit)
-        return valid ? checkedAdd(wholeValue, fraction) : 0.0L;
+        return valid ? cancellingAdd(wholeValue, fraction) : 0.0L;
 
     try {
         const long double factor = unit->factor();
         const long double invalidDefault = checkedDiv(0.0L, factor); // fails for a zero factor
-        const long double value = valid ? checkedAdd(wholeValue, fraction) : invalidDefault;
+        const long double value = valid ? cancellingAdd(wholeValue, fraction) : invalidDefault;
         return firstPart ? toBase(unit, value) : checkedMul(factor, value);
     } catch (const EngineError &) {
         return std::numeric_limits<long double>::quiet_NaN();
@@ -148,8 +148,9 @@ Quantity parseQuantity(const QString &text, const Unit *defaultUnit)
         if (containsAsciiDigit(part.number)) {
             const bool reciprocal =
                 (named && named->isReciprocal()) || (part.unit && part.unit->isReciprocal());
-            value = reciprocal ? std::numeric_limits<long double>::quiet_NaN()
-                               : checkedAdd(value, evaluateNumber(part.number, part.unit, false));
+            value = reciprocal
+                        ? std::numeric_limits<long double>::quiet_NaN()
+                        : cancellingAdd(value, evaluateNumber(part.number, part.unit, false));
         }
         previous = part.unit;
         rest = part.rest;

@@ -50,6 +50,51 @@ const struct
     {"later part is a difference", "K", "1 °C 1", 275.15, "degC"},
 };
 
+// Quantities whose value cancels to nothing: read against one unit (by id)
+// and shown in another. Some rows need units only the shipped catalogue has.
+const struct
+{
+    const char *row;
+    const char *text;
+    const char *from;
+    const char *to;
+    const char *shown;
+    bool shippedOnly;
+} Cancelling[] = {
+    {"32 °F in °C", "32", "degF", "degC", "0", false},
+    {"-459.67 °F in K", "-459.67", "degF", "K", "0", false},
+    {"273.15 K in °C", "273.15", "K", "degC", "0", false},
+    {"-273.15 °C in K", "-273.15", "degC", "K", "0", false},
+    {"0.1 °C to kelvin and back", "0.1", "degC", "degC", "0.1", false},
+    {"32 °F -32 in °F", "32 -32", "degF", "degF", "0", false},
+    {"5 ft -60 in in metres", "5 ft -60 in", "m", "m", "0", false},
+    {"5 ft -60 in in inches", "5 ft -60 in", "m", "in", "0", false},
+    {"1 m -1000 mm in millimetres", "1 m -1000 mm", "m", "mm", "0", false},
+    {"1 mi -5280 ft in feet", "1 mi -5280 ft", "m", "ft", "0", false},
+    {"1 m -100 cm in metres", "1 m -100 cm", "m", "m", "0", true},
+    {"0.7 m -70 cm in metres", "0.7 m -70 cm", "m", "m", "0", true},
+};
+
+// Small differences that are real: text, units, the value and the relative
+// error it may have (the operands' own error, about 5E-20 of their size,
+// relative to the difference).
+const struct
+{
+    const char *text;
+    const char *from;
+    const char *to;
+    double expected;
+    double relative;
+} SmallDifferences[] = {
+    {"1.0000001 m -1 m", "m", "m", 1e-7, 1e-12},
+    {"1.000000000001 m -1 m", "m", "m", 1e-12, 1e-7},
+    {"1.00000000000000001 m -1 m", "m", "m", 1e-17, 1e-2},
+    {"1 km -999.999 m", "m", "mm", 1.0, 1e-12},
+    {"273.150001", "K", "degC", 1e-6, 1e-9},
+    {"32.000009", "degF", "degC", 5e-6, 1e-9},
+    {"-459.669", "degF", "K", 0.001 * 5 / 9, 1e-9},
+};
+
 } // namespace
 
 class QuantityTest : public QObject
@@ -60,6 +105,17 @@ private:
     std::unique_ptr<Catalogue> m_catalogue;
 
     const Unit *unit(const char *id) { return unitById(*m_catalogue, QString::fromLatin1(id)); }
+
+    // The shipped units.xml, read once.
+    const Catalogue &shippedCatalogue()
+    {
+        if (!m_shipped) {
+            m_shipped = std::make_unique<Catalogue>();
+            m_shipped->loadFromFile(QStringLiteral(QUORVIX_SOURCE_DIR "/data/units.xml"));
+        }
+        return *m_shipped;
+    }
+    std::unique_ptr<Catalogue> m_shipped;
 
 private slots:
     void initTestCase()
@@ -261,6 +317,67 @@ private slots:
             const Quantity quantity = parseQuantity(point ? pointInput : commaInput, find(from));
             QCOMPARE(unitValueToText(find(to), quantity.value), point ? pointOutput : commaOutput);
         }
+    }
+
+    // Quantity text read against a unit and shown in another, by
+    // unitValueToText, in the test units and in the shipped catalogue.
+    void aDifferenceOfNearlyEqualValuesShowsAsZero_data()
+    {
+        QTest::addColumn<bool>("shipped");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("shown");
+        for (const bool shipped : {false, true}) {
+            for (const auto &row : Cancelling) {
+                if (row.shippedOnly && !shipped)
+                    continue;
+                QTest::addRow("%s, %s", row.row, shipped ? "shipped" : "test units")
+                    << shipped << QString::fromUtf8(row.text) << QString::fromLatin1(row.from)
+                    << QString::fromLatin1(row.to) << QString::fromLatin1(row.shown);
+            }
+        }
+    }
+
+    void aDifferenceOfNearlyEqualValuesShowsAsZero()
+    {
+        QFETCH(bool, shipped);
+        QFETCH(QString, text);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, shown);
+        const Catalogue &catalogue = shipped ? shippedCatalogue() : *m_catalogue;
+        const Unit *u = unitById(catalogue, from);
+        const Unit *target = unitById(catalogue, to);
+        QVERIFY(u && target);
+        const long double value = readQuantity(text, u);
+        QCOMPARE(unitValueToText(target, value), shown);
+    }
+
+    void aSmallRealDifferenceIsKept_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<double>("relative");
+        for (const auto &row : SmallDifferences)
+            QTest::newRow(row.text) << QString::fromUtf8(row.text) << QString::fromLatin1(row.from)
+                                    << QString::fromLatin1(row.to) << row.expected << row.relative;
+    }
+
+    // Only noise is taken for zero: a difference well above the rounding
+    // error of the values it comes from stays, to about its own precision.
+    void aSmallRealDifferenceIsKept()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(double, expected);
+        QFETCH(double, relative);
+        const Unit *u = unit(qPrintable(from));
+        const long double value = fromBase(unit(qPrintable(to)), readQuantity(text, u));
+        QVERIFY2(closeTo(value, expected, relative), qPrintable(floatToText(value)));
     }
 
     void fahrenheitRoundTripKeepsAllDigits()

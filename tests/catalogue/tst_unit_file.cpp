@@ -261,13 +261,13 @@ private slots:
         const QByteArray saved = catalogue->saveToData();
         QVERIFY(
             saved.startsWith("<units>\r\n  <group>\r\n    <name lang=\"en\">Imperial</name>\r\n"));
-        QVERIFY(saved.contains("    <name lang=\"en\">L &amp; &lt;W></name>\r\n"));
+        QVERIFY(saved.contains("    <name lang=\"en\">L &amp; &lt;W&gt;</name>\r\n"));
         QVERIFY(saved.contains(
             "    <unit>\r\n      <name lang=\"en\">metre</name>\r\n      <name "
             "lang=\"de\">Meter</name>\r\n"
             "      <abbr>m</abbr>\r\n      <base/>\r\n      <common/>\r\n    </unit>\r\n"));
-        QVERIFY(saved.contains(
-            "      <abbr>ft</abbr>\r\n      <definition>0.3048 m</definition>\r\n    </unit>"));
+        QVERIFY(saved.contains("      <abbr>ft</abbr>\r\n      <abbr lang=\"de\">Fs</abbr>\r\n"
+                               "      <definition>0.3048 m</definition>\r\n    </unit>"));
         QVERIFY(saved.endsWith("  </class>\r\n</units>\r\n"));
 
         auto copy = catalogueFrom(saved);
@@ -279,7 +279,11 @@ private slots:
         QCOMPARE(length->baseUnit(), length->unit(0));
         const Unit *foot = length->unit(4);
         QCOMPARE(foot->id(), QString());
-        QCOMPARE(foot->abbreviations().count(), 1);
+        // Every abbreviation is kept, since a definition may name a unit by
+        // any of them.
+        QCOMPARE(foot->abbreviations().count(), 2);
+        QCOMPARE(foot->abbreviations().at(1).lang, QStringLiteral("de"));
+        QCOMPARE(foot->abbreviations().at(1).text, QStringLiteral("Fs"));
         QCOMPARE(foot->time(), 0.0);
         QVERIFY(foot->groups().isEmpty());
         QVERIFY(closeTo(foot->factor(), 0.3048L));
@@ -290,7 +294,7 @@ private slots:
     {
         auto catalogue = catalogueFromFixture("words.xml");
         const QByteArray saved = catalogue->saveToData();
-        QVERIFY(saved.contains("      <abbr>l/100km</abbr>\r\n"
+        QVERIFY(saved.contains("      <abbr>l/100km</abbr>\r\n      <abbr>l/100 km</abbr>\r\n"
                                "      <definition>100000000 m/m\xc2\xb3</definition>\r\n"
                                "      <reciprocal/>\r\n    </unit>\r\n"));
         QCOMPARE(saved.count("<reciprocal/>"), 1);

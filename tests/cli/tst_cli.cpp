@@ -1,5 +1,8 @@
 // quorvix-cli through the real executable.
 #include "common/CLocaleScope.h"
+#include "common/EngineFixture.h"
+#include "common/FileFixture.h"
+#include "common/SaveTargets.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -63,6 +66,8 @@ private slots:
         QTest::newRow("target by abbreviation in other case")
             << (units + QStringList{"1 km", "MI"}) << "0.621371192237334\n";
         QTest::newRow("fahrenheit") << (units + QStringList{"-40 °C", "°F"}) << "-40\n";
+        QTest::newRow("a difference of nearly equal values is 0")
+            << (units + QStringList{"32 °F", "°C"}) << "0\n";
         QTest::newRow("empty quantity")
             << (units + QStringList{"--from", "degC", "", "K"}) << "273.15\n";
         QTest::newRow("double dash ends options")
@@ -186,6 +191,72 @@ private slots:
         QVERIFY(run.err.contains(QStringLiteral("Cannot create file")));
     }
 
+    void aSaveIntoAPlaceThatIsNoOrdinaryFileWritesIntoIt_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("error"); // followed by the path; empty for none
+        QTest::addColumn<QString>("kindAfter");
+        QTest::newRow("ordinary file") << "file" << 0 << ""
+                                       << "file";
+        QTest::newRow("fifo with a reader") << "fifo" << 0 << ""
+                                            << "fifo";
+        QTest::newRow("null device") << "null" << 0 << ""
+                                     << "character device";
+        QTest::newRow("full device") << "full" << 1 << "quorvix-cli: Cannot write file "
+                                     << "character device";
+        QTest::newRow("folder") << "folder" << 1 << "quorvix-cli: Cannot create file "
+                                << "folder";
+        QTest::newRow("link to an ordinary file") << "link to file" << 0 << ""
+                                                  << "link";
+        QTest::newRow("link to the null device") << "link to null" << 0 << ""
+                                                 << "link";
+        QTest::newRow("link to standard output") << "link to output" << 0 << ""
+                                                 << "link";
+    }
+
+    // Made in a temporary folder, also the links to standard output and the
+    // devices, so that a save that replaced one would harm nothing.
+    void aSaveIntoAPlaceThatIsNoOrdinaryFileWritesIntoIt()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, code);
+        QFETCH(QString, error);
+        QFETCH(QString, kindAfter);
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        SaveTarget target;
+        if (kind == QLatin1String("link to output")) {
+            target.path = folder.filePath(QStringLiteral("stdout"));
+            QVERIFY(QFile::link(QStringLiteral("/proc/self/fd/1"), target.path));
+        } else {
+            target = makeSaveTarget(folder, kind);
+        }
+        if (target.path.isEmpty())
+            QSKIP("this kind of file cannot be made here");
+        const QString nodeKind = fileKind(target.nodePath);
+        const QByteArray document = catalogueFrom(readAll(Length))->saveToData();
+
+        std::unique_ptr<FifoReader> reader;
+        if (nodeKind == QLatin1String("fifo"))
+            reader = std::make_unique<FifoReader>(target.nodePath);
+        const Run run = runCli({"--units", Length, "--save", target.path});
+        if (error.isEmpty())
+            QCOMPARE(run.err, QString());
+        else
+            QVERIFY2(run.err.startsWith(error + target.path), qPrintable(run.err));
+        QCOMPARE(run.code, code);
+        QCOMPARE(run.out.toUtf8(),
+                 kind == QLatin1String("link to output") ? document : QByteArray());
+        QCOMPARE(fileKind(target.path), kindAfter);
+        if (!target.nodePath.isEmpty())
+            QCOMPARE(fileKind(target.nodePath), nodeKind);
+        if (reader)
+            QCOMPARE(reader->received(), document);
+        if (!target.contentPath.isEmpty())
+            QCOMPARE(readAll(target.contentPath), document);
+    }
+
     void theTargetsCategorySettlesATie_data()
     {
         QTest::addColumn<QString>("quantity");
@@ -244,6 +315,13 @@ private slots:
                     << QString::fromLatin1(locale) << QString::fromUtf8(c.quantity)
                     << QString::fromUtf8(c.target) << QString::fromUtf8(c.output) + '\n';
         }
+        // A difference of nearly equal values is 0, not rounding noise.
+        QTest::newRow("32 °F in °C")
+            << "C" << QStringLiteral("32 °F") << QStringLiteral("°C") << "0\n";
+        QTest::newRow("1 m -100 cm") << "C"
+                                     << "1 m -100 cm"
+                                     << "m"
+                                     << "0\n";
     }
 
     // Without --units the shipped catalogue beside the executable is read.

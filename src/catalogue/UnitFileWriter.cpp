@@ -1,0 +1,161 @@
+// Writing the catalogue as a unit definition file.
+#include "catalogue/Catalogue.h"
+#include "catalogue/XmlText.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// Links are followed at most this deep, as the system's own lookup does.
+constexpr int MaxLinkDepth = 40;
+
+QString cannotCreate(const QString &fileName)
+{
+    return QStringLiteral("Cannot create file %1").arg(fileName);
+}
+
+QString cannotWrite(const QString &fileName, const QIODevice &device)
+{
+    return QStringLiteral("Cannot write file %1: %2").arg(fileName, device.errorString());
+}
+
+// Writes one line with CR LF, raising when the stream takes less than all
+// of it.
+void putLine(QIODevice &stream, const QByteArray &line)
+{
+    const QByteArray whole = line + "\r\n";
+    if (stream.write(whole) != whole.size())
+        throw EngineError(QStringLiteral("Cannot write: %1").arg(stream.errorString()));
+}
+
+// One line per entry, each with its language; abbreviations without one
+// are written without the attribute.
+void writeTexts(QIODevice &stream, const LocalizedTexts &texts, const char *element, int indent,
+                bool alwaysLang)
+{
+    for (int i = 0; i < texts.count(); ++i) {
+        const LocalizedText &entry = texts.at(i);
+        QByteArray line = QByteArray(indent, ' ') + '<' + element;
+        if (alwaysLang || !entry.lang.isEmpty())
+            line += " lang=\"" + xmlEscaped(entry.lang, XmlPlace::AttributeValue) + '"';
+        line += '>' + xmlEscaped(entry.text, XmlPlace::ElementText) + "</" + element + '>';
+        putLine(stream, line);
+    }
+}
+
+void writeNames(QIODevice &stream, const LocalizedTexts &names, int indent)
+{
+    writeTexts(stream, names, "name", indent, true);
+}
+
+void writeUnit(QIODevice &stream, const Unit *unit)
+{
+    putLine(stream, "    <unit>");
+    writeNames(stream, unit->names(), 6);
+    // Every abbreviation, since a definition may name a unit by any of them.
+    if (unit->abbreviations().count() == 0)
+        putLine(stream, "      <abbr></abbr>");
+    writeTexts(stream, unit->abbreviations(), "abbr", 6, false);
+    // The mark stands for the definition "1"; any other definition of the
+    // base unit is kept beside it. No other unit is marked, whatever its
+    // definition, so that the file read back has the same base.
+    const bool base = unit == unit->category()->baseUnit();
+    if (!base || !(unit->definition().isEmpty() || unit->definition() == QLatin1String("1")))
+        putLine(stream, "      <definition>" +
+                            xmlEscaped(unit->definition(), XmlPlace::ElementText) +
+                            "</definition>");
+    if (base)
+        putLine(stream, "      <base/>");
+    if (unit->isReciprocal())
+        putLine(stream, "      <reciprocal/>");
+    if (unit->isCommon())
+        putLine(stream, "      <common/>");
+    putLine(stream, "    </unit>");
+}
+
+// The file a save into fileName replaces: fileName itself, or the file at
+// the end of the chain of links it starts (which need not exist yet). Empty
+// for a chain that does not end.
+QString linkedFile(const QString &fileName)
+{
+    QString path = fileName;
+    for (int depth = 0; depth < MaxLinkDepth; ++depth) {
+        const QFileInfo info(path);
+        if (!info.isSymLink())
+            return path;
+        path = info.symLinkTarget();
+    }
+    return QString();
+}
+
+// A device or FIFO is written into as it stands; it is not replaced.
+void writeInto(const QString &fileName, const QByteArray &document)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw EngineError(cannotCreate(fileName));
+    if (file.write(document) != document.size() || !file.flush())
+        throw EngineError(cannotWrite(fileName, file));
+}
+
+// An ordinary file is replaced at once, or left whole when writing fails.
+void replaceFile(const QString &fileName, const QString &path, const QByteArray &document)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EngineError(cannotCreate(fileName));
+    if (file.write(document) != document.size() || !file.commit())
+        throw EngineError(cannotWrite(fileName, file));
+}
+
+} // namespace
+
+void writeLine(QIODevice &stream, const QByteArray &line)
+{
+    stream.write(line);
+    stream.write("\r\n", 2);
+}
+
+void Catalogue::saveToStream(QIODevice &stream) const
+{
+    putLine(stream, "<units>");
+    for (const auto &group : m_groups) {
+        putLine(stream, "  <group>");
+        writeNames(stream, group->names(), 4);
+        putLine(stream, "  </group>");
+    }
+    for (const auto &category : m_categories) {
+        putLine(stream, "  <class>");
+        writeNames(stream, category->names(), 4);
+        for (int i = 0; i < category->count(); ++i)
+            writeUnit(stream, category->unit(i));
+        putLine(stream, "  </class>");
+    }
+    putLine(stream, "</units>");
+}
+
+QByteArray Catalogue::saveToData() const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    saveToStream(buffer);
+    return buffer.data();
+}
+
+void Catalogue::saveToFile(const QString &fileName) const
+{
+    const QByteArray document = saveToData();
+    const QFileInfo target(fileName); // what a link names
+    if (target.isDir())
+        throw EngineError(cannotCreate(fileName));
+    if (target.exists() && !target.isFile()) {
+        writeInto(fileName, document);
+        return;
+    }
+    const QString path = linkedFile(fileName);
+    if (path.isEmpty())
+        throw EngineError(cannotCreate(fileName));
+    replaceFile(fileName, path, document);
+}
