@@ -3,8 +3,12 @@
 # ones already there, and generates the German locale the tests run under.
 # Safe to run again.
 set -euo pipefail
+# The installation tests check the installed files with desktop-file-utils,
+# appstream, groff-base (groff with the man macros) and man-db (lexgrog), and
+# the Debian package with dpkg-dev (dpkg-shlibdeps for its Depends).
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-          fonts-dejavu-core python3 locales "$@")
+          fonts-dejavu-core python3 locales
+          desktop-file-utils appstream groff-base man-db dpkg-dev "$@")
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 missing=()
