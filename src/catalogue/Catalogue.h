@@ -22,6 +22,7 @@
 
 class Catalogue;
 class Category;
+struct CatalogueTextIndex;
 class Unit;
 class UnitFileReader;
 
@@ -267,11 +268,17 @@ public:
     void saveToStream(QIODevice &stream) const;
     QByteArray saveToData() const;
 
+    // Every abbreviation and name of every category by its lowered text,
+    // for the search across all categories (findUnitsInAllCategories).
+    // Rebuilt whenever a text was added anywhere or a category was added.
+    const CatalogueTextIndex &textIndex() const;
+
 private:
     friend class UnitFileReader;
     QString m_language = QStringLiteral("en");
     std::vector<std::unique_ptr<Category>> m_categories;
     std::vector<std::unique_ptr<UnitGroup>> m_groups;
+    mutable std::shared_ptr<CatalogueTextIndex> m_textIndex;
 };
 
 Q_DECLARE_METATYPE(const Category *)
@@ -317,10 +324,11 @@ void writeLine(QIODevice &stream, const QByteArray &line);
 // The units whose name or abbreviation matches the text best across all
 // categories (one per category, as findUnitInText chooses it); when several
 // categories tie, the unit of the preferred category alone. Empty when
-// nothing matches.
+// nothing matches. Looks the text's words up in the catalogue's index, so
+// its cost does not grow with the catalogue.
 QVector<const Unit *> findUnitsInAllCategories(const Catalogue &catalogue, const QString &text,
                                                const Category *preferred = nullptr);
-// The same search over the given categories only.
+// The same search over the given categories only, category by category.
 QVector<const Unit *> findUnitsInCategories(const QVector<const Category *> &categories,
                                             const QString &text,
                                             const Category *preferred = nullptr);
