@@ -316,17 +316,22 @@ private slots:
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("output");
         QTest::addColumn<int>("code");
-        QTest::newRow("a long batch")
-            << QStringList{"--units", Length, "--batch"} << manyLines << manyResults << 0;
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a long batch") << QStringList{"--units", Length, "--batch"} << manyLines
+                                      << manyResults << 0 << QString();
         QTest::newRow("a long batch ending in an error")
             << QStringList{"--units", Length, "--batch"} << manyLines + "1 zz\tm\n"
             << manyResults + "error: no unit recognised in \"1 zz\" (use --from)\n"
-            << 1;
-        QTest::newRow("one conversion") << QStringList{"--units", Length, "5 ft 3 in", "m"}
-                                        << QByteArray() << QStringLiteral("1.6002\n") << 0;
-        QTest::newRow("an unknown unit")
-            << QStringList{"--units", Length, "5 zz", "m"} << QByteArray() << QString() << 2;
-        QTest::newRow("help") << QStringList{"--help"} << QByteArray() << QString() << 0;
+            << 1 << QString();
+        QTest::newRow("one conversion")
+            << QStringList{"--units", Length, "5 ft 3 in", "m"} << QByteArray()
+            << QStringLiteral("1.6002\n") << 0 << QString();
+        QTest::newRow("an unknown unit") << QStringList{"--units", Length, "5 zz", "m"}
+                                         << QByteArray() << QStringLiteral("") << 2
+                                         << QStringLiteral("quorvix-cli: no unit recognised in "
+                                                           "\"5 zz\" (use --from)\n");
+        QTest::newRow("help") << QStringList{"--help"} << QByteArray() << QString() << 0
+                              << QString();
     }
 
     // The program ends without tearing its catalogue down; what it printed
@@ -337,16 +342,17 @@ private slots:
         QFETCH(QByteArray, input);
         QFETCH(QString, output);
         QFETCH(int, code);
+        QFETCH(QString, error);
         const Run piped = runCli(arguments, input);
         QTemporaryDir dir;
         const Run filed = runCliIntoFile(arguments, input, dir.filePath(QStringLiteral("out")));
         QCOMPARE(piped.code, code);
         QCOMPARE(filed.code, code);
-        if (!output.isEmpty())
+        if (!output.isNull()) // help: its text is checked elsewhere
             QCOMPARE(piped.out, output);
         QCOMPARE(filed.out, piped.out);
-        QCOMPARE(filed.err, piped.err);
-        QCOMPARE(piped.err.isEmpty(), code == 0);
+        QCOMPARE(piped.err, error);
+        QCOMPARE(filed.err, error);
     }
 
     void helpExitsWithZero()
