@@ -63,6 +63,8 @@ class LocalizedTexts
 {
 public:
     // Raised by every addText, so that caches of texts know when to rebuild.
+    // Texts are only ever appended, so a cache whose texts still count the
+    // same is still whole.
     static quint64 generation();
 
     int count() const { return int(m_items.size()); }
@@ -201,7 +203,7 @@ public:
     // Every abbreviation and name of the category's units in match order
     // (units in list order; each unit's abbreviations, then its names),
     // lower-cased once, and grouped by their first character. Rebuilt
-    // whenever a text was added anywhere or the category grew.
+    // when a text was added to one of its units.
     struct IndexedText
     {
         quint64 charMask; // one bit per character (modulo 64) of lower
@@ -234,6 +236,7 @@ private:
     std::vector<std::unique_ptr<Unit>> m_units;
     mutable TextIndex m_textIndex;
     mutable quint64 m_textIndexGeneration = ~quint64(0);
+    mutable qsizetype m_textIndexTextCount = -1; // texts of all units when built
 };
 
 class Catalogue
@@ -270,8 +273,9 @@ public:
 
     // Every abbreviation and name of every category by its lowered text,
     // for the search across all categories (findUnitsInAllCategories).
-    // Rebuilt whenever a text was added anywhere or a category was added.
-    const CatalogueTextIndex &textIndex() const;
+    // Built for the second search after a text or a category was added, so
+    // that a single search does not pay for it; null until then.
+    const CatalogueTextIndex *textIndex() const;
 
 private:
     friend class UnitFileReader;

@@ -48,8 +48,12 @@ struct CatalogueTextIndex
     // The distinct lengths of the lowered texts, ascending, by the group of
     // their first character.
     std::array<std::vector<int>, 128> lengthsByFirstCharacter;
+    // What the index was built for, and what the last search found when
+    // the index was out of date.
     quint64 generation = ~quint64(0);
     int categoryCount = -1;
+    quint64 askedGeneration = ~quint64(0);
+    int askedCategoryCount = -1;
 };
 
 namespace {
@@ -237,6 +241,15 @@ void cutAround(const QString &text, const TextMatchRank &rank, QString &before, 
     after = text.mid(next, TextLimit::AfterUnit);
 }
 
+QVector<const Category *> categoriesOf(const Catalogue &catalogue)
+{
+    QVector<const Category *> categories;
+    categories.reserve(catalogue.count());
+    for (int c = 0; c < catalogue.count(); ++c)
+        categories.append(catalogue.category(c));
+    return categories;
+}
+
 // One category's best match while the catalogue's index is searched: the
 // better match wins, and of two that tie the text earlier in the category's
 // match order, as the category's own search finds it first.
@@ -304,12 +317,17 @@ const Category::TextIndex &Category::textIndex() const
 {
     if (m_textIndexGeneration == LocalizedTexts::generation())
         return m_textIndex;
-    m_textIndex.texts.clear();
-    for (std::vector<int> &group : m_textIndex.byFirstCharacter)
-        group.clear();
+    // Texts were added somewhere; only as many as before here means none here.
     qsizetype total = 0;
     for (const auto &unit : m_units)
         total += unit->abbreviations().count() + unit->names().count();
+    m_textIndexGeneration = LocalizedTexts::generation();
+    if (total == m_textIndexTextCount)
+        return m_textIndex;
+    m_textIndexTextCount = total;
+    m_textIndex.texts.clear();
+    for (std::vector<int> &group : m_textIndex.byFirstCharacter)
+        group.clear();
     m_textIndex.texts.reserve(total);
     auto add = [this](const LocalizedTexts &texts, const Unit *unit) {
         for (int i = 0; i < texts.count(); ++i) {
@@ -324,7 +342,6 @@ const Category::TextIndex &Category::textIndex() const
         add(unit->abbreviations(), unit.get());
         add(unit->names(), unit.get());
     }
-    m_textIndexGeneration = LocalizedTexts::generation();
     return m_textIndex;
 }
 
@@ -350,13 +367,19 @@ QVector<const Unit *> findUnitsInCategories(const QVector<const Category *> &cat
     return best.result(preferred);
 }
 
-const CatalogueTextIndex &Catalogue::textIndex() const
+const CatalogueTextIndex *Catalogue::textIndex() const
 {
     if (!m_textIndex)
         m_textIndex = std::make_shared<CatalogueTextIndex>();
     CatalogueTextIndex &index = *m_textIndex;
-    if (index.generation == LocalizedTexts::generation() && index.categoryCount == count())
-        return index;
+    const quint64 generation = LocalizedTexts::generation();
+    if (index.generation == generation && index.categoryCount == count())
+        return &index;
+    if (index.askedGeneration != generation || index.askedCategoryCount != count()) {
+        index.askedGeneration = generation;
+        index.askedCategoryCount = count();
+        return nullptr;
+    }
     index.entries.clear();
     index.byLowerText.clear();
     for (std::vector<int> &lengths : index.lengthsByFirstCharacter)
@@ -380,15 +403,18 @@ const CatalogueTextIndex &Catalogue::textIndex() const
         std::sort(lengths.begin(), lengths.end());
         lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
     }
-    index.generation = LocalizedTexts::generation();
+    index.generation = generation;
     index.categoryCount = count();
-    return index;
+    return &index;
 }
 
 QVector<const Unit *> findUnitsInAllCategories(const Catalogue &catalogue, const QString &text,
                                                const Category *preferred)
 {
-    const CatalogueTextIndex &index = catalogue.textIndex();
+    const CatalogueTextIndex *const indexed = catalogue.textIndex();
+    if (!indexed)
+        return findUnitsInCategories(categoriesOf(catalogue), text, preferred);
+    const CatalogueTextIndex &index = *indexed;
     const ScannedText scanned(text);
     const QString &lower = scanned.lower();
     // The best match of each category that has one, found by looking up

@@ -29,9 +29,49 @@ bool anyTextMatches(const LocalizedTexts &texts, const QString &text, Qt::CaseSe
 
 } // namespace
 
-UnitLookup::UnitLookup(const QVector<const Category *> &categories)
+UnitLookup::UnitLookup(QVector<const Category *> categories) : m_categories(std::move(categories))
 {
-    for (const Category *category : categories) {
+}
+
+const Unit *UnitLookup::find(const QString &text)
+{
+    if (++m_lookups == 1)
+        return findByWalking(m_categories, text);
+    return findInTables(text);
+}
+
+const Unit *UnitLookup::findByWalking(const QVector<const Category *> &categories,
+                                      const QString &text)
+{
+    const auto matches = [&text](int step, const Unit *u) {
+        switch (step) {
+        case Id:
+            return u->id() == text;
+        case Abbreviation:
+            return anyTextMatches(u->abbreviations(), text, Qt::CaseSensitive);
+        case AbbreviationAnyCase:
+            return anyTextMatches(u->abbreviations(), text, Qt::CaseInsensitive);
+        case Name:
+            return anyTextMatches(u->names(), text, Qt::CaseSensitive);
+        default:
+            return anyTextMatches(u->names(), text, Qt::CaseInsensitive);
+        }
+    };
+    for (int step = 0; step < StepCount; ++step) {
+        for (const Category *category : categories) {
+            for (int i = 0; i < category->count(); ++i) {
+                if (matches(step, category->unit(i)))
+                    return category->unit(i);
+            }
+        }
+    }
+    return nullptr;
+}
+
+void UnitLookup::buildTables()
+{
+    m_built = true;
+    for (const Category *category : std::as_const(m_categories)) {
         for (int u = 0; u < category->count(); ++u) {
             const Unit *unit = category->unit(u);
             add(Id, unit->id(), unit);
@@ -56,8 +96,10 @@ void UnitLookup::add(Step step, const QString &key, const Unit *unit)
         units.append(unit);
 }
 
-const Unit *UnitLookup::find(const QString &text) const
+const Unit *UnitLookup::findInTables(const QString &text)
 {
+    if (!m_built)
+        buildTables();
     const QString folded = foldedKey(text);
     for (int step = 0; step < StepCount; ++step) {
         const bool anyCase = step == AbbreviationAnyCase || step == NameAnyCase;
