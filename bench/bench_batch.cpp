@@ -30,14 +30,14 @@ QByteArray scaledCatalogue(int units)
     const int categories = units / 50;
     for (int c = 0; c < categories; ++c) {
         const QByteArray category = QByteArray::number(c);
-        xml += "<class id=\"c" + category + "\"><name lang=\"en\">Category " + category +
-               "</name>\n";
+        xml +=
+            "<class id=\"c" + category + "\"><name lang=\"en\">Category " + category + "</name>\n";
         for (int u = 0; u < 50; ++u) {
             const char letter = Letters[u % 26];
             const QByteArray key = QByteArray(1, letter) + category + "x" + QByteArray::number(u);
             xml += "<unit id=\"" + key + "\"><name lang=\"en\">" + letter + "unit " + key +
-                   "</name><name lang=\"de\">" + letter + "einheit " + key + "</name><abbr>" +
-                   key + "</abbr>" +
+                   "</name><name lang=\"de\">" + letter + "einheit " + key + "</name><abbr>" + key +
+                   "</abbr>" +
                    (u == 0 ? QByteArray("<definition>1</definition><base/>")
                            : "<definition>2 " + QByteArray(1, Letters[0]) + category +
                                  "x0</definition>") +
@@ -71,7 +71,8 @@ qint64 batchMilliseconds(const QString &units, const QByteArray &input)
     QProcess cli;
     QElapsedTimer timer;
     timer.start();
-    cli.start(QStringLiteral(QUORVIX_BIN_DIR "/quorvix-cli"),
+    // QUORVIX_CLI names another build of the program to compare with.
+    cli.start(qEnvironmentVariable("QUORVIX_CLI", QStringLiteral(QUORVIX_BIN_DIR "/quorvix-cli")),
               {QStringLiteral("--units"), units, QStringLiteral("--batch")});
     if (!cli.waitForStarted())
         return -1;
