@@ -104,7 +104,10 @@ private slots:
         QCOMPARE(catalogue.unitCount(), units + 3);
         const QString text = QStringLiteral("5 ft 3 in");
         const Unit *metre = catalogue.category(0)->unit(0);
-        findUnitsInAllCategories(catalogue, text); // the first search builds no index
+        // The first search goes category by category, the second builds the
+        // index that every later one uses.
+        findUnitsInAllCategories(catalogue, text);
+        findUnitsInAllCategories(catalogue, text);
         QString result;
         QBENCHMARK
         {
