@@ -22,6 +22,7 @@
 
 class Catalogue;
 class Category;
+struct CatalogueTextIndex;
 class Unit;
 class UnitFileReader;
 
@@ -62,6 +63,8 @@ class LocalizedTexts
 {
 public:
     // Raised by every addText, so that caches of texts know when to rebuild.
+    // Texts are only ever appended, so a cache whose texts still count the
+    // same is still whole.
     static quint64 generation();
 
     int count() const { return int(m_items.size()); }
@@ -200,7 +203,7 @@ public:
     // Every abbreviation and name of the category's units in match order
     // (units in list order; each unit's abbreviations, then its names),
     // lower-cased once, and grouped by their first character. Rebuilt
-    // whenever a text was added anywhere or the category grew.
+    // when a text was added to one of its units.
     struct IndexedText
     {
         quint64 charMask; // one bit per character (modulo 64) of lower
@@ -233,6 +236,7 @@ private:
     std::vector<std::unique_ptr<Unit>> m_units;
     mutable TextIndex m_textIndex;
     mutable quint64 m_textIndexGeneration = ~quint64(0);
+    mutable qsizetype m_textIndexTextCount = -1; // texts of all units when built
 };
 
 class Catalogue
@@ -267,11 +271,18 @@ public:
     void saveToStream(QIODevice &stream) const;
     QByteArray saveToData() const;
 
+    // Every abbreviation and name of every category by its lowered text,
+    // for the search across all categories (findUnitsInAllCategories).
+    // Built for the second search after a text or a category was added, so
+    // that a single search does not pay for it; null until then.
+    const CatalogueTextIndex *textIndex() const;
+
 private:
     friend class UnitFileReader;
     QString m_language = QStringLiteral("en");
     std::vector<std::unique_ptr<Category>> m_categories;
     std::vector<std::unique_ptr<UnitGroup>> m_groups;
+    mutable std::shared_ptr<CatalogueTextIndex> m_textIndex;
 };
 
 Q_DECLARE_METATYPE(const Category *)
@@ -323,10 +334,11 @@ void writeLine(QIODevice &stream, const QByteArray &line);
 // The units whose name or abbreviation matches the text best across all
 // categories (one per category, as findUnitInText chooses it); when several
 // categories tie, the unit of the preferred category alone. Empty when
-// nothing matches.
+// nothing matches. Looks the text's words up in the catalogue's index, so
+// its cost does not grow with the catalogue.
 QVector<const Unit *> findUnitsInAllCategories(const Catalogue &catalogue, const QString &text,
                                                const Category *preferred = nullptr);
-// The same search over the given categories only.
+// The same search over the given categories only, category by category.
 QVector<const Unit *> findUnitsInCategories(const QVector<const Category *> &categories,
                                             const QString &text,
                                             const Category *preferred = nullptr);

@@ -11,6 +11,51 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+// The catalogue-wide index: every indexed text of every category, chained
+// by lowered text in catalogue order (categories in order, each in its
+// match order).
+struct CatalogueTextIndex
+{
+    struct Entry
+    {
+        const Category::IndexedText *text; // in its category's index
+        int category;                      // the category's place in the catalogue
+        int order;                         // the text's place in its category's index
+        int next;                          // the next entry with the same lowered text, or -1
+    };
+    struct Chain
+    {
+        int first;
+        int last;
+    };
+    struct ViewHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(QStringView text) const noexcept { return qHash(text); }
+    };
+    struct ViewEqual
+    {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+    };
+
+    std::vector<Entry> entries;
+    std::unordered_map<QString, Chain, ViewHash, ViewEqual> byLowerText;
+    // The distinct lengths of the lowered texts, ascending, by the group of
+    // their first character.
+    std::array<std::vector<int>, 128> lengthsByFirstCharacter;
+    // What the index was built for, and what the last search found when
+    // the index was out of date.
+    quint64 generation = ~quint64(0);
+    int categoryCount = -1;
+    quint64 askedGeneration = ~quint64(0);
+    int askedCategoryCount = -1;
+};
+
 namespace {
 
 // Matches start within the first 1000 characters.
@@ -110,8 +155,23 @@ public:
     }
 
     const QString &text() const { return m_text; }
+    const QString &lower() const { return m_lower; }
+    // Where words begin (within the first 1000 characters), in order.
+    const QVarLengthArray<qsizetype, 32> &starts() const { return m_starts; }
     // The index groups of the characters that begin words, each once.
     const QVarLengthArray<int, 16> &startKeys() const { return m_startKeys; }
+
+    // The rank of the indexed text found at index i.
+    TextMatchRank rankAt(qsizetype i, const Category::IndexedText &entry) const
+    {
+        const qsizetype length = entry.lower.size();
+        TextMatchRank rank;
+        rank.pos = int(i) + 1;
+        rank.len = int(length);
+        rank.endsWord = i + length == m_text.size() || !isWordCharacterAt(m_text, i + length);
+        rank.exactCase = QStringView(m_text).mid(i, length) == entry.text;
+        return rank;
+    }
 
     // The first place where the indexed text begins a word, which is its
     // best match here: the earliest start outranks everything else.
@@ -126,12 +186,7 @@ public:
                 break;
             if (m_lower.at(i) != first || QStringView(m_lower).mid(i, length) != entry.lower)
                 continue;
-            TextMatchRank rank;
-            rank.pos = int(i) + 1;
-            rank.len = int(length);
-            rank.endsWord = i + length == m_text.size() || !isWordCharacterAt(m_text, i + length);
-            rank.exactCase = QStringView(m_text).mid(i, length) == entry.text;
-            return rank;
+            return rankAt(i, entry);
         }
         return {};
     }
@@ -186,6 +241,63 @@ void cutAround(const QString &text, const TextMatchRank &rank, QString &before, 
     after = text.mid(next, TextLimit::AfterUnit);
 }
 
+QVector<const Category *> categoriesOf(const Catalogue &catalogue)
+{
+    QVector<const Category *> categories;
+    categories.reserve(catalogue.count());
+    for (int c = 0; c < catalogue.count(); ++c)
+        categories.append(catalogue.category(c));
+    return categories;
+}
+
+// One category's best match while the catalogue's index is searched: the
+// better match wins, and of two that tie the text earlier in the category's
+// match order, as the category's own search finds it first.
+struct CategoryMatch
+{
+    int category;
+    int order;
+    UnitMatch best;
+
+    bool beats(const CategoryMatch &other) const
+    {
+        if (betterMatch(best.rank, other.best.rank))
+            return true;
+        return !betterMatch(other.best.rank, best.rank) && order < other.order;
+    }
+};
+
+// The units whose match ties for the best, in the order their categories
+// were offered; the preferred category's alone when it is among them.
+class BestAcrossCategories
+{
+public:
+    void add(const UnitMatch &match)
+    {
+        if (!match.unit)
+            return;
+        if (betterMatch(match.rank, m_rank)) {
+            m_candidates.clear();
+            m_rank = match.rank;
+        }
+        if (!betterMatch(m_rank, match.rank))
+            m_candidates.append(match.unit);
+    }
+
+    QVector<const Unit *> result(const Category *preferred) const
+    {
+        for (const Unit *unit : m_candidates) {
+            if (unit->category() == preferred)
+                return {unit};
+        }
+        return m_candidates;
+    }
+
+private:
+    TextMatchRank m_rank;
+    QVector<const Unit *> m_candidates;
+};
+
 } // namespace
 
 bool betterMatch(const TextMatchRank &a, const TextMatchRank &b)
@@ -205,12 +317,17 @@ const Category::TextIndex &Category::textIndex() const
 {
     if (m_textIndexGeneration == LocalizedTexts::generation())
         return m_textIndex;
-    m_textIndex.texts.clear();
-    for (std::vector<int> &group : m_textIndex.byFirstCharacter)
-        group.clear();
+    // Texts were added somewhere; only as many as before here means none here.
     qsizetype total = 0;
     for (const auto &unit : m_units)
         total += unit->abbreviations().count() + unit->names().count();
+    m_textIndexGeneration = LocalizedTexts::generation();
+    if (total == m_textIndexTextCount)
+        return m_textIndex;
+    m_textIndexTextCount = total;
+    m_textIndex.texts.clear();
+    for (std::vector<int> &group : m_textIndex.byFirstCharacter)
+        group.clear();
     m_textIndex.texts.reserve(total);
     auto add = [this](const LocalizedTexts &texts, const Unit *unit) {
         for (int i = 0; i < texts.count(); ++i) {
@@ -225,7 +342,6 @@ const Category::TextIndex &Category::textIndex() const
         add(unit->abbreviations(), unit.get());
         add(unit->names(), unit.get());
     }
-    m_textIndexGeneration = LocalizedTexts::generation();
     return m_textIndex;
 }
 
@@ -245,32 +361,100 @@ QVector<const Unit *> findUnitsInCategories(const QVector<const Category *> &cat
                                             const QString &text, const Category *preferred)
 {
     const ScannedText scanned(text);
-    TextMatchRank bestRank;
-    QVector<const Unit *> candidates;
-    for (const Category *category : categories) {
-        const UnitMatch match = bestInCategory(*category, scanned);
-        if (!match.unit)
-            continue;
-        if (betterMatch(match.rank, bestRank)) {
-            candidates.clear();
-            bestRank = match.rank;
+    BestAcrossCategories best;
+    for (const Category *category : categories)
+        best.add(bestInCategory(*category, scanned));
+    return best.result(preferred);
+}
+
+const CatalogueTextIndex *Catalogue::textIndex() const
+{
+    if (!m_textIndex)
+        m_textIndex = std::make_shared<CatalogueTextIndex>();
+    CatalogueTextIndex &index = *m_textIndex;
+    const quint64 generation = LocalizedTexts::generation();
+    if (index.generation == generation && index.categoryCount == count())
+        return &index;
+    if (index.askedGeneration != generation || index.askedCategoryCount != count()) {
+        index.askedGeneration = generation;
+        index.askedCategoryCount = count();
+        return nullptr;
+    }
+    index.entries.clear();
+    index.byLowerText.clear();
+    for (std::vector<int> &lengths : index.lengthsByFirstCharacter)
+        lengths.clear();
+    for (int c = 0; c < count(); ++c) {
+        const Category::TextIndex &texts = category(c)->textIndex();
+        for (const Category::IndexedText &text : texts.texts) {
+            const int entry = int(index.entries.size());
+            index.entries.push_back({&text, c, int(&text - texts.texts.data()), -1});
+            const auto [chain, added] = index.byLowerText.try_emplace(text.lower, entry, entry);
+            if (added) {
+                index.lengthsByFirstCharacter[firstCharacterKey(text.lower.at(0))].push_back(
+                    int(text.lower.size()));
+            } else {
+                index.entries[chain->second.last].next = entry;
+                chain->second.last = entry;
+            }
         }
-        if (!betterMatch(bestRank, match.rank))
-            candidates.append(match.unit);
     }
-    for (const Unit *unit : std::as_const(candidates)) {
-        if (unit->category() == preferred)
-            return {unit};
+    for (std::vector<int> &lengths : index.lengthsByFirstCharacter) {
+        std::sort(lengths.begin(), lengths.end());
+        lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
     }
-    return candidates;
+    index.generation = generation;
+    index.categoryCount = count();
+    return &index;
 }
 
 QVector<const Unit *> findUnitsInAllCategories(const Catalogue &catalogue, const QString &text,
                                                const Category *preferred)
 {
-    QVector<const Category *> categories;
-    categories.reserve(catalogue.count());
-    for (int c = 0; c < catalogue.count(); ++c)
-        categories.append(catalogue.category(c));
-    return findUnitsInCategories(categories, text, preferred);
+    const CatalogueTextIndex *const indexed = catalogue.textIndex();
+    if (!indexed)
+        return findUnitsInCategories(categoriesOf(catalogue), text, preferred);
+    const CatalogueTextIndex &index = *indexed;
+    const ScannedText scanned(text);
+    const QString &lower = scanned.lower();
+    // The best match of each category that has one, found by looking up
+    // every piece of the text that begins a word and has the length of
+    // some indexed text with its first character.
+    std::vector<CategoryMatch> matches;
+    std::unordered_map<int, std::size_t> slotOfCategory;
+    std::unordered_set<int> chainsSeen;
+    for (const qsizetype start : scanned.starts()) {
+        const std::vector<int> &lengths =
+            index.lengthsByFirstCharacter[firstCharacterKey(lower.at(start))];
+        for (const int length : lengths) {
+            if (start + length > lower.size())
+                break;
+            const auto chain = index.byLowerText.find(QStringView(lower).mid(start, length));
+            // A text matches first at the earliest start where it occurs.
+            if (chain == index.byLowerText.end() || !chainsSeen.insert(chain->second.first).second)
+                continue;
+            for (int e = chain->second.first; e >= 0; e = index.entries[e].next) {
+                const CatalogueTextIndex::Entry &entry = index.entries[e];
+                if (!entry.text->unit->isResolved())
+                    continue; // not offered, not recognised
+                const CategoryMatch candidate{
+                    entry.category,
+                    entry.order,
+                    {entry.text->unit, scanned.rankAt(start, *entry.text)}};
+                const auto [slot, added] =
+                    slotOfCategory.try_emplace(entry.category, matches.size());
+                if (added)
+                    matches.push_back(candidate);
+                else if (candidate.beats(matches[slot->second]))
+                    matches[slot->second] = candidate;
+            }
+        }
+    }
+    std::sort(matches.begin(), matches.end(), [](const CategoryMatch &a, const CategoryMatch &b) {
+        return a.category < b.category;
+    });
+    BestAcrossCategories best;
+    for (const CategoryMatch &match : matches)
+        best.add(match.best);
+    return best.result(preferred);
 }

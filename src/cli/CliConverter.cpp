@@ -4,6 +4,7 @@
 #include "catalogue/DataFolder.h"
 #include "catalogue/DayCount.h"
 #include "cli/RateUpdateCommand.h"
+#include "cli/UnitLookup.h"
 
 #include <QDate>
 #include <QDir>
@@ -12,7 +13,8 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
-#include <functional>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -136,7 +138,7 @@ Options parseArguments(const QStringList &arguments)
     return options;
 }
 
-void loadCatalogue(Catalogue &catalogue, const Options &options)
+void loadCatalogue(Catalogue &catalogue, const Options &options, const QString &programFolder)
 {
     if (!options.unitFiles.isEmpty()) {
         for (const QString &file : options.unitFiles) {
@@ -146,7 +148,7 @@ void loadCatalogue(Catalogue &catalogue, const Options &options)
         }
         return;
     }
-    const QString dataFolder = shippedDataFolder();
+    const QString dataFolder = shippedDataFolder(programFolder);
     catalogue.loadFromFile(QDir(dataFolder).filePath(QStringLiteral("units.xml")));
     // The rates the program last fetched win over the shipped ones.
     const QString userRates =
@@ -158,40 +160,7 @@ void loadCatalogue(Catalogue &catalogue, const Options &options)
         catalogue.loadFromFile(QDir(dataFolder).filePath(QStringLiteral("currencies.xml")));
 }
 
-bool anyTextMatches(const LocalizedTexts &texts, const QString &text, Qt::CaseSensitivity cs)
-{
-    for (int i = 0; i < texts.count(); ++i) {
-        if (texts.at(i).text.compare(text, cs) == 0)
-            return true;
-    }
-    return false;
-}
-
-// Looks a unit up by id, then exact abbreviation, then abbreviation in any
-// case, then name; each step searches every given category in order.
-const Unit *findUnit(const QVector<const Category *> &categories, const QString &text)
-{
-    const std::function<bool(const Unit *)> steps[] = {
-        [&](const Unit *u) { return u->id() == text; },
-        [&](const Unit *u) { return anyTextMatches(u->abbreviations(), text, Qt::CaseSensitive); },
-        [&](const Unit *u) {
-            return anyTextMatches(u->abbreviations(), text, Qt::CaseInsensitive);
-        },
-        [&](const Unit *u) { return anyTextMatches(u->names(), text, Qt::CaseSensitive); },
-        [&](const Unit *u) { return anyTextMatches(u->names(), text, Qt::CaseInsensitive); },
-    };
-    for (const auto &matches : steps) {
-        for (const Category *category : categories) {
-            for (int i = 0; i < category->count(); ++i) {
-                if (matches(category->unit(i)))
-                    return category->unit(i);
-            }
-        }
-    }
-    return nullptr;
-}
-
-QVector<const Category *> searchedCategories(const Catalogue &catalogue, const QString &categoryId)
+QVector<const Category *> categoriesWithId(const Catalogue &catalogue, const QString &categoryId)
 {
     QVector<const Category *> categories;
     for (int i = 0; i < catalogue.count(); ++i) {
@@ -199,10 +168,44 @@ QVector<const Category *> searchedCategories(const Catalogue &catalogue, const Q
         if (categoryId.isEmpty() || category->id() == categoryId)
             categories.append(category);
     }
-    if (categories.isEmpty())
-        throw CliFailure{2, QStringLiteral("unknown category %1").arg(categoryId)};
     return categories;
 }
+
+// The loaded catalogue with what the conversions look up, worked out once
+// for a whole batch: the categories searched and the unit look-up tables.
+class Session
+{
+public:
+    Session(const Catalogue &catalogue, const Options &options)
+        : catalogue(catalogue), options(options),
+          m_searched(categoriesWithId(catalogue, options.category))
+    {
+    }
+
+    const Catalogue &catalogue;
+    const Options &options;
+
+    // The categories a quantity's unit is looked up in.
+    const QVector<const Category *> &searchedCategories() const
+    {
+        if (m_searched.isEmpty())
+            throw CliFailure{2, QStringLiteral("unknown category %1").arg(options.category)};
+        return m_searched;
+    }
+
+    // The unit the text names in the given categories (findUnit's steps).
+    const Unit *findUnit(const QVector<const Category *> &categories, const QString &text)
+    {
+        std::unique_ptr<UnitLookup> &lookup = m_lookups[categories];
+        if (!lookup)
+            lookup = std::make_unique<UnitLookup>(categories);
+        return lookup->find(text);
+    }
+
+private:
+    QVector<const Category *> m_searched;
+    std::map<QVector<const Category *>, std::unique_ptr<UnitLookup>> m_lookups;
+};
 
 // The quantity's value in base units and the unit it was read in.
 struct Reading
@@ -220,16 +223,19 @@ QString describeCandidates(const QVector<const Unit *> &candidates)
     return names.join(QStringLiteral(", "));
 }
 
-// The unit the quantity text names, searched across the given categories as
-// when the input field is left. A tie between categories goes to the one
-// where the target unit is found.
-const Unit *unitOfQuantity(const QVector<const Category *> &categories, const QString &text,
-                           const QString &targetText)
+// The unit the quantity text names, searched across the categories as when
+// the input field is left. A tie between categories goes to the one where
+// the target unit is found.
+const Unit *unitOfQuantity(Session &session, const QString &text, const QString &targetText)
 {
-    QVector<const Unit *> candidates = findUnitsInCategories(categories, text);
+    const QVector<const Category *> &categories = session.searchedCategories();
+    QVector<const Unit *> candidates = session.options.category.isEmpty()
+                                           ? findUnitsInAllCategories(session.catalogue, text)
+                                           : findUnitsInCategories(categories, text);
     if (candidates.size() > 1 && !targetText.isNull()) {
         QVector<const Unit *> withTarget = candidates;
-        withTarget.removeIf([&](const Unit *u) { return !findUnit({u->category()}, targetText); });
+        withTarget.removeIf(
+            [&](const Unit *u) { return !session.findUnit({u->category()}, targetText); });
         if (withTarget.size() == 1)
             candidates = withTarget;
     }
@@ -242,37 +248,34 @@ const Unit *unitOfQuantity(const QVector<const Category *> &categories, const QS
 }
 
 // Reads the quantity; targetText (null when there is none) settles a tie.
-Reading readQuantity(const Catalogue &catalogue, const Options &options, const QString &text,
-                     const QString &targetText = QString())
+Reading readQuantity(Session &session, const QString &text, const QString &targetText = QString())
 {
-    const QVector<const Category *> categories = searchedCategories(catalogue, options.category);
+    const Options &options = session.options;
     const Unit *unit = nullptr;
     if (options.hasFrom) {
-        unit = findUnit(categories, options.from);
+        unit = session.findUnit(session.searchedCategories(), options.from);
         if (!unit)
             throw CliFailure{2, QStringLiteral("unknown unit %1").arg(options.from)};
     } else {
-        unit = unitOfQuantity(categories, text, targetText);
+        unit = unitOfQuantity(session, text, targetText);
     }
     const Quantity quantity = parseQuantity(text, unit);
     return {quantity.value, quantity.unit};
 }
 
-QString convert(const Catalogue &catalogue, const Options &options, const QString &text,
-                const QString &targetText)
+QString convert(Session &session, const QString &text, const QString &targetText)
 {
-    const Reading reading = readQuantity(catalogue, options, text, targetText);
-    const Unit *target = findUnit({reading.unit->category()}, targetText);
+    const Reading reading = readQuantity(session, text, targetText);
+    const Unit *target = session.findUnit({reading.unit->category()}, targetText);
     if (!target)
         throw CliFailure{2, QStringLiteral("unknown unit %1 in category %2")
                                 .arg(targetText, reading.unit->category()->name())};
     return unitValueToText(target, reading.value);
 }
 
-void listAllUnits(const Catalogue &catalogue, const Options &options, const QString &text,
-                  QTextStream &out)
+void listAllUnits(Session &session, const QString &text, QTextStream &out)
 {
-    const Reading reading = readQuantity(catalogue, options, text);
+    const Reading reading = readQuantity(session, text);
     const Category *category = reading.unit->category();
     for (int i = 0; i < category->count(); ++i) {
         const Unit *unit = category->unit(i);
@@ -319,7 +322,7 @@ void dump(const Catalogue &catalogue, QTextStream &out)
     }
 }
 
-int batch(const Catalogue &catalogue, const Options &options, CliStreams streams)
+int batch(Session &session, CliStreams streams)
 {
     int failures = 0;
     QString line;
@@ -330,7 +333,7 @@ int batch(const Catalogue &catalogue, const Options &options, CliStreams streams
         try {
             if (tab < 0)
                 throw CliFailure{2, QStringLiteral("no target unit")};
-            streams.out << convert(catalogue, options, line.left(tab), line.mid(tab + 1)) << '\n';
+            streams.out << convert(session, line.left(tab), line.mid(tab + 1)) << '\n';
         } catch (const CliFailure &failure) {
             streams.out << "error: " << failure.message << '\n';
             ++failures;
@@ -344,10 +347,8 @@ int batch(const Catalogue &catalogue, const Options &options, CliStreams streams
 
 } // namespace
 
-int runCli(const QStringList &arguments, CliStreams streams)
+int runCli(const QStringList &arguments, CliStreams streams, CliContext context)
 {
-    if (isRateUpdateCommand(arguments))
-        return runRateUpdateCommand(arguments, streams);
     try {
         const Options options = parseArguments(arguments);
         if (options.help) {
@@ -355,11 +356,12 @@ int runCli(const QStringList &arguments, CliStreams streams)
             return 0;
         }
         setDecimalSeparator(QLatin1Char('.'));
-        Catalogue catalogue;
+        Catalogue &catalogue = context.catalogue;
         catalogue.setLanguage(QLocale::system().language() == QLocale::German
                                   ? QStringLiteral("de")
                                   : QStringLiteral("en"));
-        loadCatalogue(catalogue, options);
+        loadCatalogue(catalogue, options, context.programFolder);
+        Session session(catalogue, options);
 
         if (options.list) {
             list(catalogue, streams.out);
@@ -368,17 +370,16 @@ int runCli(const QStringList &arguments, CliStreams streams)
         } else if (options.save) {
             catalogue.saveToFile(options.saveFile);
         } else if (options.batch) {
-            return batch(catalogue, options, streams);
+            return batch(session, streams);
         } else if (options.positional.isEmpty()) {
             streams.err << Usage;
             return 2;
         } else if (options.positional.size() == 1) {
-            listAllUnits(catalogue, options, options.positional.at(0), streams.out);
+            listAllUnits(session, options.positional.at(0), streams.out);
         } else {
             // Unquoted words: the last is the target, the others the quantity.
             const QStringList &words = options.positional;
-            streams.out << convert(catalogue, options, words.mid(0, words.size() - 1).join(' '),
-                                   words.last())
+            streams.out << convert(session, words.mid(0, words.size() - 1).join(' '), words.last())
                         << '\n';
         }
         return 0;

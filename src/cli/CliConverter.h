@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+class Catalogue;
 class QTextStream;
 
 struct CliStreams
@@ -12,7 +13,18 @@ struct CliStreams
     QTextStream &err;
 };
 
+// What a run works with besides its arguments: the folder of the program
+// (the shipped data is looked for from there) and the empty catalogue the
+// unit files are read into, which the caller owns and may leave standing
+// when the process ends.
+struct CliContext
+{
+    QString programFolder;
+    Catalogue &catalogue;
+};
+
 // Runs the command line (without the program name). Returns the exit code:
 // 0 success, 1 an error raised by the engine, 2 a usage error or a unit that
-// is unknown or ambiguous.
-int runCli(const QStringList &arguments, CliStreams streams);
+// is unknown or ambiguous. The rate update (RateUpdateCommand.h), which needs
+// the application object's event loop, is run apart from it.
+int runCli(const QStringList &arguments, CliStreams streams, CliContext context);

@@ -1,18 +1,61 @@
 #include "cli/CliConverter.h"
+#include "cli/RateUpdateCommand.h"
+
+#include "catalogue/Catalogue.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+// The folder of this program's executable, as the application object finds
+// it: where the process's executable link points, else the folder argv[0]
+// names.
+QString programFolder(const char *argv0)
+{
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    if (self.isSymLink())
+        return QFileInfo(self.canonicalFilePath()).path();
+    return QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    const QStringList arguments = argumentsOf(argc, argv);
     QTextStream in(stdin);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int code = runCli(app.arguments().mid(1), {in, out, err});
+    if (isRateUpdateCommand(arguments)) {
+        // The update waits for the network in the application's event loop.
+        QCoreApplication application(argc, argv);
+        const int code = runRateUpdateCommand(arguments, {in, out, err});
+        out.flush();
+        err.flush();
+        return code;
+    }
+    // A conversion needs no application object. The catalogue is left
+    // standing: the process ends right after the output is flushed, without
+    // freeing what the system takes back anyway. Nothing of ours waits to
+    // be written at that point (a saved catalogue is committed before
+    // runCli returns).
+    Catalogue catalogue;
+    const int code = runCli(arguments, {in, out, err}, {programFolder(argv[0]), catalogue});
     out.flush();
     err.flush();
-    return code;
+    std::fflush(nullptr);
+    std::_Exit(code);
 }

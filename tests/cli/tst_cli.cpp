@@ -38,6 +38,26 @@ Run runCli(const QStringList &arguments, const QByteArray &input = QByteArray(),
             QString::fromUtf8(process.readAllStandardError())};
 }
 
+// Runs quorvix-cli with its standard output written straight into a file.
+Run runCliIntoFile(const QStringList &arguments, const QByteArray &input, const QString &file)
+{
+    QProcess process;
+    process.setStandardOutputFile(file);
+    process.start(QStringLiteral(QUORVIX_BIN_DIR "/quorvix-cli"), arguments);
+    if (!process.waitForStarted())
+        return {-1, QString(), QStringLiteral("did not start")};
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(30000))
+        return {-2, QString(), QStringLiteral("did not finish")};
+    QFile written(file);
+    if (!written.open(QIODevice::ReadOnly))
+        return {-4, QString(), QStringLiteral("no output file")};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -3,
+            QString::fromUtf8(written.readAll()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
 const QString Length = QStringLiteral(QUORVIX_TEST_DATA "/length.xml");
 const QString Misc = QStringLiteral(QUORVIX_TEST_DATA "/misc.xml");
 const QString Words = QStringLiteral(QUORVIX_TEST_DATA "/words.xml");
@@ -360,6 +380,57 @@ private slots:
                  qPrintable(run.out));
         QVERIFY(run.out.contains(
             QStringLiteral("temperature\tdegC\tGrad Celsius [°C]\t1\t273.15\t1\t-\n")));
+    }
+
+    void theOutputIsWholeInAPipeAndInAFile_data()
+    {
+        QByteArray manyLines;
+        QString manyResults;
+        for (int i = 0; i < 20000; ++i) {
+            manyLines += QByteArray::number(i) + " m\tm\n";
+            manyResults += QString::number(i) + QLatin1Char('\n');
+        }
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a long batch") << QStringList{"--units", Length, "--batch"} << manyLines
+                                      << manyResults << 0 << QString();
+        QTest::newRow("a long batch ending in an error")
+            << QStringList{"--units", Length, "--batch"} << manyLines + "1 zz\tm\n"
+            << manyResults + "error: no unit recognised in \"1 zz\" (use --from)\n"
+            << 1 << QString();
+        QTest::newRow("one conversion")
+            << QStringList{"--units", Length, "5 ft 3 in", "m"} << QByteArray()
+            << QStringLiteral("1.6002\n") << 0 << QString();
+        QTest::newRow("an unknown unit") << QStringList{"--units", Length, "5 zz", "m"}
+                                         << QByteArray() << QStringLiteral("") << 2
+                                         << QStringLiteral("quorvix-cli: no unit recognised in "
+                                                           "\"5 zz\" (use --from)\n");
+        QTest::newRow("help") << QStringList{"--help"} << QByteArray() << QString() << 0
+                              << QString();
+    }
+
+    // The program ends without tearing its catalogue down; what it printed
+    // reaches a pipe and a file whole, with the same exit code.
+    void theOutputIsWholeInAPipeAndInAFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, output);
+        QFETCH(int, code);
+        QFETCH(QString, error);
+        const Run piped = runCli(arguments, input);
+        QTemporaryDir dir;
+        const Run filed = runCliIntoFile(arguments, input, dir.filePath(QStringLiteral("out")));
+        QCOMPARE(piped.code, code);
+        QCOMPARE(filed.code, code);
+        if (!output.isNull()) // help: its text is checked elsewhere
+            QCOMPARE(piped.out, output);
+        QCOMPARE(filed.out, piped.out);
+        QCOMPARE(piped.err, error);
+        QCOMPARE(filed.err, error);
     }
 
     void helpExitsWithZero()
