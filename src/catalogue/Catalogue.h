@@ -11,6 +11,7 @@
 #include "catalogue/NumberText.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QIODevice>
 #include <QMetaType>
 #include <QString>
@@ -214,6 +215,13 @@ public:
         // Positions in texts, in match order, by the first character of
         // lower: an ASCII character by its code, any other as 127.
         std::array<std::vector<int>, 128> byFirstCharacter;
+        // The first position of each lowered text, the next position with
+        // the same text after each one (-1 after the last), and the lengths
+        // the texts of each first character have, ascending: in a large
+        // category the texts that match at one place are looked up.
+        QHash<QStringView, int> firstByLower;
+        std::vector<int> nextSameLower;
+        std::array<std::vector<int>, 128> lengthsByFirstCharacter;
     };
     const TextIndex &textIndex() const;
 
@@ -231,6 +239,7 @@ private:
     QString m_definition;
     const Unit *m_baseUnit = nullptr;
     std::vector<std::unique_ptr<Unit>> m_units;
+    QHash<QString, Unit *> m_unitsById; // the first unit of each id
     mutable TextIndex m_textIndex;
     mutable quint64 m_textIndexGeneration = ~quint64(0);
 };
@@ -269,9 +278,15 @@ public:
 
 private:
     friend class UnitFileReader;
+    Category *addCategory(const QString &id);
+    UnitGroup *addGroup(const QString &id);
+
     QString m_language = QStringLiteral("en");
     std::vector<std::unique_ptr<Category>> m_categories;
     std::vector<std::unique_ptr<UnitGroup>> m_groups;
+    // The first category and group of each id.
+    QHash<QString, Category *> m_categoriesById;
+    QHash<QString, UnitGroup *> m_groupsById;
 };
 
 Q_DECLARE_METATYPE(const Category *)

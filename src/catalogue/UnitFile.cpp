@@ -171,16 +171,12 @@ void UnitFileReader::readUnitsContent(XmlScanner &scanner, Catalogue &catalogue)
                 ref.isEmpty() ? nullptr : const_cast<Category *>(catalogue.findCategory(ref));
             if (!category) {
                 const QString id = scanner.attribute(u"id");
-                catalogue.m_categories.push_back(
-                    std::make_unique<Category>(&catalogue, id.isEmpty() ? ref : id));
-                category = catalogue.m_categories.back().get();
+                category = catalogue.addCategory(id.isEmpty() ? ref : id);
             }
             readCategory(scanner, category);
         } else if (name == QLatin1String("group")) {
             const QString id = scanner.attribute(u"id");
-            catalogue.m_groups.push_back(std::make_unique<UnitGroup>(
-                &catalogue, id.isEmpty() ? scanner.attribute(u"ref") : id));
-            readGroup(scanner, catalogue.m_groups.back().get());
+            readGroup(scanner, catalogue.addGroup(id.isEmpty() ? scanner.attribute(u"ref") : id));
         } else {
             scanner.skipElement();
         }

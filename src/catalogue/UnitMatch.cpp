@@ -11,6 +11,8 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
+
 namespace {
 
 // Matches start within the first 1000 characters.
@@ -126,15 +128,25 @@ public:
                 break;
             if (m_lower.at(i) != first || QStringView(m_lower).mid(i, length) != entry.lower)
                 continue;
-            TextMatchRank rank;
-            rank.pos = int(i) + 1;
-            rank.len = int(length);
-            rank.endsWord = i + length == m_text.size() || !isWordCharacterAt(m_text, i + length);
-            rank.exactCase = QStringView(m_text).mid(i, length) == entry.text;
-            return rank;
+            return rankAt(entry, i);
         }
         return {};
     }
+
+    // The rank of a text that matches at index i.
+    TextMatchRank rankAt(const Category::IndexedText &entry, qsizetype i) const
+    {
+        const qsizetype length = entry.lower.size();
+        TextMatchRank rank;
+        rank.pos = int(i) + 1;
+        rank.len = int(length);
+        rank.endsWord = i + length == m_text.size() || !isWordCharacterAt(m_text, i + length);
+        rank.exactCase = QStringView(m_text).mid(i, length) == entry.text;
+        return rank;
+    }
+
+    const QString &lower() const { return m_lower; }
+    const QVarLengthArray<qsizetype, 32> &starts() const { return m_starts; }
 
 private:
     QString m_text;
@@ -154,9 +166,43 @@ struct UnitMatch
 // texts whose first character begins a word in the text are tried; matches
 // at one place share their first character, so they tie only within one
 // group of the index, where the match order holds.
+// The same, in a large category: the texts that match at each place where
+// a word begins are looked up by their text and length, so the work does
+// not grow with the category. The earliest place with a match has the best
+// one; there the longer texts come later, and texts of one length in match
+// order, so the first of a full tie stays.
+UnitMatch bestByLookUp(const Category::TextIndex &index, const ScannedText &text)
+{
+    UnitMatch best;
+    const QStringView lower(text.lower());
+    for (const qsizetype i : text.starts()) {
+        for (const int length : index.lengthsByFirstCharacter[firstCharacterKey(lower.at(i))]) {
+            if (i + length > lower.size())
+                break;
+            int position = index.firstByLower.value(lower.mid(i, length), -1);
+            for (; position >= 0; position = index.nextSameLower[position]) {
+                const Category::IndexedText &entry = index.texts[position];
+                if (!entry.unit->isResolved())
+                    continue;
+                const TextMatchRank rank = text.rankAt(entry, i);
+                if (betterMatch(rank, best.rank))
+                    best = {entry.unit, rank};
+            }
+        }
+        if (best.unit)
+            return best;
+    }
+    return best;
+}
+
+// Categories with more texts than this look matches up by their text.
+constexpr size_t LookUpFrom = 256;
+
 UnitMatch bestInCategory(const Category &category, const ScannedText &text)
 {
     const Category::TextIndex &index = category.textIndex();
+    if (index.texts.size() > LookUpFrom)
+        return bestByLookUp(index, text);
     UnitMatch best;
     for (const int key : text.startKeys()) {
         for (const int position : index.byFirstCharacter[key]) {
@@ -184,6 +230,35 @@ void cutAround(const QString &text, const TextMatchRank &rank, QString &before, 
     if (next < text.size() && !isAsciiDigit(text.at(next)))
         ++next;
     after = text.mid(next, TextLimit::AfterUnit);
+}
+
+// Links the texts of the index by their whole lowered text, in match
+// order, and notes the lengths there are for each first character.
+void indexByText(Category::TextIndex &index)
+{
+    index.firstByLower.clear();
+    index.nextSameLower.assign(index.texts.size(), -1);
+    std::vector<int> lastByPosition(index.texts.size(), -1);
+    for (std::vector<int> &lengths : index.lengthsByFirstCharacter)
+        lengths.clear();
+    for (int position = 0; position < int(index.texts.size()); ++position) {
+        const QStringView lower(index.texts[position].lower);
+        const auto first = index.firstByLower.constFind(lower);
+        if (first == index.firstByLower.cend()) {
+            index.firstByLower.insert(lower, position);
+            lastByPosition[position] = position;
+            index.lengthsByFirstCharacter[firstCharacterKey(lower.at(0))].push_back(
+                int(lower.size()));
+        } else {
+            int &last = lastByPosition[*first];
+            index.nextSameLower[last] = position;
+            last = position;
+        }
+    }
+    for (std::vector<int> &lengths : index.lengthsByFirstCharacter) {
+        std::sort(lengths.begin(), lengths.end());
+        lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+    }
 }
 
 } // namespace
@@ -225,6 +300,7 @@ const Category::TextIndex &Category::textIndex() const
         add(unit->abbreviations(), unit.get());
         add(unit->names(), unit.get());
     }
+    indexByText(m_textIndex);
     m_textIndexGeneration = LocalizedTexts::generation();
     return m_textIndex;
 }
