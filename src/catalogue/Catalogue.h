@@ -244,6 +244,21 @@ private:
     mutable quint64 m_textIndexGeneration = ~quint64(0);
 };
 
+// What kept a unit file from reading cleanly: the file (empty for a
+// document given in memory), the 1-based line (0 when the problem is the
+// file as a whole: missing, unreadable or empty) and the reader's message.
+// A null problem means the document read cleanly.
+struct LoadProblem
+{
+    QString fileName;
+    int line = 0;
+    QString message;
+
+    bool isNull() const { return message.isEmpty(); }
+    // "units.xml line 12: unexpected end of file", "units.xml: file not found".
+    QString text() const;
+};
+
 class Catalogue
 {
 public:
@@ -265,11 +280,12 @@ public:
     const UnitGroup *findGroup(const QString &id) const;
     int unitCount() const;
 
-    // Reading merges into what is there; a missing or unreadable file is
-    // passed over. Malformed XML is read as far as it goes.
-    void loadFromFile(const QString &fileName);
-    void loadFromData(const QByteArray &document);
-    void loadFromStream(QIODevice &stream);
+    // Reading merges into what is there; a missing or unreadable file
+    // changes nothing. Malformed XML is read as far as it goes. The result
+    // tells what kept the document from reading cleanly, if anything.
+    LoadProblem loadFromFile(const QString &fileName);
+    LoadProblem loadFromData(const QByteArray &document);
+    LoadProblem loadFromStream(QIODevice &stream);
     // Writes the catalogue; a failed save leaves an existing file whole and
     // raises "Cannot create file <name>".
     void saveToFile(const QString &fileName) const;

@@ -202,27 +202,48 @@ void writeLine(QIODevice &stream, const QByteArray &line)
     stream.write("\r\n", 2);
 }
 
-void Catalogue::loadFromFile(const QString &fileName)
+LoadProblem Catalogue::loadFromFile(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    loadFromData(file.readAll());
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!file.exists())
+            return {fileName, 0, QStringLiteral("file not found")};
+        return {fileName, 0, QStringLiteral("the file cannot be read: ") + file.errorString()};
+    }
+    const QByteArray document = file.readAll();
+    if (document.isEmpty())
+        return {fileName, 0, QStringLiteral("the file is empty")};
+    LoadProblem problem = loadFromData(document);
+    if (!problem.isNull())
+        problem.fileName = fileName;
+    return problem;
 }
 
-void Catalogue::loadFromStream(QIODevice &stream)
+LoadProblem Catalogue::loadFromStream(QIODevice &stream)
 {
     // The whole stream counts, wherever its position: a buffer just
     // written is read from its first byte.
     if (!stream.isSequential())
         stream.seek(0);
-    loadFromData(stream.readAll());
+    return loadFromData(stream.readAll());
 }
 
-void Catalogue::loadFromData(const QByteArray &document)
+LoadProblem Catalogue::loadFromData(const QByteArray &document)
 {
+    if (document.isEmpty())
+        return {QString(), 0, QStringLiteral("the document is empty")};
     XmlScanner scanner(document);
     UnitFileReader::read(scanner, *this);
+    if (scanner.errorMessage().isEmpty())
+        return {};
+    return {QString(), scanner.errorLine(), scanner.errorMessage()};
+}
+
+QString LoadProblem::text() const
+{
+    if (line <= 0)
+        return QStringLiteral("%1: %2").arg(fileName, message);
+    return QStringLiteral("%1 line %2: %3").arg(fileName).arg(line).arg(message);
 }
 
 void Catalogue::saveToStream(QIODevice &stream) const
