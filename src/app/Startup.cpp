@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/InstanceRegistry.h"
+#include "app/LoadNotice.h"
 #include "app/MainWindow.h"
 #include "app/ModalWindows.h"
 #include "app/Settings.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -67,14 +69,20 @@ int runInstance(QApplication &application, InstanceRegistry &instances,
     instances.registerInstance();
 
     FavouriteList favourites;
-    const std::unique_ptr<Catalogue> catalogue = loadSettingsAndData(context, settings, favourites);
+    QList<LoadProblem> problems;
+    const std::unique_ptr<Catalogue> catalogue =
+        loadSettingsAndData(context, settings, favourites, &problems);
     followLanguage(context, settings, *catalogue);
 
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvix!"));
     const std::unique_ptr<QWidget> mainWindow =
         createMainWindow(*catalogue, context, settings, favourites);
-    if (mainWindow)
+    if (mainWindow) {
+        // Once the window is up, over it.
+        QWidget *window = mainWindow.get();
+        QTimer::singleShot(0, window, [window, &problems] { showLoadNotice(*window, problems); });
         RunMainWindow(application, listener, *mainWindow);
+    }
     return 0;
 }
 
