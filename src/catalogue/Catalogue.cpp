@@ -156,7 +156,7 @@ QString Category::name() const
 
 Unit *Category::addUnit(const QString &id)
 {
-    m_textIndexGeneration = ~quint64(0);
+    m_textIndexValid = false;
     m_units.push_back(std::make_unique<Unit>(this, id));
     Unit *unit = m_units.back().get();
     // A later unit of the same id is not found by it.

@@ -201,7 +201,7 @@ public:
     // Every abbreviation and name of the category's units in match order
     // (units in list order; each unit's abbreviations, then its names),
     // lower-cased once, and grouped by their first character. Rebuilt
-    // whenever a text was added anywhere or the category grew.
+    // after a text was added to one of its units or the category grew.
     struct IndexedText
     {
         quint64 charMask; // one bit per character (modulo 64) of lower
@@ -232,6 +232,8 @@ private:
     // Marks every unit unresolved, then resolves them in list order,
     // dropping the error of any unit that fails.
     void resolveAll();
+    // A text was added to one of the units: the index is out of date.
+    void unitTextsChanged() const { m_textIndexValid = false; }
 
     const Catalogue *const m_catalogue;
     const QString m_id;
@@ -241,7 +243,7 @@ private:
     std::vector<std::unique_ptr<Unit>> m_units;
     QHash<QString, Unit *> m_unitsById; // the first unit of each id
     mutable TextIndex m_textIndex;
-    mutable quint64 m_textIndexGeneration = ~quint64(0);
+    mutable bool m_textIndexValid = false;
 };
 
 // What kept a unit file from reading cleanly: the file (empty for a

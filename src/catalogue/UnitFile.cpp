@@ -79,9 +79,11 @@ void UnitFileReader::readUnit(XmlScanner &scanner, Unit *unit)
         if (name == QLatin1String("name")) {
             const QString lang = scanner.attribute(u"lang");
             unit->m_names.addText(scanner.readElementText(), lang);
+            unit->category()->unitTextsChanged();
         } else if (name == QLatin1String("abbr")) {
             const QString lang = scanner.attribute(u"lang");
             unit->m_abbreviations.addText(scanner.readElementText(), lang);
+            unit->category()->unitTextsChanged();
         } else if (name == QLatin1String("definition")) {
             unit->m_definition = scanner.readElementText();
         } else if (name == QLatin1String("time")) {

@@ -18,6 +18,9 @@ namespace {
 // Matches start within the first 1000 characters.
 constexpr qsizetype MaxStart = 1000;
 
+// Categories with more texts than this look matches up by their text.
+constexpr size_t LookUpFrom = 256;
+
 quint64 characterMask(QStringView text)
 {
     quint64 mask = 0;
@@ -195,9 +198,6 @@ UnitMatch bestByLookUp(const Category::TextIndex &index, const ScannedText &text
     return best;
 }
 
-// Categories with more texts than this look matches up by their text.
-constexpr size_t LookUpFrom = 256;
-
 UnitMatch bestInCategory(const Category &category, const ScannedText &text)
 {
     const Category::TextIndex &index = category.textIndex();
@@ -237,10 +237,13 @@ void cutAround(const QString &text, const TextMatchRank &rank, QString &before, 
 void indexByText(Category::TextIndex &index)
 {
     index.firstByLower.clear();
-    index.nextSameLower.assign(index.texts.size(), -1);
-    std::vector<int> lastByPosition(index.texts.size(), -1);
+    index.nextSameLower.clear();
     for (std::vector<int> &lengths : index.lengthsByFirstCharacter)
         lengths.clear();
+    if (index.texts.size() <= LookUpFrom)
+        return; // searched by first character alone
+    index.nextSameLower.assign(index.texts.size(), -1);
+    std::vector<int> lastByPosition(index.texts.size(), -1);
     for (int position = 0; position < int(index.texts.size()); ++position) {
         const QStringView lower(index.texts[position].lower);
         const auto first = index.firstByLower.constFind(lower);
@@ -278,7 +281,7 @@ bool betterMatch(const TextMatchRank &a, const TextMatchRank &b)
 
 const Category::TextIndex &Category::textIndex() const
 {
-    if (m_textIndexGeneration == LocalizedTexts::generation())
+    if (m_textIndexValid)
         return m_textIndex;
     m_textIndex.texts.clear();
     for (std::vector<int> &group : m_textIndex.byFirstCharacter)
@@ -301,7 +304,7 @@ const Category::TextIndex &Category::textIndex() const
         add(unit->names(), unit.get());
     }
     indexByText(m_textIndex);
-    m_textIndexGeneration = LocalizedTexts::generation();
+    m_textIndexValid = true;
     return m_textIndex;
 }
 

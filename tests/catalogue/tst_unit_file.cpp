@@ -301,6 +301,21 @@ private slots:
                  QStringLiteral("mismatched tag: </units> where </class> was expected"));
     }
 
+    void aTextAddedByALaterFileIsRecognised()
+    {
+        auto catalogue =
+            catalogueFrom(R"(<units><class id="c"><unit id="b"><abbr>b</abbr><base/></unit>
+            <unit id="k"><abbr>k</abbr><definition>1000 b</definition></unit></class></units>)");
+        const Category *category = catalogue->category(0);
+        QCOMPARE(category->findUnitInText(QStringLiteral("2 kilo")).unit, category->unit(1));
+        QCOMPARE(category->findUnitInText(QStringLiteral("2 zz")).unit, nullptr);
+        catalogue->loadFromData(
+            R"(<units><class ref="c"><unit ref="b"><name lang="en">zz</name></unit></class>
+            <class id="other"><unit id="o"><abbr>kilo</abbr><base/></unit></class></units>)");
+        QCOMPARE(category->findUnitInText(QStringLiteral("2 zz")).unit, category->unit(0));
+        QCOMPARE(category->findUnitInText(QStringLiteral("2 kilo")).unit, category->unit(1));
+    }
+
     void entityExpansionStaysBounded()
     {
         QByteArray document = "<?xml version=\"1.0\"?>\n<!DOCTYPE units [\n<!ENTITY l0 \"lol\">\n";
