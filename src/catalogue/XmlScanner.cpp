@@ -10,6 +10,8 @@ namespace {
 // Distinct tag names kept decoded; a document with more decodes the rest
 // each time.
 constexpr size_t NameCacheSize = 64;
+// Attribute values up to this length are kept decoded like names.
+constexpr qsizetype ShortValue = 8;
 
 bool isSpace(char c)
 {
@@ -44,12 +46,10 @@ bool startsName(char c)
            c != '?' && c != ';';
 }
 
-// True when the bytes hold no white space at either end and no run of it
-// (a single blank between words is normal).
+// True when the bytes hold no run of white space and no white space other
+// than a blank (a single blank between words is normal).
 bool isNormal(const char *text, qsizetype length)
 {
-    if (length == 0 || isSpace(text[0]) || isSpace(text[length - 1]))
-        return false;
     for (qsizetype i = 0; i < length; ++i) {
         const char c = text[i];
         if (c == ' ') {
@@ -65,6 +65,14 @@ bool isNormal(const char *text, qsizetype length)
 // White space stripped at both ends, inner runs folded into one blank.
 QString normalisedText(const char *text, qsizetype length)
 {
+    while (length > 0 && isSpace(text[length - 1]))
+        --length;
+    while (length > 0 && isSpace(*text)) {
+        ++text;
+        --length;
+    }
+    if (length == 0)
+        return QString();
     if (isNormal(text, length))
         return QString::fromUtf8(text, length);
     QByteArray result(length, Qt::Uninitialized);
@@ -74,7 +82,7 @@ QString normalisedText(const char *text, qsizetype length)
     for (qsizetype i = 0; i < length; ++i) {
         const char c = text[i];
         if (isSpace(c)) {
-            pendingBlank = used > 0;
+            pendingBlank = true;
             continue;
         }
         if (pendingBlank)
@@ -156,7 +164,7 @@ bool XmlScanner::readTextSegment()
     m_text.clear();
     Range single{m_pos, 0}; // the text while it is one plain run of bytes
     bool buffered = false;
-    m_buffer.clear();
+    m_buffer.truncate(0); // keeps its capacity for the next text
     auto switchToBuffer = [&] {
         if (!buffered)
             m_buffer.append(m_data + single.from, single.length);
@@ -294,11 +302,11 @@ qsizetype XmlScanner::nameEnd(qsizetype at) const
     return at;
 }
 
-QString XmlScanner::internedName(Range range)
+QString XmlScanner::internedName(Range range) const
 {
     const char *bytes = m_data + range.from;
     for (const auto &[raw, name] : m_names) {
-        if (raw.size() == range.length &&
+        if (raw.size() == range.length && (range.length == 0 || raw.front() == *bytes) &&
             std::memcmp(raw.constData(), bytes, size_t(range.length)) == 0)
             return name;
     }
@@ -459,12 +467,17 @@ bool XmlScanner::appendReference(qsizetype &at, QByteArray &out)
 QString XmlScanner::attribute(QStringView name) const
 {
     for (const Attribute &attribute : m_attributes) {
-        const QByteArrayView raw(m_data + attribute.name.from, attribute.name.length);
-        if (!QAnyStringView::equal(QUtf8StringView(raw.data(), raw.size()), name))
+        const char *raw = m_data + attribute.name.from;
+        if (attribute.name.length != name.size() ||
+            !std::equal(name.begin(), name.end(), raw,
+                        [](QChar c, char b) { return c.unicode() == uchar(b); }))
             continue;
-        if (attribute.plain)
-            return QString::fromUtf8(m_data + attribute.value.from, attribute.value.length);
-        return QString::fromUtf8(attribute.decoded);
+        if (!attribute.plain)
+            return QString::fromUtf8(attribute.decoded);
+        // Short values such as language codes repeat: they are shared.
+        if (attribute.value.length <= ShortValue)
+            return internedName(attribute.value);
+        return QString::fromUtf8(m_data + attribute.value.from, attribute.value.length);
     }
     return QString();
 }

@@ -42,7 +42,8 @@ public:
     const QString &name() const { return m_name; }
     // A text segment with references resolved and white space normalised.
     const QString &text() const { return m_text; }
-    // The value of an attribute of the current tag, empty when absent.
+    // The value of an attribute of the current tag, empty when absent; the
+    // names asked for are ASCII.
     QString attribute(QStringView name) const;
 
     // Called on a start tag: skips past the element's end tag. Does nothing
@@ -83,7 +84,7 @@ private:
     bool skipCdata();
     bool readDoctype();
     qsizetype nameEnd(qsizetype at) const;
-    QString internedName(Range range);
+    QString internedName(Range range) const;
     bool appendReference(qsizetype &at, QByteArray &out);
     bool decodeAttribute(Attribute &attribute);
 
@@ -98,8 +99,8 @@ private:
     QString m_name;
     QString m_text;
     std::vector<Attribute> m_attributes;
-    std::vector<std::pair<QByteArray, QString>> m_names; // names met so far
-    QByteArray m_buffer;                                 // a text being put together
+    mutable std::vector<std::pair<QByteArray, QString>> m_names; // names and short values met
+    QByteArray m_buffer;                                         // a text being put together
     QString m_error;
     int m_errorLine = 0;
 };
