@@ -93,18 +93,13 @@ QString normalisedText(const char *text, qsizetype length)
     return QString::fromUtf8(out, used);
 }
 
-bool startsWith(const char *data, qsizetype size, qsizetype at, const char *text, qsizetype length)
-{
-    return size - at >= length && std::memcmp(data + at, text, size_t(length)) == 0;
-}
-
 } // namespace
 
 XmlScanner::XmlScanner(const QByteArray &document)
     : m_document(document), m_data(m_document.constData()), m_size(m_document.size()),
       m_entities(std::make_unique<XmlEntities>(m_document.size()))
 {
-    if (startsWith(m_data, m_size, 0, "\xEF\xBB\xBF", 3))
+    if (m_size >= 3 && std::memcmp(m_data, "\xEF\xBB\xBF", 3) == 0)
         m_pos = 3;
 }
 
@@ -200,12 +195,8 @@ bool XmlScanner::readTextSegment()
         qsizetype end = stop ? static_cast<const char *>(stop) - m_data : m_size;
         if (const void *amp = std::memchr(m_data + m_pos, '&', size_t(end - m_pos)))
             end = static_cast<const char *>(amp) - m_data;
-        if (m_open.empty()) {
-            for (qsizetype i = m_pos; i < end; ++i) {
-                if (!isSpace(m_data[i]))
-                    return fail("text outside the document element", i);
-            }
-        }
+        if (m_open.empty() && !onlySpaceOutsideElements(end))
+            return false;
         if (!buffered && single.length == 0) {
             single = {m_pos, end - m_pos};
         } else {
@@ -219,78 +210,6 @@ bool XmlScanner::readTextSegment()
     else if (single.length > 0)
         m_text = normalisedText(m_data + single.from, single.length);
     return true;
-}
-
-// Called on "<!": a comment, CDATA section or document type declaration.
-bool XmlScanner::atTopLevelMarkup()
-{
-    if (startsWith(m_data, m_size, m_pos, "<!--", 4))
-        return skipComment();
-    if (startsWith(m_data, m_size, m_pos, "<![CDATA[", 9))
-        return skipCdata();
-    if (startsWith(m_data, m_size, m_pos, "<!DOCTYPE", 9)) {
-        if (!m_open.empty())
-            return fail("document type declaration inside an element", m_pos);
-        return readDoctype();
-    }
-    return fail("not well-formed", m_pos);
-}
-
-bool XmlScanner::skipComment()
-{
-    const qsizetype end = QByteArrayView(m_data, m_size).indexOf("-->", m_pos + 4);
-    if (end < 0)
-        return fail("unexpected end of file", m_size);
-    m_pos = end + 3;
-    return true;
-}
-
-bool XmlScanner::skipProcessingInstruction()
-{
-    const qsizetype end = QByteArrayView(m_data, m_size).indexOf("?>", m_pos + 2);
-    if (end < 0)
-        return fail("unexpected end of file", m_size);
-    m_pos = end + 2;
-    return true;
-}
-
-bool XmlScanner::skipCdata()
-{
-    const qsizetype end = QByteArrayView(m_data, m_size).indexOf("]]>", m_pos + 9);
-    if (end < 0)
-        return fail("unexpected end of file", m_size);
-    m_pos = end + 3;
-    return true;
-}
-
-bool XmlScanner::readDoctype()
-{
-    qsizetype at = m_pos + 9;
-    while (at < m_size) {
-        const char c = m_data[at];
-        if (c == '>') {
-            m_pos = at + 1;
-            return true;
-        }
-        if (c == '[') {
-            const char *error = nullptr;
-            at = m_entities->readInternalSubset(m_data, m_size, at + 1, error);
-            if (at < 0)
-                return fail(error, m_size);
-            continue;
-        }
-        if (c == '"' || c == '\'') {
-            const void *close = std::memchr(m_data + at + 1, c, size_t(m_size - at - 1));
-            if (!close)
-                break;
-            at = static_cast<const char *>(close) - m_data;
-        } else if (startsWith(m_data, m_size, at, "SYSTEM", 6) ||
-                   startsWith(m_data, m_size, at, "PUBLIC", 6)) {
-            m_entities->setExternalSubset();
-        }
-        ++at;
-    }
-    return fail("unexpected end of file", m_size);
 }
 
 qsizetype XmlScanner::nameEnd(qsizetype at) const
@@ -440,6 +359,16 @@ bool XmlScanner::readEndTag()
     m_name = internedName(name);
     m_attributes.clear();
     m_text.clear();
+    return true;
+}
+
+// Between top-level elements only white space may stand.
+bool XmlScanner::onlySpaceOutsideElements(qsizetype end)
+{
+    for (qsizetype i = m_pos; i < end; ++i) {
+        if (!isSpace(m_data[i]))
+            return fail("text outside the document element", i);
+    }
     return true;
 }
 

@@ -78,6 +78,7 @@ private:
     bool readStartTag();
     bool readEndTag();
     bool readTextSegment();
+    bool onlySpaceOutsideElements(qsizetype end);
     bool readAttributes(qsizetype &at);
     bool skipComment();
     bool skipProcessingInstruction();
