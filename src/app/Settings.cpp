@@ -38,31 +38,42 @@ void readSettings(const AppContext &context, AppSettings &settings)
 
 // At most one currency file: in normal mode the user's, else the one
 // shipped in the data folder; in the portable modes the data folder's.
-void loadCurrencies(const AppContext &context, Catalogue &catalogue)
+LoadProblem loadCurrencies(const AppContext &context, Catalogue &catalogue)
 {
     const QString currencies = QStringLiteral("currencies.xml");
     if (!context.mode.portable() && QFileInfo::exists(context.userDataFolder + currencies))
-        catalogue.loadFromFile(context.userDataFolder + currencies);
-    else if (QFileInfo::exists(context.dataFolder + currencies))
-        catalogue.loadFromFile(context.dataFolder + currencies);
+        return catalogue.loadFromFile(context.userDataFolder + currencies);
+    if (QFileInfo::exists(context.dataFolder + currencies))
+        return catalogue.loadFromFile(context.dataFolder + currencies);
+    return {};
 }
 
 } // namespace
 
-std::unique_ptr<Catalogue> loadSettingsAndData(const AppContext &context, AppSettings &settings)
+std::unique_ptr<Catalogue> loadSettingsAndData(const AppContext &context, AppSettings &settings,
+                                               QList<LoadProblem> *problems)
 {
     readSettings(context, settings);
     auto catalogue = std::make_unique<Catalogue>();
     applyLanguage(context, settings, *catalogue);
-    catalogue->loadFromFile(context.dataFolder + QStringLiteral("units.xml"));
-    loadCurrencies(context, *catalogue);
+    const LoadProblem units =
+        catalogue->loadFromFile(context.dataFolder + QStringLiteral("units.xml"));
+    const LoadProblem currencies = loadCurrencies(context, *catalogue);
+    if (problems) {
+        problems->clear();
+        for (const LoadProblem &problem : {units, currencies}) {
+            if (!problem.isNull())
+                problems->append(problem);
+        }
+    }
     return catalogue;
 }
 
 std::unique_ptr<Catalogue> loadSettingsAndData(const AppContext &context, AppSettings &settings,
-                                               FavouriteList &favourites)
+                                               FavouriteList &favourites,
+                                               QList<LoadProblem> *problems)
 {
-    auto catalogue = loadSettingsAndData(context, settings);
+    auto catalogue = loadSettingsAndData(context, settings, problems);
     // After the catalogue: favourites are matched by unit names.
     loadFavourites(favourites, *openSettingsStorage(context, SettingsGroup::Favorites), *catalogue);
     return catalogue;

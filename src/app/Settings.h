@@ -7,6 +7,7 @@
 // (colorToText).
 #pragma once
 
+#include <QList>
 #include <QMetaObject>
 #include <QString>
 #include <QtGlobal>
@@ -17,6 +18,7 @@ class AppSettings;
 class Catalogue;
 class FavouriteList;
 struct AppContext;
+struct LoadProblem;
 
 // Reads the stored settings into settings: the background colour (the
 // default when none is stored) and, in the portable modes, the language
@@ -25,12 +27,15 @@ struct AppContext;
 // them). Then puts the language in force and creates the catalogue with
 // "units.xml" of the data folder and at most one "currencies.xml": the
 // user's, else the data folder's in normal mode; the data folder's in the
-// portable modes.
-std::unique_ptr<Catalogue> loadSettingsAndData(const AppContext &context, AppSettings &settings);
+// portable modes. What kept these files from reading cleanly goes to
+// problems, when given (empty when they read cleanly).
+std::unique_ptr<Catalogue> loadSettingsAndData(const AppContext &context, AppSettings &settings,
+                                               QList<LoadProblem> *problems = nullptr);
 // The same, then appends the stored favourites (SettingsGroup::Favorites)
 // to favourites, matched against the catalogue just read.
 std::unique_ptr<Catalogue> loadSettingsAndData(const AppContext &context, AppSettings &settings,
-                                               FavouriteList &favourites);
+                                               FavouriteList &favourites,
+                                               QList<LoadProblem> *problems = nullptr);
 
 // Writes the settings (the main window's close handler calls it). Nothing
 // in CD mode; a failure is dropped in the other portable modes and raises

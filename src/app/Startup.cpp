@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/InstanceRegistry.h"
+#include "app/LoadNotice.h"
 #include "app/MainWindow.h"
 #include "app/ModalWindows.h"
 #include "app/Settings.h"
@@ -147,7 +148,9 @@ int runInstance(QApplication &application, InstanceRegistry *instances,
         reportStartupError(registryProblem);
 
     FavouriteList favourites;
-    const std::unique_ptr<Catalogue> catalogue = loadSettingsAndData(context, settings, favourites);
+    QList<LoadProblem> problems;
+    const std::unique_ptr<Catalogue> catalogue =
+        loadSettingsAndData(context, settings, favourites, &problems);
     followLanguage(context, settings, *catalogue);
 
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvix!"));
@@ -157,6 +160,9 @@ int runInstance(QApplication &application, InstanceRegistry *instances,
         return 0;
     if (!instances)
         showRunningAlone(*mainWindow, registryProblem);
+    // Once the window is up, over it.
+    QWidget *window = mainWindow.get();
+    QTimer::singleShot(0, window, [window, &problems] { showLoadNotice(*window, problems); });
     RunMainWindow(application, listener, *mainWindow);
     return 0;
 }

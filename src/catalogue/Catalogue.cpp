@@ -159,16 +159,16 @@ Unit *Category::addUnit(const QString &id)
 {
     m_textIndexGeneration = ~quint64(0);
     m_units.push_back(std::make_unique<Unit>(this, id));
-    return m_units.back().get();
+    Unit *unit = m_units.back().get();
+    // A later unit of the same id is not found by it.
+    if (!m_unitsById.contains(id))
+        m_unitsById.insert(id, unit);
+    return unit;
 }
 
 Unit *Category::findMutableUnit(const QString &id) const
 {
-    for (const auto &unit : m_units) {
-        if (unit->id() == id)
-            return unit.get();
-    }
-    return nullptr;
+    return m_unitsById.value(id, nullptr);
 }
 
 const Unit *Category::findUnit(const QString &id) const
@@ -206,20 +206,30 @@ Catalogue::~Catalogue() = default;
 
 const Category *Catalogue::findCategory(const QString &id) const
 {
-    for (const auto &category : m_categories) {
-        if (category->id() == id)
-            return category.get();
-    }
-    return nullptr;
+    return m_categoriesById.value(id, nullptr);
 }
 
 const UnitGroup *Catalogue::findGroup(const QString &id) const
 {
-    for (const auto &group : m_groups) {
-        if (group->id() == id)
-            return group.get();
-    }
-    return nullptr;
+    return m_groupsById.value(id, nullptr);
+}
+
+Category *Catalogue::addCategory(const QString &id)
+{
+    m_categories.push_back(std::make_unique<Category>(this, id));
+    Category *category = m_categories.back().get();
+    if (!m_categoriesById.contains(id))
+        m_categoriesById.insert(id, category);
+    return category;
+}
+
+UnitGroup *Catalogue::addGroup(const QString &id)
+{
+    m_groups.push_back(std::make_unique<UnitGroup>(this, id));
+    UnitGroup *group = m_groups.back().get();
+    if (!m_groupsById.contains(id))
+        m_groupsById.insert(id, group);
+    return group;
 }
 
 int Catalogue::unitCount() const

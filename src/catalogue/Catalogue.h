@@ -11,6 +11,7 @@
 #include "catalogue/NumberText.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QIODevice>
 #include <QMetaType>
 #include <QString>
@@ -217,6 +218,13 @@ public:
         // Positions in texts, in match order, by the first character of
         // lower: an ASCII character by its code, any other as 127.
         std::array<std::vector<int>, 128> byFirstCharacter;
+        // The first position of each lowered text, the next position with
+        // the same text after each one (-1 after the last), and the lengths
+        // the texts of each first character have, ascending: in a large
+        // category the texts that match at one place are looked up.
+        QHash<QStringView, int> firstByLower;
+        std::vector<int> nextSameLower;
+        std::array<std::vector<int>, 128> lengthsByFirstCharacter;
     };
     const TextIndex &textIndex() const;
 
@@ -234,9 +242,25 @@ private:
     QString m_definition;
     const Unit *m_baseUnit = nullptr;
     std::vector<std::unique_ptr<Unit>> m_units;
+    QHash<QString, Unit *> m_unitsById; // the first unit of each id
     mutable TextIndex m_textIndex;
     mutable quint64 m_textIndexGeneration = ~quint64(0);
     mutable qsizetype m_textIndexTextCount = -1; // texts of all units when built
+};
+
+// What kept a unit file from reading cleanly: the file (empty for a
+// document given in memory), the 1-based line (0 when the problem is the
+// file as a whole: missing, unreadable or empty) and the reader's message.
+// A null problem means the document read cleanly.
+struct LoadProblem
+{
+    QString fileName;
+    int line = 0;
+    QString message;
+
+    bool isNull() const { return message.isEmpty(); }
+    // "units.xml line 12: unexpected end of file", "units.xml: file not found".
+    QString text() const;
 };
 
 class Catalogue
@@ -260,11 +284,12 @@ public:
     const UnitGroup *findGroup(const QString &id) const;
     int unitCount() const;
 
-    // Reading merges into what is there; a missing or unreadable file is
-    // passed over. Malformed XML is read as far as it goes.
-    void loadFromFile(const QString &fileName);
-    void loadFromData(const QByteArray &document);
-    void loadFromStream(QIODevice &stream);
+    // Reading merges into what is there; a missing or unreadable file
+    // changes nothing. Malformed XML is read as far as it goes. The result
+    // tells what kept the document from reading cleanly, if anything.
+    LoadProblem loadFromFile(const QString &fileName);
+    LoadProblem loadFromData(const QByteArray &document);
+    LoadProblem loadFromStream(QIODevice &stream);
     // Writes the catalogue; a failed save leaves an existing file whole and
     // raises "Cannot create file <name>".
     void saveToFile(const QString &fileName) const;
@@ -279,10 +304,16 @@ public:
 
 private:
     friend class UnitFileReader;
+    Category *addCategory(const QString &id);
+    UnitGroup *addGroup(const QString &id);
+
     QString m_language = QStringLiteral("en");
     std::vector<std::unique_ptr<Category>> m_categories;
     std::vector<std::unique_ptr<UnitGroup>> m_groups;
     mutable std::shared_ptr<CatalogueTextIndex> m_textIndex;
+    // The first category and group of each id.
+    QHash<QString, Category *> m_categoriesById;
+    QHash<QString, UnitGroup *> m_groupsById;
 };
 
 Q_DECLARE_METATYPE(const Category *)

@@ -150,16 +150,12 @@ void UnitFileReader::readUnitsContent(XmlScanner &scanner, Catalogue &catalogue)
                 ref.isEmpty() ? nullptr : const_cast<Category *>(catalogue.findCategory(ref));
             if (!category) {
                 const QString id = scanner.attribute(u"id");
-                catalogue.m_categories.push_back(
-                    std::make_unique<Category>(&catalogue, id.isEmpty() ? ref : id));
-                category = catalogue.m_categories.back().get();
+                category = catalogue.addCategory(id.isEmpty() ? ref : id);
             }
             readCategory(scanner, category);
         } else if (name == QLatin1String("group")) {
             const QString id = scanner.attribute(u"id");
-            catalogue.m_groups.push_back(std::make_unique<UnitGroup>(
-                &catalogue, id.isEmpty() ? scanner.attribute(u"ref") : id));
-            readGroup(scanner, catalogue.m_groups.back().get());
+            readGroup(scanner, catalogue.addGroup(id.isEmpty() ? scanner.attribute(u"ref") : id));
         } else {
             scanner.skipElement();
         }
@@ -179,25 +175,46 @@ void UnitFileReader::read(XmlScanner &scanner, Catalogue &catalogue)
     }
 }
 
-void Catalogue::loadFromFile(const QString &fileName)
+LoadProblem Catalogue::loadFromFile(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    loadFromData(file.readAll());
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!file.exists())
+            return {fileName, 0, QStringLiteral("file not found")};
+        return {fileName, 0, QStringLiteral("the file cannot be read: ") + file.errorString()};
+    }
+    const QByteArray document = file.readAll();
+    if (document.isEmpty())
+        return {fileName, 0, QStringLiteral("the file is empty")};
+    LoadProblem problem = loadFromData(document);
+    if (!problem.isNull())
+        problem.fileName = fileName;
+    return problem;
 }
 
-void Catalogue::loadFromStream(QIODevice &stream)
+LoadProblem Catalogue::loadFromStream(QIODevice &stream)
 {
     // The whole stream counts, wherever its position: a buffer just
     // written is read from its first byte.
     if (!stream.isSequential())
         stream.seek(0);
-    loadFromData(stream.readAll());
+    return loadFromData(stream.readAll());
 }
 
-void Catalogue::loadFromData(const QByteArray &document)
+LoadProblem Catalogue::loadFromData(const QByteArray &document)
 {
+    if (document.isEmpty())
+        return {QString(), 0, QStringLiteral("the document is empty")};
     XmlScanner scanner(document);
     UnitFileReader::read(scanner, *this);
+    if (scanner.errorMessage().isEmpty())
+        return {};
+    return {QString(), scanner.errorLine(), scanner.errorMessage()};
+}
+
+QString LoadProblem::text() const
+{
+    if (line <= 0)
+        return QStringLiteral("%1: %2").arg(fileName, message);
+    return QStringLiteral("%1 line %2: %3").arg(fileName).arg(line).arg(message);
 }

@@ -61,6 +61,9 @@ namespace {
 // Matches start within the first 1000 characters.
 constexpr qsizetype MaxStart = 1000;
 
+// Categories with more texts than this look matches up by their text.
+constexpr size_t LookUpFrom = 256;
+
 quint64 characterMask(QStringView text)
 {
     quint64 mask = 0;
@@ -209,9 +212,40 @@ struct UnitMatch
 // texts whose first character begins a word in the text are tried; matches
 // at one place share their first character, so they tie only within one
 // group of the index, where the match order holds.
+// The same, in a large category: the texts that match at each place where
+// a word begins are looked up by their text and length, so the work does
+// not grow with the category. The earliest place with a match has the best
+// one; there the longer texts come later, and texts of one length in match
+// order, so the first of a full tie stays.
+UnitMatch bestByLookUp(const Category::TextIndex &index, const ScannedText &text)
+{
+    UnitMatch best;
+    const QStringView lower(text.lower());
+    for (const qsizetype i : text.starts()) {
+        for (const int length : index.lengthsByFirstCharacter[firstCharacterKey(lower.at(i))]) {
+            if (i + length > lower.size())
+                break;
+            int position = index.firstByLower.value(lower.mid(i, length), -1);
+            for (; position >= 0; position = index.nextSameLower[position]) {
+                const Category::IndexedText &entry = index.texts[position];
+                if (!entry.unit->isResolved())
+                    continue;
+                const TextMatchRank rank = text.rankAt(i, entry);
+                if (betterMatch(rank, best.rank))
+                    best = {entry.unit, rank};
+            }
+        }
+        if (best.unit)
+            return best;
+    }
+    return best;
+}
+
 UnitMatch bestInCategory(const Category &category, const ScannedText &text)
 {
     const Category::TextIndex &index = category.textIndex();
+    if (index.texts.size() > LookUpFrom)
+        return bestByLookUp(index, text);
     UnitMatch best;
     for (const int key : text.startKeys()) {
         for (const int position : index.byFirstCharacter[key]) {
@@ -298,6 +332,38 @@ private:
     QVector<const Unit *> m_candidates;
 };
 
+// Links the texts of the index by their whole lowered text, in match
+// order, and notes the lengths there are for each first character.
+void indexByText(Category::TextIndex &index)
+{
+    index.firstByLower.clear();
+    index.nextSameLower.clear();
+    for (std::vector<int> &lengths : index.lengthsByFirstCharacter)
+        lengths.clear();
+    if (index.texts.size() <= LookUpFrom)
+        return; // searched by first character alone
+    index.nextSameLower.assign(index.texts.size(), -1);
+    std::vector<int> lastByPosition(index.texts.size(), -1);
+    for (int position = 0; position < int(index.texts.size()); ++position) {
+        const QStringView lower(index.texts[position].lower);
+        const auto first = index.firstByLower.constFind(lower);
+        if (first == index.firstByLower.cend()) {
+            index.firstByLower.insert(lower, position);
+            lastByPosition[position] = position;
+            index.lengthsByFirstCharacter[firstCharacterKey(lower.at(0))].push_back(
+                int(lower.size()));
+        } else {
+            int &last = lastByPosition[*first];
+            index.nextSameLower[last] = position;
+            last = position;
+        }
+    }
+    for (std::vector<int> &lengths : index.lengthsByFirstCharacter) {
+        std::sort(lengths.begin(), lengths.end());
+        lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+    }
+}
+
 } // namespace
 
 bool betterMatch(const TextMatchRank &a, const TextMatchRank &b)
@@ -342,6 +408,7 @@ const Category::TextIndex &Category::textIndex() const
         add(unit->abbreviations(), unit.get());
         add(unit->names(), unit.get());
     }
+    indexByText(m_textIndex);
     return m_textIndex;
 }
 

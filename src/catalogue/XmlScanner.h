@@ -1,13 +1,21 @@
-// A part-by-part XML scanner over QXmlStreamReader: start tags, empty-element
-// tags, end tags and normalised text segments, everything else passed over.
+// A part-by-part XML scanner over a UTF-8 document held in memory: start
+// tags, empty-element tags, end tags and normalised text segments, with
+// everything else (declaration, comments, processing instructions, the
+// document type declaration, CDATA) passed over. One pass over the bytes,
+// nothing copied but the texts handed out.
+//
+// Malformed XML is read as far as it goes: the first error ends the scan
+// and is kept with its line. Several top-level elements are read one after
+// the other.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <QXmlStreamAttributes>
 
 #include <memory>
+#include <vector>
 
-class QXmlStreamReader;
+class XmlEntities;
 
 class XmlScanner
 {
@@ -22,16 +30,20 @@ public:
 
     explicit XmlScanner(const QByteArray &document);
     ~XmlScanner();
+    XmlScanner(const XmlScanner &) = delete;
+    XmlScanner &operator=(const XmlScanner &) = delete;
 
     // Advances to the next part; false at the end of the document or where
     // the document stops being readable.
     bool scan();
 
-    Kind kind() const { return FKind; }
-    const QString &name() const { return FName; }
+    Kind kind() const { return m_kind; }
+    // The current tag's name as written, prefix included.
+    const QString &name() const { return m_name; }
     // A text segment with references resolved and white space normalised.
-    const QString &text() const { return FText; }
-    // The value of an attribute of the current tag, empty when absent.
+    const QString &text() const { return m_text; }
+    // The value of an attribute of the current tag, empty when absent; the
+    // names asked for are ASCII.
     QString attribute(QStringView name) const;
 
     // Called on a start tag: skips past the element's end tag. Does nothing
@@ -41,24 +53,55 @@ public:
     // leaving the scanner on its end tag.
     QString readElementText();
 
-    // Strips white space at both ends and folds inner runs into one blank.
-    static QString Normalise(const QString &text);
+    // Why the scan ended early: empty when it read the whole document.
+    const QString &errorMessage() const { return m_error; }
+    // The 1-based line of the error; 0 when there is none.
+    int errorLine() const { return m_errorLine; }
 
 private:
-    struct Token;
-    bool readToken(Token &token);
-    bool nextToken(Token &token);
-    void restartAfter(qint64 offset);
+    struct Range
+    {
+        qsizetype from = 0;
+        qsizetype length = 0;
+    };
+    struct Attribute
+    {
+        Range name;
+        Range value;
+        bool plain = true;  // no reference and no white space to replace
+        QByteArray decoded; // the value when it is not plain
+    };
 
-    QString FDocument;
-    std::unique_ptr<QXmlStreamReader> FReader;
-    qint64 FBase = 0;     // offset of the current reader's input in FDocument
-    qint64 FRootEnd = -1; // where the last top-level element ended
-    int FDepth = 0;
-    qint64 FTextRead = 0;
-    std::unique_ptr<Token> FPending; // one token read ahead
-    Kind FKind = Text;
-    QString FName;
-    QString FText;
-    QXmlStreamAttributes FAttributes;
+    bool fail(const char *message, qsizetype at);
+    bool failAt(const QString &message, qsizetype at);
+    bool atTopLevelMarkup();
+    bool readStartTag();
+    bool readEndTag();
+    bool readTextSegment();
+    bool onlySpaceOutsideElements(qsizetype end);
+    bool readAttributes(qsizetype &at);
+    bool skipComment();
+    bool skipProcessingInstruction();
+    bool skipCdata();
+    bool readDoctype();
+    qsizetype nameEnd(qsizetype at) const;
+    QString internedName(Range range) const;
+    bool appendReference(qsizetype &at, QByteArray &out);
+    bool decodeAttribute(Attribute &attribute);
+
+    QByteArray m_document;
+    const char *m_data = nullptr;
+    qsizetype m_size = 0;
+    qsizetype m_pos = 0;
+    std::vector<Range> m_open; // names of the elements open at this point
+    bool m_rootSeen = false;
+    std::unique_ptr<XmlEntities> m_entities;
+    Kind m_kind = Text;
+    QString m_name;
+    QString m_text;
+    std::vector<Attribute> m_attributes;
+    mutable std::vector<std::pair<QByteArray, QString>> m_names; // names and short values met
+    QByteArray m_buffer;                                         // a text being put together
+    QString m_error;
+    int m_errorLine = 0;
 };

@@ -138,26 +138,38 @@ Options parseArguments(const QStringList &arguments)
     return options;
 }
 
-void loadCatalogue(Catalogue &catalogue, const Options &options, const QString &programFolder)
+// Reads a unit file; what kept it from reading cleanly is a warning, and
+// the program goes on with what was read.
+void loadUnitFile(Catalogue &catalogue, const QString &file, QTextStream &err)
+{
+    const LoadProblem problem = catalogue.loadFromFile(file);
+    if (!problem.isNull())
+        err << "quorvix-cli: " << problem.text() << '\n';
+}
+
+void loadCatalogue(Catalogue &catalogue, const Options &options, const QString &programFolder,
+                   QTextStream &err)
 {
     if (!options.unitFiles.isEmpty()) {
         for (const QString &file : options.unitFiles) {
             if (!QFileInfo(file).isReadable())
                 throw CliFailure{2, QStringLiteral("cannot read %1").arg(file)};
-            catalogue.loadFromFile(file);
+            loadUnitFile(catalogue, file, err);
         }
         return;
     }
     const QString dataFolder = shippedDataFolder(programFolder);
-    catalogue.loadFromFile(QDir(dataFolder).filePath(QStringLiteral("units.xml")));
+    loadUnitFile(catalogue, QDir(dataFolder).filePath(QStringLiteral("units.xml")), err);
     // The rates the program last fetched win over the shipped ones.
     const QString userRates =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
         QStringLiteral("/Quorvix/currencies.xml");
+    // The currency file is optional: a missing one is no problem.
+    const QString shippedRates = QDir(dataFolder).filePath(QStringLiteral("currencies.xml"));
     if (QFileInfo::exists(userRates))
-        catalogue.loadFromFile(userRates);
-    else
-        catalogue.loadFromFile(QDir(dataFolder).filePath(QStringLiteral("currencies.xml")));
+        loadUnitFile(catalogue, userRates, err);
+    else if (QFileInfo::exists(shippedRates))
+        loadUnitFile(catalogue, shippedRates, err);
 }
 
 QVector<const Category *> categoriesWithId(const Catalogue &catalogue, const QString &categoryId)
@@ -360,7 +372,7 @@ int runCli(const QStringList &arguments, CliStreams streams, CliContext context)
         catalogue.setLanguage(QLocale::system().language() == QLocale::German
                                   ? QStringLiteral("de")
                                   : QStringLiteral("en"));
-        loadCatalogue(catalogue, options, context.programFolder);
+        loadCatalogue(catalogue, options, context.programFolder, streams.err);
         Session session(catalogue, options);
 
         if (options.list) {

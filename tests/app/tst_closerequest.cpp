@@ -303,9 +303,13 @@ void TestCloseRequest::anUnusableInstanceBlockIsShownAndTheInstanceRunsAlone()
     const QString problem =
         QStringLiteral("Cannot use the instance block %1: It is a folder, not a file")
             .arg(folders.BlockFile());
-    // The window shows, and then the box that says why it runs alone.
+    // The window shows, and then the box that says why it runs alone (the
+    // probe has no unit files, so the notice of the missing units.xml may
+    // come before or after it).
     QCOMPARE(window.ReadLine(), QByteArray("shown"));
-    const QByteArray box = window.ReadLine();
+    QByteArray box = window.ReadLine();
+    if (box.contains("units.xml"))
+        box = window.ReadLine();
     QVERIFY2(box.startsWith("box " + problem.toUtf8() + '.'), box.constData());
 
     // "-stop" cannot reach it and says why, without touching it.

@@ -50,6 +50,84 @@ private slots:
         }
     }
 
+    // Documents put together from pieces of markup at random: every scanner
+    // path (references, entities, comments, CDATA, declarations, cut-off
+    // tags) ends in a catalogue and, when the document is not clean, a
+    // problem on one of its lines.
+    void documentsOfRandomMarkupAreReadAsFarAsTheyGo()
+    {
+        const char *const pieces[] = {"<units>",
+                                      "</units>",
+                                      "<class id=\"c\">",
+                                      "</class>",
+                                      "<unit id=\"u\">",
+                                      "</unit>",
+                                      "<unit ref=\"u\">",
+                                      "<abbr>",
+                                      "</abbr>",
+                                      "<name lang=\"en\">",
+                                      "</name>",
+                                      "<base/>",
+                                      "<definition>2 u</definition>",
+                                      "<group ref=\"g\"/>",
+                                      "<group id=\"g\">",
+                                      "</group>",
+                                      "text",
+                                      " ",
+                                      "\n",
+                                      "&amp;",
+                                      "&#x41;",
+                                      "&#0;",
+                                      "&e;",
+                                      "&f;",
+                                      "&",
+                                      "&#",
+                                      "<!--",
+                                      "-->",
+                                      "<!-- c -->",
+                                      "<![CDATA[",
+                                      "]]>",
+                                      "<?pi x?>",
+                                      "<?",
+                                      "<!DOCTYPE units [",
+                                      "<!ENTITY e \"&f;&f;\">",
+                                      "<!ENTITY f \"&e;\">",
+                                      "<!ENTITY g 'x'>",
+                                      "]>",
+                                      "<",
+                                      ">",
+                                      "/",
+                                      "=",
+                                      "\"",
+                                      "'",
+                                      "<a b='1' c=\"&lt;\">",
+                                      "</a>",
+                                      "\xC3",
+                                      "\xFF",
+                                      "\r\n"};
+        const int count = int(sizeof pieces / sizeof pieces[0]);
+        QRandomGenerator random(1216);
+        int problems = 0;
+        for (int round = 0; round < 5000; ++round) {
+            QByteArray document;
+            const int length = random.bounded(40);
+            for (int i = 0; i < length; ++i)
+                document += pieces[random.bounded(count)];
+            Catalogue catalogue;
+            const LoadProblem problem = catalogue.loadFromData(document);
+            if (!problem.isNull()) {
+                ++problems;
+                QVERIFY(problem.line >= 0);
+                QVERIFY(problem.line <= document.count('\n') + 1);
+            }
+            for (int c = 0; c < catalogue.count(); ++c) {
+                for (int u = 0; u < catalogue.category(c)->count(); ++u)
+                    QCOMPARE(catalogue.category(c)->unit(u)->category(), catalogue.category(c));
+            }
+        }
+        QVERIFY(problems > 0);
+    }
+
     void randomQuantityTextsGiveAValueOrAnEngineError()
     {
         auto catalogue = catalogueFromFixture("length.xml");

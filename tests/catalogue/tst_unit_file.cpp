@@ -222,6 +222,100 @@ private slots:
         }
     }
 
+    void loadingReportsWhatKeptTheFileFromReadingCleanly_data()
+    {
+        QTest::addColumn<QByteArray>("document"); // "-" for no file at all
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("message"); // how the message begins
+        QTest::addColumn<int>("units");       // read all the same
+        const QByteArray start = "<units>\n<class id=\"c\">\n<unit id=\"b\"><abbr>b</abbr><base/>"
+                                 "</unit>\n";
+        QTest::newRow("missing") << QByteArray("-") << 0 << "file not found" << 0;
+        QTest::newRow("empty") << QByteArray() << 0 << "the file is empty" << 0;
+        QTest::newRow("white space only") << QByteArray("\n  \n") << 2 << "no element found" << 0;
+        QTest::newRow("truncated")
+            << start + "<unit id=\"k\">\n<abbr>k</ab" << 5 << "unexpected end of file" << 2;
+        QTest::newRow("truncated after a line feed") << start << 3 << "unexpected end of file" << 1;
+        QTest::newRow("mismatched tag")
+            << start + "<unit id=\"k\">\n</class>\n</units>\n"
+            << 5 << "mismatched tag: </class> where </unit> was expected" << 2;
+        QTest::newRow("undefined entity")
+            << start + "\n<unit><name>&nbsp;</name></unit>" << 5 << "undefined entity &nbsp;" << 2;
+        QTest::newRow("text after the document") << start + "</class></units>\ntrailing words\n"
+                                                 << 5 << "text outside the document element" << 1;
+        QTest::newRow("attribute without quotes")
+            << start + "<unit id=k></unit>" << 4 << "malformed attribute" << 1;
+    }
+
+    void loadingReportsWhatKeptTheFileFromReadingCleanly()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(int, line);
+        QFETCH(QString, message);
+        QFETCH(int, units);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("units.xml"));
+        if (document != "-") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(document);
+        }
+        Catalogue catalogue;
+        const LoadProblem problem = catalogue.loadFromFile(path);
+        QVERIFY(!problem.isNull());
+        QCOMPARE(problem.fileName, path);
+        QCOMPARE(problem.line, line);
+        QVERIFY2(problem.message.startsWith(message), qPrintable(problem.message));
+        QCOMPARE(catalogue.unitCount(), units);
+        const QString where =
+            line > 0 ? QStringLiteral(" line %1: ").arg(line) : QStringLiteral(": ");
+        QCOMPARE(problem.text(), path + where + problem.message);
+    }
+
+    void aCleanDocumentReportsNoProblem_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::newRow("rate update") << RateUpdate;
+        QTest::newRow("several units elements")
+            << QByteArray("<units/>\n<!-- c --><other/>\n<units></units>\n");
+        QTest::newRow("declared entity") << QByteArray(
+            "<!DOCTYPE units [<!ENTITY e \"x\">]><units><class><name>&e;</name></class></units>");
+    }
+
+    void aCleanDocumentReportsNoProblem()
+    {
+        QFETCH(QByteArray, document);
+        Catalogue catalogue;
+        const LoadProblem problem = catalogue.loadFromData(document);
+        QVERIFY2(problem.isNull(), qPrintable(problem.text()));
+        QVERIFY(catalogue.loadFromFile(fixturePath("length.xml")).isNull());
+    }
+
+    void aProblemInMemoryNamesNoFile()
+    {
+        Catalogue catalogue;
+        const LoadProblem problem = catalogue.loadFromData("<units>\n<class>\n</units>");
+        QCOMPARE(problem.fileName, QString());
+        QCOMPARE(problem.line, 3);
+        QCOMPARE(problem.message,
+                 QStringLiteral("mismatched tag: </units> where </class> was expected"));
+    }
+
+    void aTextAddedByALaterFileIsRecognised()
+    {
+        auto catalogue =
+            catalogueFrom(R"(<units><class id="c"><unit id="b"><abbr>b</abbr><base/></unit>
+            <unit id="k"><abbr>k</abbr><definition>1000 b</definition></unit></class></units>)");
+        const Category *category = catalogue->category(0);
+        QCOMPARE(category->findUnitInText(QStringLiteral("2 kilo")).unit, category->unit(1));
+        QCOMPARE(category->findUnitInText(QStringLiteral("2 zz")).unit, nullptr);
+        catalogue->loadFromData(
+            R"(<units><class ref="c"><unit ref="b"><name lang="en">zz</name></unit></class>
+            <class id="other"><unit id="o"><abbr>kilo</abbr><base/></unit></class></units>)");
+        QCOMPARE(category->findUnitInText(QStringLiteral("2 zz")).unit, category->unit(0));
+        QCOMPARE(category->findUnitInText(QStringLiteral("2 kilo")).unit, category->unit(1));
+    }
+
     void entityExpansionStaysBounded()
     {
         QByteArray document = "<?xml version=\"1.0\"?>\n<!DOCTYPE units [\n<!ENTITY l0 \"lol\">\n";

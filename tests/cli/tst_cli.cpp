@@ -171,6 +171,24 @@ private slots:
         QCOMPARE(run.err, QStringLiteral("quorvix-cli: Recursive definition\n"));
     }
 
+    void aMalformedUnitFileIsReportedAndTheConversionGoesOn()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("units.xml"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("<units><class id=\"c\">\n<unit id=\"b\"><abbr>b</abbr><base/></unit>\n"
+                  "<unit id=\"k\"><abbr>k</abbr><definition>1000 b</definition></unit>\n"
+                  "</units>\n");
+        out.close();
+        const Run run = runCli({"--units", file, "--from", "b", "3 k", "b"});
+        QCOMPARE(run.out, QStringLiteral("3000\n"));
+        QCOMPARE(run.err, QStringLiteral("quorvix-cli: %1 line 4: mismatched tag: </units> "
+                                         "where </class> was expected\n")
+                              .arg(file));
+        QCOMPARE(run.code, 0);
+    }
+
     void batchGoesOnAfterAFailedLine()
     {
         const Run run = runCli({"--units", Length, "--units", Misc, "--batch"},
