@@ -99,6 +99,7 @@ XmlScanner::XmlScanner(const QByteArray &document)
     : m_document(document), m_data(m_document.constData()), m_size(m_document.size()),
       m_entities(std::make_unique<XmlEntities>(m_document.size()))
 {
+    m_nameSlots.fill(-1);
     if (m_size >= 3 && std::memcmp(m_data, "\xEF\xBB\xBF", 3) == 0)
         m_pos = 3;
 }
@@ -224,14 +225,26 @@ qsizetype XmlScanner::nameEnd(qsizetype at) const
 QString XmlScanner::internedName(Range range) const
 {
     const char *bytes = m_data + range.from;
-    for (const auto &[raw, name] : m_names) {
-        if (raw.size() == range.length && (range.length == 0 || raw.front() == *bytes) &&
-            std::memcmp(raw.constData(), bytes, size_t(range.length)) == 0)
-            return name;
+    const auto matches = [&](const QByteArray &raw) {
+        return raw.size() == range.length &&
+               std::memcmp(raw.constData(), bytes, size_t(range.length)) == 0;
+    };
+    const unsigned char first = range.length > 0 ? uchar(bytes[0]) : 0;
+    const unsigned char last = range.length > 0 ? uchar(bytes[range.length - 1]) : 0;
+    int &slot = m_nameSlots[(size_t(range.length) * 31 + first * 7 + last) & 0xff];
+    if (slot >= 0 && matches(m_names[size_t(slot)].first))
+        return m_names[size_t(slot)].second;
+    for (size_t i = 0; i < m_names.size(); ++i) {
+        if (matches(m_names[i].first)) {
+            slot = int(i);
+            return m_names[i].second;
+        }
     }
     QString name = QString::fromUtf8(bytes, range.length);
-    if (m_names.size() < NameCacheSize)
+    if (m_names.size() < NameCacheSize) {
+        slot = int(m_names.size());
         m_names.emplace_back(QByteArray(bytes, range.length), name);
+    }
     return name;
 }
 

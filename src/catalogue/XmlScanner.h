@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -101,7 +102,10 @@ private:
     QString m_text;
     std::vector<Attribute> m_attributes;
     mutable std::vector<std::pair<QByteArray, QString>> m_names; // names and short values met
-    QByteArray m_buffer;                                         // a text being put together
+    // Where in m_names a text of that length and those first and last bytes
+    // was last found, -1 for none: most look-ups end at the first compare.
+    mutable std::array<int, 256> m_nameSlots;
+    QByteArray m_buffer; // a text being put together
     QString m_error;
     int m_errorLine = 0;
 };
