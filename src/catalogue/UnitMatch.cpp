@@ -8,6 +8,7 @@
 // category the unit listed first wins what still ties; across categories
 // the caller's preferred category does.
 #include "catalogue/Catalogue.h"
+#include "catalogue/TextIndexing.h"
 
 #include <QVarLengthArray>
 
@@ -15,103 +16,12 @@
 #include <unordered_map>
 #include <unordered_set>
 
-// The catalogue-wide index: every indexed text of every category, chained
-// by lowered text in catalogue order (categories in order, each in its
-// match order).
-struct CatalogueTextIndex
-{
-    struct Entry
-    {
-        const Category::IndexedText *text; // in its category's index
-        int category;                      // the category's place in the catalogue
-        int order;                         // the text's place in its category's index
-        int next;                          // the next entry with the same lowered text, or -1
-    };
-    struct Chain
-    {
-        int first;
-        int last;
-    };
-    struct ViewHash
-    {
-        using is_transparent = void;
-        std::size_t operator()(QStringView text) const noexcept { return qHash(text); }
-    };
-    struct ViewEqual
-    {
-        using is_transparent = void;
-        bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
-    };
-
-    std::vector<Entry> entries;
-    std::unordered_map<QString, Chain, ViewHash, ViewEqual> byLowerText;
-    // The distinct lengths of the lowered texts, ascending, by the group of
-    // their first character.
-    std::array<std::vector<int>, 128> lengthsByFirstCharacter;
-    // What the index was built for, and what the last search found when
-    // the index was out of date.
-    quint64 generation = ~quint64(0);
-    int categoryCount = -1;
-    quint64 askedGeneration = ~quint64(0);
-    int askedCategoryCount = -1;
-};
+using namespace TextIndexing;
 
 namespace {
 
 // Matches start within the first 1000 characters.
 constexpr qsizetype MaxStart = 1000;
-
-// Categories with more texts than this look matches up by their text.
-constexpr size_t LookUpFrom = 256;
-
-quint64 characterMask(QStringView text)
-{
-    quint64 mask = 0;
-    for (QChar c : text)
-        mask |= quint64(1) << (c.unicode() & 63);
-    return mask;
-}
-
-// The group of the index a lower-case first character belongs to.
-int firstCharacterKey(QChar c)
-{
-    return c.unicode() < 127 ? c.unicode() : 127;
-}
-
-// Lower case with one code point mapped to one, so that positions in the
-// lowered text are positions in the original.
-QString lowerSameLength(const QString &text)
-{
-    QString result = text;
-    QChar *data = nullptr;
-    for (qsizetype i = 0; i < result.size(); ++i) {
-        const QChar c = result.at(i);
-        if (c.unicode() < 128) { // ASCII: the common case, without a table look-up
-            if (c.unicode() >= 'A' && c.unicode() <= 'Z') {
-                if (!data)
-                    data = result.data();
-                data[i] = QChar(c.unicode() + ('a' - 'A'));
-            }
-            continue;
-        }
-        if (c.isHighSurrogate() && i + 1 < result.size() && result.at(i + 1).isLowSurrogate()) {
-            const char32_t lower = QChar::toLower(QChar::surrogateToUcs4(c, result.at(i + 1)));
-            if (QChar::requiresSurrogates(lower)) {
-                data = result.data();
-                data[i] = QChar::highSurrogate(lower);
-                data[i + 1] = QChar::lowSurrogate(lower);
-            }
-            ++i;
-        } else {
-            const char32_t lower = QChar::toLower(char32_t(c.unicode()));
-            if (lower != c.unicode() && !QChar::requiresSurrogates(lower)) {
-                data = result.data();
-                data[i] = QChar(lower);
-            }
-        }
-    }
-    return result;
-}
 
 bool isWordCharacter(char32_t c)
 {
@@ -332,38 +242,6 @@ private:
     QVector<const Unit *> m_candidates;
 };
 
-// Links the texts of the index by their whole lowered text, in match
-// order, and notes the lengths there are for each first character.
-void indexByText(Category::TextIndex &index)
-{
-    index.firstByLower.clear();
-    index.nextSameLower.clear();
-    for (std::vector<int> &lengths : index.lengthsByFirstCharacter)
-        lengths.clear();
-    if (index.texts.size() <= LookUpFrom)
-        return; // searched by first character alone
-    index.nextSameLower.assign(index.texts.size(), -1);
-    std::vector<int> lastByPosition(index.texts.size(), -1);
-    for (int position = 0; position < int(index.texts.size()); ++position) {
-        const QStringView lower(index.texts[position].lower);
-        const auto first = index.firstByLower.constFind(lower);
-        if (first == index.firstByLower.cend()) {
-            index.firstByLower.insert(lower, position);
-            lastByPosition[position] = position;
-            index.lengthsByFirstCharacter[firstCharacterKey(lower.at(0))].push_back(
-                int(lower.size()));
-        } else {
-            int &last = lastByPosition[*first];
-            index.nextSameLower[last] = position;
-            last = position;
-        }
-    }
-    for (std::vector<int> &lengths : index.lengthsByFirstCharacter) {
-        std::sort(lengths.begin(), lengths.end());
-        lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
-    }
-}
-
 } // namespace
 
 bool betterMatch(const TextMatchRank &a, const TextMatchRank &b)
@@ -377,39 +255,6 @@ bool betterMatch(const TextMatchRank &a, const TextMatchRank &b)
     if (a.len != b.len)
         return a.len > b.len;
     return a.exactCase && !b.exactCase;
-}
-
-const Category::TextIndex &Category::textIndex() const
-{
-    if (m_textIndexGeneration == LocalizedTexts::generation())
-        return m_textIndex;
-    // Texts were added somewhere; only as many as before here means none here.
-    qsizetype total = 0;
-    for (const auto &unit : m_units)
-        total += unit->abbreviations().count() + unit->names().count();
-    m_textIndexGeneration = LocalizedTexts::generation();
-    if (total == m_textIndexTextCount)
-        return m_textIndex;
-    m_textIndexTextCount = total;
-    m_textIndex.texts.clear();
-    for (std::vector<int> &group : m_textIndex.byFirstCharacter)
-        group.clear();
-    m_textIndex.texts.reserve(total);
-    auto add = [this](const LocalizedTexts &texts, const Unit *unit) {
-        for (int i = 0; i < texts.count(); ++i) {
-            const QString &text = texts.at(i).text;
-            const QString lower = lowerSameLength(text);
-            m_textIndex.byFirstCharacter[firstCharacterKey(lower.at(0))].push_back(
-                int(m_textIndex.texts.size()));
-            m_textIndex.texts.push_back({characterMask(lower), lower, text, unit});
-        }
-    };
-    for (const auto &unit : m_units) {
-        add(unit->abbreviations(), unit.get());
-        add(unit->names(), unit.get());
-    }
-    indexByText(m_textIndex);
-    return m_textIndex;
 }
 
 Category::TextMatch Category::findUnitInText(const QString &text) const
@@ -432,47 +277,6 @@ QVector<const Unit *> findUnitsInCategories(const QVector<const Category *> &cat
     for (const Category *category : categories)
         best.add(bestInCategory(*category, scanned));
     return best.result(preferred);
-}
-
-const CatalogueTextIndex *Catalogue::textIndex() const
-{
-    if (!m_textIndex)
-        m_textIndex = std::make_shared<CatalogueTextIndex>();
-    CatalogueTextIndex &index = *m_textIndex;
-    const quint64 generation = LocalizedTexts::generation();
-    if (index.generation == generation && index.categoryCount == count())
-        return &index;
-    if (index.askedGeneration != generation || index.askedCategoryCount != count()) {
-        index.askedGeneration = generation;
-        index.askedCategoryCount = count();
-        return nullptr;
-    }
-    index.entries.clear();
-    index.byLowerText.clear();
-    for (std::vector<int> &lengths : index.lengthsByFirstCharacter)
-        lengths.clear();
-    for (int c = 0; c < count(); ++c) {
-        const Category::TextIndex &texts = category(c)->textIndex();
-        for (const Category::IndexedText &text : texts.texts) {
-            const int entry = int(index.entries.size());
-            index.entries.push_back({&text, c, int(&text - texts.texts.data()), -1});
-            const auto [chain, added] = index.byLowerText.try_emplace(text.lower, entry, entry);
-            if (added) {
-                index.lengthsByFirstCharacter[firstCharacterKey(text.lower.at(0))].push_back(
-                    int(text.lower.size()));
-            } else {
-                index.entries[chain->second.last].next = entry;
-                chain->second.last = entry;
-            }
-        }
-    }
-    for (std::vector<int> &lengths : index.lengthsByFirstCharacter) {
-        std::sort(lengths.begin(), lengths.end());
-        lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
-    }
-    index.generation = generation;
-    index.categoryCount = count();
-    return &index;
 }
 
 QVector<const Unit *> findUnitsInAllCategories(const Catalogue &catalogue, const QString &text,
