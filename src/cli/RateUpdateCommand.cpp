@@ -9,20 +9,6 @@
 
 #include <optional>
 
-const char *const RateUpdateUsage =
-    "\n"
-    "Exchange rates:\n"
-    "  quorvix-cli --update-rates ecb|nyfrb [--date YYYY-MM-DD]\n"
-    "\n"
-    "  Fetches the ECB's daily reference rates (ecb) or the NY FRB's noon rates\n"
-    "  (nyfrb), prints each rate and saves them as currencies.xml in the user's\n"
-    "  data folder ($XDG_DATA_HOME/Quorvix, else ~/.local/share/Quorvix), where\n"
-    "  the program and the converter read them. The NY FRB feed is asked for\n"
-    "  --date (default: today), then for each day before it until a day has\n"
-    "  rates, ten days at most. QUORVIX_ECB_URL and QUORVIX_NYFRB_URL in the\n"
-    "  environment replace the feeds' addresses. Exit codes: 0 rates saved,\n"
-    "  1 no rates saved (the cause follows), 2 usage error.\n";
-
 namespace {
 
 const QLatin1String UpdateOption("--update-rates");
@@ -84,15 +70,6 @@ QString userDataFolder()
 }
 
 } // namespace
-
-bool isRateUpdateCommand(const QStringList &arguments)
-{
-    for (const QString &argument : arguments) {
-        if (argument == UpdateOption || argument.startsWith(UpdateOption + QLatin1Char('=')))
-            return true;
-    }
-    return false;
-}
 
 int runRateUpdateCommand(const QStringList &arguments, CliStreams streams)
 {

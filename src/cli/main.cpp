@@ -3,12 +3,15 @@
 
 #include "catalogue/Catalogue.h"
 
-#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +34,20 @@ QString programFolder(const char *argv0)
     return QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath();
 }
 
+// Hands the rate update over to quorvix-update-rates, which lies in
+// libexec/quorvix beside the folder of this program (in the build tree as
+// installed), with the same arguments. Returns only when it cannot start.
+int handOverRateUpdate(char *argv[], const QString &programFolder, QTextStream &err)
+{
+    const QByteArray program = QFile::encodeName(
+        programFolder + QStringLiteral("/../libexec/quorvix/quorvix-update-rates"));
+    argv[0] = const_cast<char *>(program.constData());
+    ::execv(program.constData(), argv);
+    err << "quorvix-cli: cannot start " << QFile::decodeName(program) << ": "
+        << QString::fromLocal8Bit(std::strerror(errno)) << '\n';
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -40,10 +57,7 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (isRateUpdateCommand(arguments)) {
-        // The update waits for the network in the application's event loop.
-        QCoreApplication application(argc, argv);
-        const int code = runRateUpdateCommand(arguments, {in, out, err});
-        out.flush();
+        const int code = handOverRateUpdate(argv, programFolder(argv[0]), err);
         err.flush();
         return code;
     }

@@ -76,6 +76,7 @@ inline QStringList installedPaths()
     QStringList paths = {
         QStringLiteral("bin/quorvix"),
         QStringLiteral("bin/quorvix-cli"),
+        QStringLiteral("libexec/quorvix/quorvix-update-rates"),
         QStringLiteral("share/quorvix/units.xml"),
         QStringLiteral("share/quorvix/currencies.xml"),
         QStringLiteral("share/applications/%1.desktop").arg(id),

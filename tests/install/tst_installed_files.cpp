@@ -122,6 +122,7 @@ private slots:
     void theCliManPageMentionsEveryOptionOfItsHelp();
     void theProgramManPageDocumentsTheSwitchesTheProgramReadsAndNoOthers();
     void theInstalledCliConvertsAKilometreIntoMiles();
+    void theInstalledCliHandsTheRateUpdateToItsHelper();
 
 private:
     QString installed(const QString &relative) const
@@ -160,7 +161,7 @@ void InstalledFilesTest::everyInstalledFileIsInItsPlace()
     const QFileInfo file(installed(path));
     QVERIFY2(file.isFile(), qPrintable(file.filePath()));
     QVERIFY(file.size() > 0);
-    if (path.startsWith(QLatin1String("bin/")))
+    if (path.startsWith(QLatin1String("bin/")) || path.startsWith(QLatin1String("libexec/")))
         QVERIFY(file.isExecutable());
 }
 
@@ -333,6 +334,19 @@ void InstalledFilesTest::theInstalledCliConvertsAKilometreIntoMiles()
                                 {QStringLiteral("1 km"), QStringLiteral("mi")}, bare);
     QCOMPARE(run.out, QByteArray("0.621371192237334\n"));
     QCOMPARE(run.code, 0);
+}
+
+void InstalledFilesTest::theInstalledCliHandsTheRateUpdateToItsHelper()
+{
+    QProcessEnvironment bare;
+    bare.insert(QStringLiteral("HOME"), m_root.filePath(QStringLiteral("home")));
+    bare.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    // A usage error, answered by the installed quorvix-update-rates without
+    // going to the network.
+    const ToolRun run = runTool(installed(QStringLiteral("bin/quorvix-cli")),
+                                {QStringLiteral("--update-rates"), QStringLiteral("imf")}, bare);
+    QCOMPARE(run.err, QByteArray("quorvix-cli: --update-rates takes ecb or nyfrb, not \"imf\"\n"));
+    QCOMPARE(run.code, 2);
 }
 
 QTEST_GUILESS_MAIN(InstalledFilesTest)
