@@ -1,0 +1,75 @@
+// Reads the input as a unit definition file, then checks the writer against
+// the reader: what is saved must read back as the same catalogue, as far as
+// the written format keeps it (category, group and unit names, the shown
+// abbreviation, definitions, the common and reciprocal marks), and saving
+// that again must give the same bytes.
+#include "catalogue/Catalogue.h"
+#include "fuzz/FuzzCheck.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+void describeTexts(QByteArrayList &lines, const QByteArray &owner, const LocalizedTexts &texts)
+{
+    for (int i = 0; i < texts.count(); ++i) {
+        const LocalizedText &entry = texts.at(i);
+        lines << owner + " name [" + entry.lang.toUtf8() + "] " + entry.text.toUtf8();
+    }
+}
+
+// A unit written as the base ("<base/>") reads back as its category's base
+// unit without a definition; the writer counts that as the definition "1".
+QString writtenDefinition(const Unit *unit)
+{
+    if (unit->definition().isEmpty() && unit == unit->category()->baseUnit())
+        return QStringLiteral("1");
+    return unit->definition();
+}
+
+// The catalogue as the written format keeps it, one line per fact.
+QByteArrayList describe(const Catalogue &catalogue)
+{
+    QByteArrayList lines;
+    for (int g = 0; g < catalogue.groupCount(); ++g)
+        describeTexts(lines, "group " + QByteArray::number(g), catalogue.group(g)->names());
+    for (int c = 0; c < catalogue.count(); ++c) {
+        const Category *category = catalogue.category(c);
+        const QByteArray owner = "category " + QByteArray::number(c);
+        lines << owner + " units " + QByteArray::number(category->count());
+        describeTexts(lines, owner, category->names());
+        for (int u = 0; u < category->count(); ++u) {
+            const Unit *unit = category->unit(u);
+            const QByteArray unitOwner = owner + " unit " + QByteArray::number(u);
+            describeTexts(lines, unitOwner, unit->names());
+            lines << unitOwner + " abbreviation " + unit->abbreviation().toUtf8();
+            lines << unitOwner + " definition " + writtenDefinition(unit).toUtf8();
+            lines << unitOwner + (unit->isCommon() ? " common" : " not common");
+            lines << unitOwner + (unit->isReciprocal() ? " reciprocal" : " not reciprocal");
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    Catalogue read;
+    read.loadFromData(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const QByteArray saved = read.saveToData();
+
+    Catalogue reread;
+    reread.loadFromData(saved);
+    FUZZ_CHECK(describe(reread) == describe(read),
+               QStringLiteral("the saved catalogue reads back differently, ") +
+                   firstDifference(describe(read), describe(reread)) +
+                   QStringLiteral("\nsaved:\n") + QString::fromUtf8(saved));
+
+    const QByteArray savedAgain = reread.saveToData();
+    FUZZ_CHECK(savedAgain == saved,
+               QStringLiteral("saving the read-back catalogue gives other bytes, ") +
+                   firstDifference(saved.split('\n'), savedAgain.split('\n')));
+    return 0;
+}
