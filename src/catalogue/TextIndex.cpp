@@ -136,7 +136,8 @@ const CatalogueTextIndex *Catalogue::textIndex() const
         for (const Category::IndexedText &text : texts.texts) {
             const int entry = int(index.entries.size());
             index.entries.push_back({&text, c, int(&text - texts.texts.data()), -1});
-            const auto [chain, added] = index.byLowerText.try_emplace(text.lower, entry, entry);
+            const auto [chain, added] =
+                index.byLowerText.try_emplace(text.lower, CatalogueTextIndex::Chain{entry, entry});
             if (added) {
                 index.lengthsByFirstCharacter[firstCharacterKey(text.lower.at(0))].push_back(
                     int(text.lower.size()));
