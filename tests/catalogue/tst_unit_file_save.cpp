@@ -252,6 +252,28 @@ private slots:
         QCOMPARE(catalogue->category(1)->name(), QStringLiteral("next"));
     }
 
+    // A document may hold such characters raw, as a program other than
+    // ours wrote them; they are read as the replacement character, as a
+    // save writes them, so that a save and a reload keep what was read.
+    void charactersXmlCannotHoldReadRawAreReadAsTheReplacementCharacter()
+    {
+        // SOH, US, U+FFFE and NUL between letters.
+        const QByteArray raw("x\x01y\x1F" "z\xEF\xBF\xBE" "w\0", 10);
+        const QString readBack = QStringLiteral("x\uFFFDy\uFFFDz\uFFFDw\uFFFD");
+        const QByteArray document = "<units><class><name lang=\"" + raw + "\">" + raw +
+                                    "</name><unit><abbr>" + raw +
+                                    "</abbr><base/></unit></class></units>";
+        auto catalogue = catalogueFrom(document);
+        QCOMPARE(catalogue->count(), 1);
+        const Category *category = catalogue->category(0);
+        QCOMPARE(category->names().at(0).lang, readBack);
+        QCOMPARE(category->names().at(0).text, readBack);
+        QCOMPARE(category->unit(0)->abbreviations().at(0).text, readBack);
+        auto copy = catalogueFrom(catalogue->saveToData());
+        const QStringList differences = savedContentDifferences(*catalogue, *copy);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
+    }
+
     void aPlaceThatIsNoOrdinaryFileIsWrittenIntoNeverReplaced_data()
     {
         QTest::addColumn<QString>("kind");
