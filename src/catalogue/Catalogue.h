@@ -359,7 +359,8 @@ long double parseNumber(const QString &text, const Unit *unit);
 // one), in the general format with 15 significant digits.
 QString unitValueToText(const Unit *unit, long double value);
 
-// Writes an 8-bit line followed by CR LF.
+// Writes an 8-bit line followed by CR LF; raises "Cannot write: <reason>"
+// when the stream takes less than all of it.
 void writeLine(QIODevice &stream, const QByteArray &line);
 
 // The units whose name or abbreviation matches the text best across all

@@ -21,15 +21,6 @@ QString cannotWrite(const QString &fileName, const QIODevice &device)
     return QStringLiteral("Cannot write file %1: %2").arg(fileName, device.errorString());
 }
 
-// Writes one line with CR LF, raising when the stream takes less than all
-// of it.
-void putLine(QIODevice &stream, const QByteArray &line)
-{
-    const QByteArray whole = line + "\r\n";
-    if (stream.write(whole) != whole.size())
-        throw EngineError(QStringLiteral("Cannot write: %1").arg(stream.errorString()));
-}
-
 // One line per entry, each with its language; abbreviations without one
 // are written without the attribute.
 void writeTexts(QIODevice &stream, const LocalizedTexts &texts, const char *element, int indent,
@@ -41,7 +32,7 @@ void writeTexts(QIODevice &stream, const LocalizedTexts &texts, const char *elem
         if (alwaysLang || !entry.lang.isEmpty())
             line += " lang=\"" + xmlEscaped(entry.lang, XmlPlace::AttributeValue) + '"';
         line += '>' + xmlEscaped(entry.text, XmlPlace::ElementText) + "</" + element + '>';
-        putLine(stream, line);
+        writeLine(stream, line);
     }
 }
 
@@ -52,27 +43,27 @@ void writeNames(QIODevice &stream, const LocalizedTexts &names, int indent)
 
 void writeUnit(QIODevice &stream, const Unit *unit)
 {
-    putLine(stream, "    <unit>");
+    writeLine(stream, "    <unit>");
     writeNames(stream, unit->names(), 6);
     // Every abbreviation, since a definition may name a unit by any of them.
     if (unit->abbreviations().count() == 0)
-        putLine(stream, "      <abbr></abbr>");
+        writeLine(stream, "      <abbr></abbr>");
     writeTexts(stream, unit->abbreviations(), "abbr", 6, false);
     // The mark stands for the definition "1"; any other definition of the
     // base unit is kept beside it. No other unit is marked, whatever its
     // definition, so that the file read back has the same base.
     const bool base = unit == unit->category()->baseUnit();
     if (!base || !(unit->definition().isEmpty() || unit->definition() == QLatin1String("1")))
-        putLine(stream, "      <definition>" +
+        writeLine(stream, "      <definition>" +
                             xmlEscaped(unit->definition(), XmlPlace::ElementText) +
                             "</definition>");
     if (base)
-        putLine(stream, "      <base/>");
+        writeLine(stream, "      <base/>");
     if (unit->isReciprocal())
-        putLine(stream, "      <reciprocal/>");
+        writeLine(stream, "      <reciprocal/>");
     if (unit->isCommon())
-        putLine(stream, "      <common/>");
-    putLine(stream, "    </unit>");
+        writeLine(stream, "      <common/>");
+    writeLine(stream, "    </unit>");
 }
 
 // The file a save into fileName replaces: fileName itself, or the file at
@@ -114,26 +105,27 @@ void replaceFile(const QString &fileName, const QString &path, const QByteArray 
 
 void writeLine(QIODevice &stream, const QByteArray &line)
 {
-    stream.write(line);
-    stream.write("\r\n", 2);
+    const QByteArray whole = line + "\r\n";
+    if (stream.write(whole) != whole.size())
+        throw EngineError(QStringLiteral("Cannot write: %1").arg(stream.errorString()));
 }
 
 void Catalogue::saveToStream(QIODevice &stream) const
 {
-    putLine(stream, "<units>");
+    writeLine(stream, "<units>");
     for (const auto &group : m_groups) {
-        putLine(stream, "  <group>");
+        writeLine(stream, "  <group>");
         writeNames(stream, group->names(), 4);
-        putLine(stream, "  </group>");
+        writeLine(stream, "  </group>");
     }
     for (const auto &category : m_categories) {
-        putLine(stream, "  <class>");
+        writeLine(stream, "  <class>");
         writeNames(stream, category->names(), 4);
         for (int i = 0; i < category->count(); ++i)
             writeUnit(stream, category->unit(i));
-        putLine(stream, "  </class>");
+        writeLine(stream, "  </class>");
     }
-    putLine(stream, "</units>");
+    writeLine(stream, "</units>");
 }
 
 QByteArray Catalogue::saveToData() const

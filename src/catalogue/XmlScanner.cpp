@@ -1,6 +1,7 @@
 #include "catalogue/XmlScanner.h"
 
 #include "catalogue/XmlEntities.h"
+#include "catalogue/XmlText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -62,22 +63,6 @@ bool isNormal(const char *text, qsizetype length)
     return true;
 }
 
-// The text with every character XML 1.0 cannot hold (controls other than
-// tab, line feed and carriage return, U+FFFE, U+FFFF) as U+FFFD, as the
-// writer saves them: what was read is what a save writes and a reload
-// reads back.
-QString xmlCharacters(QString text)
-{
-    const auto cannotHold = [](QChar c) {
-        const char16_t u = c.unicode();
-        return (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) || u == 0xFFFE || u == 0xFFFF;
-    };
-    if (std::none_of(text.cbegin(), text.cend(), cannotHold))
-        return text;
-    std::replace_if(text.begin(), text.end(), cannotHold, QChar(QChar::ReplacementCharacter));
-    return text;
-}
-
 // White space stripped at both ends, inner runs folded into one blank.
 QString normalisedText(const char *text, qsizetype length)
 {
@@ -90,7 +75,7 @@ QString normalisedText(const char *text, qsizetype length)
     if (length == 0)
         return QString();
     if (isNormal(text, length))
-        return xmlCharacters(QString::fromUtf8(text, length));
+        return xmlHoldable(QString::fromUtf8(text, length));
     QByteArray result(length, Qt::Uninitialized);
     char *out = result.data();
     qsizetype used = 0;
@@ -106,7 +91,7 @@ QString normalisedText(const char *text, qsizetype length)
         pendingBlank = false;
         out[used++] = c;
     }
-    return xmlCharacters(QString::fromUtf8(out, used));
+    return xmlHoldable(QString::fromUtf8(out, used));
 }
 
 } // namespace
@@ -256,7 +241,7 @@ QString XmlScanner::internedName(Range range) const
             return m_names[i].second;
         }
     }
-    QString name = xmlCharacters(QString::fromUtf8(bytes, range.length));
+    QString name = xmlHoldable(QString::fromUtf8(bytes, range.length));
     if (m_names.size() < NameCacheSize) {
         slot = int(m_names.size());
         m_names.emplace_back(QByteArray(bytes, range.length), name);
@@ -431,11 +416,11 @@ QString XmlScanner::attribute(QStringView name) const
                         [](QChar c, char b) { return c.unicode() == uchar(b); }))
             continue;
         if (!attribute.plain)
-            return xmlCharacters(QString::fromUtf8(attribute.decoded));
+            return xmlHoldable(QString::fromUtf8(attribute.decoded));
         // Short values such as language codes repeat: they are shared.
         if (attribute.value.length <= ShortValue)
             return internedName(attribute.value);
-        return xmlCharacters(
+        return xmlHoldable(
             QString::fromUtf8(m_data + attribute.value.from, attribute.value.length));
     }
     return QString();

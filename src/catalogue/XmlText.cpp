@@ -2,32 +2,29 @@
 
 #include <QString>
 
-namespace {
-
-// Characters XML 1.0 cannot hold in any form, not even as references:
-// controls other than tab, line feed and carriage return, surrogates that
-// are not part of a pair, and U+FFFE and U+FFFF.
-bool xmlCannotHold(char16_t c)
+QString xmlHoldable(QString text)
 {
-    return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || QChar::isSurrogate(c) ||
-           c == 0xFFFE || c == 0xFFFF;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(text.at(i + 1).unicode())) {
+            ++i;
+            continue;
+        }
+        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || QChar::isSurrogate(c) ||
+            c == 0xFFFE || c == 0xFFFF)
+            text[i] = QChar(QChar::ReplacementCharacter);
+    }
+    return text;
 }
-
-} // namespace
 
 QByteArray xmlEscaped(QStringView text, XmlPlace place)
 {
     const bool attribute = place == XmlPlace::AttributeValue;
     QString result;
     result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
-            QChar::isLowSurrogate(text.at(i + 1).unicode())) {
-            result += text.mid(i, 2);
-            ++i;
-            continue;
-        }
+    for (const QChar character : xmlHoldable(text.toString())) {
+        const char16_t c = character.unicode();
         switch (c) {
         case u'&':
             result += u"&amp;";
@@ -54,7 +51,7 @@ QByteArray xmlEscaped(QStringView text, XmlPlace place)
             result += u"&#13;";
             break;
         default:
-            result += xmlCannotHold(c) ? QChar(QChar::ReplacementCharacter) : QChar(c);
+            result += character;
         }
     }
     return result.toUtf8();

@@ -1,7 +1,9 @@
-// Texts as the unit file writer puts them into an XML document.
+// Texts as the unit file writer puts them into an XML document, and the
+// characters XML can hold, for the writer and the reader alike.
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QStringView>
 
 // Where a text stands in the document: between tags, or inside an
@@ -20,3 +22,9 @@ enum class XmlPlace
 // return, unpaired surrogates, U+FFFE, U+FFFF) become U+FFFD, so that the
 // rest of the document still reads.
 QByteArray xmlEscaped(QStringView text, XmlPlace place);
+
+// The text with every character XML 1.0 cannot hold at all (controls other
+// than tab, line feed and carriage return, surrogates not part of a pair,
+// U+FFFE, U+FFFF) as U+FFFD. The writer saves texts so and the reader reads
+// raw ones so, so that a save and a reload keep what was read.
+QString xmlHoldable(QString text);
