@@ -1,6 +1,7 @@
 #include "app/ConversionState.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/QuantityReader.h"
 
 #include <algorithm>
 #include <utility>
@@ -46,6 +47,8 @@ void FieldTexts::mergeLater(const FieldTexts &later)
         input = later.input;
     if (later.output)
         output = later.output;
+    if (later.notice)
+        notice = later.notice;
     categoryApplied = categoryApplied || later.categoryApplied;
 }
 
@@ -59,6 +62,7 @@ ConversionState::ConversionState(const Catalogue &catalogue) : m_catalogue(catal
         return;
     m_input = first->unit(index);
     m_output = nextResolvedUnit(first, index);
+    anchor();
 }
 
 const Category *ConversionState::category() const
@@ -95,57 +99,135 @@ const Unit *ConversionState::secondUnitOf(const Category *category)
     return category->unit(second >= 0 ? second : first);
 }
 
-long double ConversionState::readField(const QString &text, const Unit *&own, const Unit *&other,
-                                       const QString &inputText, FieldTexts &texts)
+// A field's text read against a unit, with the notice it gives when it
+// has no value.
+struct ConversionState::Read
 {
-    const Quantity quantity = parseQuantity(text, own);
+    QuantityReading reading;
+    std::optional<FieldNotice> notice;
+};
+
+ConversionState::Read ConversionState::read(const QString &text, const Unit *defaultUnit,
+                                            const Unit *chosen) const
+{
+    ReadContext context;
+    context.numbers = m_numbers;
+    context.language = m_catalogue.language();
+    context.defaultUnit = defaultUnit;
+    context.preferred = chosen ? chosen->category() : defaultUnit ? defaultUnit->category()
+                                                                  : nullptr;
+    context.chosen = chosen;
+    Read result{readQuantity(m_catalogue, text, context), std::nullopt};
+    const QuantityReading &reading = result.reading;
+    using Status = QuantityReading::Status;
+    using Kind = FieldNotice::Kind;
+    const auto notice = [&](Kind kind, const QString &subject, QStringList names = {}) {
+        result.notice = FieldNotice{kind, subject, text, std::move(names)};
+    };
+    switch (reading.status) {
+    case Status::Value:
+        if (reading.unit && defaultUnit && reading.unit->category() != defaultUnit->category())
+            notice(Kind::OtherCategory, reading.unitText, {reading.unit->category()->name()});
+        break;
+    case Status::Empty:
+        break;
+    case Status::Choice: {
+        QStringList names;
+        for (const Unit *unit : reading.candidates)
+            names.append(unit->category() == context.preferred ? unit->displayName()
+                                                               : unit->category()->name());
+        notice(Kind::Choice, reading.unitText, names);
+        break;
+    }
+    case Status::Unreadable:
+        notice(Kind::Unreadable, reading.unreadable);
+        break;
+    case Status::Mixed:
+        notice(Kind::Mixed, text);
+        break;
+    case Status::NoValue:
+        notice(reading.unit->definition().isEmpty() ? Kind::NoRate : Kind::NoValue,
+               reading.unit->abbreviation());
+        break;
+    case Status::Error:
+        notice(Kind::Error, reading.message);
+        break;
+    }
+    return result;
+}
+
+void ConversionState::anchor()
+{
+    m_anchorInput = m_input;
+    m_anchorOutput = m_output;
+}
+
+void ConversionState::fieldFocused()
+{
+    anchor();
+}
+
+FieldTexts ConversionState::fieldEdited(const QString &text, bool input)
+{
+    m_input = m_anchorInput;
+    m_output = m_anchorOutput;
+    const Unit *&own = input ? m_input : m_output;
+    const Unit *&other = input ? m_output : m_input;
+    const Read result = read(text, own);
+    FieldTexts texts;
+    std::optional<QString> &result_field = input ? texts.output : texts.input;
+    if (result.notice) {
+        texts.notice = result.notice;
+        result_field = QString();
+        return texts;
+    }
+    const QuantityReading &reading = result.reading;
     // Typing the other field's unit would convert a unit into itself: the
     // two units trade places instead ("5 ft" while converting metres into
     // feet converts feet into metres).
-    if (quantity.unit && quantity.unit != own && quantity.unit == other &&
-        sameCategory(own, quantity.unit))
+    if (reading.unit && reading.unit != own && reading.unit == other)
         other = own;
-    own = quantity.unit;
-    if (own && !sameCategory(other, own)) {
-        other = otherUnitOf(own);
-        texts.mergeLater(applyCategory(own->category(), inputText, Rewrite::Converts));
-    }
-    return quantity.value;
+    own = reading.unit;
+    // Emptying the output field leaves the input as it is; any number,
+    // zero included, converts.
+    if (input || containsAsciiDigit(text))
+        result_field = unitValueToText(other, reading.value);
+    return texts;
 }
 
 FieldTexts ConversionState::inputEdited(const QString &inputText)
 {
-    FieldTexts texts;
-    const long double value = readField(inputText, m_input, m_output, inputText, texts);
-    texts.output = unitValueToText(m_output, value);
-    return texts;
+    return fieldEdited(inputText, true);
 }
 
-FieldTexts ConversionState::outputEdited(const QString &outputText, const QString &inputText)
+FieldTexts ConversionState::outputEdited(const QString &outputText, const QString &)
 {
-    FieldTexts texts;
-    const long double value = readField(outputText, m_output, m_input, inputText, texts);
-    // Emptying the output field leaves the input as it is; any number,
-    // zero included, converts.
-    if (containsAsciiDigit(outputText))
-        texts.input = unitValueToText(m_input, value);
-    return texts;
+    return fieldEdited(outputText, false);
+}
+
+QString ConversionState::numberOnly(const QString &text, const Unit *defaultUnit,
+                                    bool evenDefaultUnit) const
+{
+    const Read result = read(text, defaultUnit);
+    const QuantityReading &reading = result.reading;
+    if (result.notice || !reading.namesUnit || (reading.unit == defaultUnit && !evenDefaultUnit))
+        return text;
+    return unitValueToText(reading.unit, reading.value);
 }
 
 FieldTexts ConversionState::chooseInputUnit(const Unit *unit, const QString &inputText)
 {
     if (!unit)
         return {};
-    const Quantity quantity = parseQuantity(inputText, unit);
-    m_input = unit;
     // A unit named in the text goes: its number now reads in the chosen
     // unit.
-    const bool rewritten = quantity.unit != unit;
-    const QString text = rewritten ? unitValueToText(quantity.unit, quantity.value) : inputText;
+    const QString text = numberOnly(inputText, unit, true);
+    m_input = unit;
     if (!sameCategory(m_output, m_input))
         m_output = otherUnitOf(m_input);
+    anchor();
     FieldTexts texts = inputEdited(text);
-    if (rewritten && !texts.input)
+    if (text != inputText)
         texts.input = text;
     return texts;
 }
@@ -155,6 +237,7 @@ FieldTexts ConversionState::chooseOutputUnit(const Unit *unit, const QString &in
     if (!unit)
         return {};
     m_output = unit;
+    anchor();
     return inputEdited(inputText);
 }
 
@@ -174,14 +257,15 @@ FieldTexts ConversionState::applyCategory(const Category *category, const QStrin
     texts.categoryApplied = true;
     if (!m_input || m_input->category() != category)
         m_input = firstUnitOf(category);
-    const Quantity quantity = parseQuantity(inputText, m_input);
-    if (quantity.unit != m_input) {
-        texts.input = unitValueToText(quantity.unit, quantity.value);
-        if (rewrite == Rewrite::Converts)
-            texts.mergeLater(inputEdited(*texts.input));
-    }
     if (!m_output || m_output->category() != category)
         m_output = secondUnitOf(category);
+    anchor();
+    const QString text = numberOnly(inputText, m_input);
+    if (text != inputText) {
+        texts.input = text;
+        if (rewrite == Rewrite::Converts)
+            texts.mergeLater(inputEdited(text));
+    }
     return texts;
 }
 
@@ -191,17 +275,10 @@ FieldTexts ConversionState::chooseFavourite(const Unit *fromUnit, const Unit *to
     if (!fromUnit || !toUnit)
         return {};
     const Category *before = category();
-    const Unit *const input = std::exchange(m_input, fromUnit);
-    const Unit *const output = std::exchange(m_output, toUnit);
-    FieldTexts texts;
-    try {
-        texts = inputEdited(inputText);
-    } catch (...) {
-        // A text that cannot be read leaves the units as they were.
-        m_input = input;
-        m_output = output;
-        throw;
-    }
+    m_input = fromUnit;
+    m_output = toUnit;
+    anchor();
+    FieldTexts texts = inputEdited(inputText);
     if (category() != before)
         texts.categoryApplied = true;
     return texts;
@@ -213,17 +290,12 @@ FieldTexts ConversionState::swapUnits(const QString &inputText)
     // sides: the text first becomes its number in the input unit, as when
     // the input unit is chosen.
     FieldTexts texts;
-    QString text = inputText;
-    if (m_input && m_input->category()->findUnitInText(inputText).unit) {
-        const Quantity named = parseQuantity(inputText, m_input);
-        text = unitValueToText(named.unit, named.value);
+    const QString text = numberOnly(inputText, m_input, true);
+    if (text != inputText)
         texts.input = text;
-    }
-    const Quantity quantity = parseQuantity(text, m_output);
     std::swap(m_input, m_output);
-    m_input = quantity.unit;
-    if (m_output)
-        texts.output = unitValueToText(m_output, quantity.value);
+    anchor();
+    texts.mergeLater(inputEdited(text));
     return texts;
 }
 
@@ -231,21 +303,32 @@ QVector<const Unit *> ConversionState::candidatesOnLeavingInput(const QString &i
 {
     // The category in view wins a tie between categories ("12 t" in the
     // mass category stays in tonnes; elsewhere it asks).
-    return findUnitsInAllCategories(m_catalogue, inputText, category());
+    const Read result = read(inputText, m_anchorInput);
+    const QuantityReading &reading = result.reading;
+    if (reading.status == QuantityReading::Status::Choice)
+        return reading.candidates;
+    if (reading.hasValue() && reading.namesUnit)
+        return {reading.unit};
+    return {};
 }
 
 FieldTexts ConversionState::inputLeft(const Unit *chosen, const QString &inputText)
 {
     if (!chosen)
         return {};
-    const Quantity quantity = parseQuantity(inputText, chosen);
-    m_input = quantity.unit;
+    const Read result = read(inputText, chosen, chosen);
+    if (!result.reading.hasValue()) {
+        FieldTexts texts;
+        texts.notice = result.notice;
+        return texts;
+    }
+    m_input = result.reading.unit;
     if (!sameCategory(m_output, m_input))
         m_output = otherUnitOf(m_input);
     // The field keeps only the number, read in the unit it named.
     FieldTexts texts;
-    texts.input = unitValueToText(m_input, quantity.value);
-    texts.output = unitValueToText(m_output, quantity.value);
+    texts.input = unitValueToText(m_input, result.reading.value);
+    texts.output = unitValueToText(m_output, result.reading.value);
     texts.mergeLater(applyCategory(m_input->category(), *texts.input, Rewrite::Quiet));
     return texts;
 }

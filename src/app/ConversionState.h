@@ -8,7 +8,10 @@
 // so a text that cannot be read leaves the units as they were.
 #pragma once
 
+#include "catalogue/NumberFormat.h"
+
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <optional>
@@ -17,12 +20,35 @@ class Catalogue;
 class Category;
 class Unit;
 
+// Why a field's text gives no result: the window says it in its status
+// bar, with the other field empty.
+struct FieldNotice
+{
+    enum class Kind
+    {
+        OtherCategory, // the text names a unit of another category
+        Choice,        // the unit text may be units of several categories
+        Unreadable,    // a part of the text cannot be read
+        Mixed,         // the units of the parts do not add up
+        NoRate,        // the unit was never given its value (a rate)
+        NoValue,       // the unit's definition does not resolve
+        Error,         // an arithmetic error
+    };
+    Kind kind = Kind::Unreadable;
+    QString subject;  // the unit text, the unreadable part, or the message
+    QString text;     // the field's whole text
+    QStringList names; // the categories (OtherCategory, Choice)
+};
+
 // What the fields show after an operation: a new text for a field, or none
 // where the field keeps its text.
 struct FieldTexts
 {
     std::optional<QString> input;
     std::optional<QString> output;
+    // Set when a field's text gives no result; the status bar is cleared
+    // otherwise.
+    std::optional<FieldNotice> notice;
     // A category was made current (again): lists of its units are rebuilt.
     bool categoryApplied = false;
 
@@ -54,10 +80,20 @@ public:
     // The input unit's category; none without units.
     const Category *category() const;
 
-    // The user changed a field's text. The text is read against the field's
-    // unit; a unit it names becomes the field's unit, and one that is the
-    // other field's unit makes the two units trade places. An output text
-    // without digits (emptied) leaves the input text as it is.
+    // The numbers of the fields: the locale's, set by the window.
+    void setNumberFormat(const NumberFormat &format) { m_numbers = format; }
+
+    // A field got the focus: the units as they are now are what the texts
+    // typed from here on are read against.
+    void fieldFocused();
+
+    // The user changed a field's text. The units follow the text alone,
+    // from the units the field started with: a unit it names of the
+    // category in view becomes the field's unit, and one that is the other
+    // field's unit makes the two units trade places. A unit of another
+    // category leaves the units and gives a notice; so does text that
+    // cannot be read. An output text without digits (emptied) leaves the
+    // input text as it is.
     FieldTexts inputEdited(const QString &inputText);
     FieldTexts outputEdited(const QString &outputText, const QString &inputText);
 
@@ -76,8 +112,8 @@ public:
     // unit is chosen, so that the two units never end up the same.
     FieldTexts swapUnits(const QString &inputText);
 
-    // The units of any category that the input text names best when the
-    // user leaves the input field; several when they tie.
+    // The units of any category that the input text names when the user
+    // leaves the input field; several when the text leaves a choice.
     QVector<const Unit *> candidatesOnLeavingInput(const QString &inputText) const;
     // The user left the input field and the text named `chosen` (one of
     // the candidates): its category becomes current with it as input unit,
@@ -111,11 +147,21 @@ private:
         Quiet
     };
 
-    long double readField(const QString &text, const Unit *&own, const Unit *&other,
-                          const QString &inputText, FieldTexts &texts);
+    struct Read;
+    Read read(const QString &text, const Unit *defaultUnit, const Unit *chosen = nullptr) const;
+    FieldTexts fieldEdited(const QString &text, bool input);
+    // The text as its number in the unit it names, when it names one.
+    // Only a unit other than defaultUnit counts unless evenDefaultUnit.
+    QString numberOnly(const QString &text, const Unit *defaultUnit,
+                       bool evenDefaultUnit = false) const;
     FieldTexts applyCategory(const Category *category, const QString &inputText, Rewrite rewrite);
+    void anchor();
 
     const Catalogue &m_catalogue;
+    NumberFormat m_numbers = NumberFormat::plain();
     const Unit *m_input = nullptr;
     const Unit *m_output = nullptr;
+    // The units when a field last got the focus or a unit was chosen.
+    const Unit *m_anchorInput = nullptr;
+    const Unit *m_anchorOutput = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "app/ChooseUnitDialog.h"
 #include "app/MainMenu.h"
 #include "app/MainWindowLayout.h"
+#include "app/NoticeText.h"
 #include "app/SaveCatalogue.h"
 #include "app/Settings.h"
 #include "catalogue/Catalogue.h"
@@ -114,6 +115,7 @@ MainWindow::MainWindow(Catalogue &catalogue, const AppContext &context, AppSetti
       m_catalogue(catalogue), m_context(context), m_settings(settings), m_favourites(favourites),
       m_state(catalogue)
 {
+    m_state.setNumberFormat(NumberFormat::typed(decimalSeparator()));
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvix!"));
     const qreal dpi = logicalDpi(this);
@@ -199,6 +201,7 @@ void MainWindow::createMenus()
 void MainWindow::connectControls()
 {
     m_inputEdit->installEventFilter(this);
+    m_outputEdit->installEventFilter(this);
     connect(m_inputEdit, &QLineEdit::textChanged, this,
             [this] { whileTyping(m_outputEdit, [this] { onInputEdited(); }); });
     connect(m_outputEdit, &QLineEdit::textChanged, this,
@@ -299,6 +302,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // What a field's text is read against is fixed when it gets the focus.
+    if ((watched == m_inputEdit || watched == m_outputEdit) && event->type() == QEvent::FocusIn)
+        m_state.fieldFocused();
     if (watched == m_inputEdit && event->type() == QEvent::FocusOut) {
         // Only a move of the focus to another control of this window is
         // leaving the field; opening a menu or switching to another window
@@ -405,8 +411,12 @@ void MainWindow::applyTexts(const FieldTexts &texts)
     // What the status panels show changes with the language and the
     // catalogue, not with what the fields read.
     showUnits();
-    // The texts read: an error shown while typing is over.
-    m_statusBar->clearMessage();
+    // A text that gives no result says why; one that reads ends what an
+    // earlier text said.
+    if (texts.notice)
+        m_statusBar->showMessage(noticeText(*texts.notice));
+    else
+        m_statusBar->clearMessage();
 }
 
 void MainWindow::rebuildEditUnitMenus()

@@ -304,3 +304,17 @@ QString unitValueToText(const Unit *unit, long double value)
         return floatToText(value);
     return floatToText(fromBase(unit, value));
 }
+
+bool convertsInto(const Category *from, const Category *to)
+{
+    if (!from || !to)
+        return false;
+    return from == to || (from->dimension() && from->dimension() == to->dimension());
+}
+
+long double baseValueInto(long double baseValue, const Category *from, const Category *to)
+{
+    if (from == to)
+        return baseValue;
+    return checkedDiv(checkedMul(baseValue, from->dimensionFactor()), to->dimensionFactor());
+}

@@ -7,6 +7,7 @@
 // catalogue.
 #pragma once
 
+#include "catalogue/Dimension.h"
 #include "catalogue/EngineError.h"
 #include "catalogue/NumberText.h"
 
@@ -19,12 +20,14 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Catalogue;
 class Category;
 struct CatalogueTextIndex;
 class Unit;
+class UnitTextIndex;
 class UnitFileReader;
 
 // Limits on the texts the parser works with: the rest after a unit (1000),
@@ -184,6 +187,13 @@ public:
     const QString &definition() const { return m_definition; }
     const Unit *baseUnit() const { return m_baseUnit; }
     QString name() const;
+    // The dimension of the base unit, when the file states one, and the
+    // base unit's value in coherent SI units of that dimension (1 unless
+    // stated). Categories of one dimension convert into each other.
+    const std::optional<Dimension> &dimension() const { return m_dimension; }
+    long double dimensionFactor() const { return m_dimensionFactor; }
+    // The factor as the file wrote it, empty for none.
+    const QString &dimensionFactorText() const { return m_dimensionFactorText; }
 
     int count() const { return int(m_units.size()); }
     const Unit *unit(int index) const { return m_units.at(index).get(); }
@@ -240,6 +250,9 @@ private:
     const QString m_id;
     LocalizedTexts m_names;
     QString m_definition;
+    std::optional<Dimension> m_dimension;
+    long double m_dimensionFactor = 1.0L;
+    QString m_dimensionFactorText;
     const Unit *m_baseUnit = nullptr;
     std::vector<std::unique_ptr<Unit>> m_units;
     QHash<QString, Unit *> m_unitsById; // the first unit of each id
@@ -301,6 +314,9 @@ public:
     // Built for the second search after a text or a category was added, so
     // that a single search does not pay for it; null until then.
     const CatalogueTextIndex *textIndex() const;
+    // Every text of every unit with its writings, for reading typed
+    // quantities; built on first use and again after texts were added.
+    const UnitTextIndex &unitTextIndex() const;
 
 private:
     friend class UnitFileReader;
@@ -311,6 +327,7 @@ private:
     std::vector<std::unique_ptr<Category>> m_categories;
     std::vector<std::unique_ptr<UnitGroup>> m_groups;
     mutable std::shared_ptr<CatalogueTextIndex> m_textIndex;
+    mutable std::shared_ptr<UnitTextIndex> m_unitTextIndex;
     // The first category and group of each id.
     QHash<QString, Category *> m_categoriesById;
     QHash<QString, UnitGroup *> m_groupsById;
@@ -333,6 +350,12 @@ long double fromBase(const Unit *unit, long double baseValue);
 // rounding error, not a value (32 °F in °C, 1 m -100 cm). Every sum of the
 // conversions and of the quantity parser is formed so.
 long double cancellingAdd(long double a, long double b);
+
+// True when a base value of `from` converts into `to`: the same category,
+// or two categories of one stated dimension.
+bool convertsInto(const Category *from, const Category *to);
+// A base value of `from` as a base value of `to` (convertsInto holds).
+long double baseValueInto(long double baseValue, const Category *from, const Category *to);
 
 // The smaller of two dates where 0 means none.
 double minNonZero(double a, double b);

@@ -152,8 +152,7 @@ QString floatToText(long double value, QChar separator)
         if (digits.size() > 1)
             result += separator + QString::fromLatin1(digits.mid(1));
         result += QLatin1Char('E');
-        if (exponent < 0)
-            result += QLatin1Char('-');
+        result += exponent < 0 ? QLatin1Char('-') : QLatin1Char('+');
         result += QString::number(std::abs(exponent));
     }
     return result;

@@ -43,6 +43,7 @@ private:
     static void readGroup(XmlScanner &scanner, UnitGroup *group);
     static void readCategory(XmlScanner &scanner, Category *category);
     static void readUnit(XmlScanner &scanner, Unit *unit);
+    static void readDimension(XmlScanner &scanner, Category *category);
 };
 
 void UnitFileReader::readUnit(XmlScanner &scanner, Unit *unit)
@@ -111,11 +112,28 @@ void UnitFileReader::readCategory(XmlScanner &scanner, Category *category)
             category->m_names.addText(scanner.readElementText(), lang);
         } else if (name == QLatin1String("definition")) {
             category->m_definition = scanner.readElementText();
+        } else if (name == QLatin1String("dimension")) {
+            readDimension(scanner, category);
         } else {
             scanner.skipElement();
         }
     }
     category->resolveAll();
+}
+
+// A dimension that does not read, or a factor that is not a positive
+// number, leaves the category without one: it then converts only within
+// itself, as a file without dimensions does.
+void UnitFileReader::readDimension(XmlScanner &scanner, Category *category)
+{
+    const QString factorText = scanner.attribute(u"factor");
+    const std::optional<Dimension> dimension = Dimension::fromText(scanner.readElementText());
+    long double factor = 1.0L;
+    if (!factorText.isEmpty() && (!textToFloat(factorText, factor) || !(factor > 0)))
+        return;
+    category->m_dimension = dimension;
+    category->m_dimensionFactor = factor;
+    category->m_dimensionFactorText = dimension ? factorText : QString();
 }
 
 void UnitFileReader::readGroup(XmlScanner &scanner, UnitGroup *group)

@@ -121,6 +121,15 @@ void Catalogue::saveToStream(QIODevice &stream) const
     for (const auto &category : m_categories) {
         writeLine(stream, "  <class>");
         writeNames(stream, category->names(), 4);
+        if (category->dimension()) {
+            const QString factor = category->dimensionFactorText();
+            writeLine(stream, "    <dimension" +
+                                  (factor.isEmpty() ? QByteArray()
+                                                    : " factor=\"" +
+                                                          xmlEscaped(factor, XmlPlace::AttributeValue) +
+                                                          '"') +
+                                  '>' + category->dimension()->text().toUtf8() + "</dimension>");
+        }
         for (int i = 0; i < category->count(); ++i)
             writeUnit(stream, category->unit(i));
         writeLine(stream, "  </class>");

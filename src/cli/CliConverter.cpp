@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/DataFolder.h"
 #include "catalogue/DayCount.h"
+#include "catalogue/QuantityReader.h"
 #include "cli/RateUpdateCommand.h"
 #include "cli/UnitLookup.h"
 
@@ -190,7 +191,8 @@ class Session
 public:
     Session(const Catalogue &catalogue, const Options &options)
         : catalogue(catalogue), options(options),
-          m_searched(categoriesWithId(catalogue, options.category))
+          m_searched(categoriesWithId(catalogue, options.category)),
+          m_all(categoriesWithId(catalogue, QString()))
     {
     }
 
@@ -205,6 +207,19 @@ public:
         return m_searched;
     }
 
+    // Every category, for a target given by its unit id.
+    const QVector<const Category *> &allCategories() const { return m_all; }
+
+    // Numbers always use "." as the decimal point here; names are read in
+    // the catalogue's language.
+    ReadContext readContext() const
+    {
+        ReadContext context;
+        context.numbers = NumberFormat::plain();
+        context.language = catalogue.language();
+        return context;
+    }
+
     // The unit the text names in the given categories (findUnit's steps).
     const Unit *findUnit(const QVector<const Category *> &categories, const QString &text)
     {
@@ -216,6 +231,7 @@ public:
 
 private:
     QVector<const Category *> m_searched;
+    QVector<const Category *> m_all;
     std::map<QVector<const Category *>, std::unique_ptr<UnitLookup>> m_lookups;
 };
 
@@ -235,59 +251,95 @@ QString describeCandidates(const QVector<const Unit *> &candidates)
     return names.join(QStringLiteral(", "));
 }
 
-// The unit the quantity text names, searched across the categories as when
-// the input field is left. A tie between categories goes to the one where
-// the target unit is found.
-const Unit *unitOfQuantity(Session &session, const QString &text, const QString &targetText)
-{
-    const QVector<const Category *> &categories = session.searchedCategories();
-    QVector<const Unit *> candidates = session.options.category.isEmpty()
-                                           ? findUnitsInAllCategories(session.catalogue, text)
-                                           : findUnitsInCategories(categories, text);
-    if (candidates.size() > 1 && !targetText.isNull()) {
-        QVector<const Unit *> withTarget = candidates;
-        withTarget.removeIf(
-            [&](const Unit *u) { return !session.findUnit({u->category()}, targetText); });
-        if (withTarget.size() == 1)
-            candidates = withTarget;
-    }
-    if (candidates.isEmpty())
-        throw CliFailure{2, QStringLiteral("no unit recognised in \"%1\" (use --from)").arg(text)};
-    if (candidates.size() > 1)
-        throw CliFailure{2, QStringLiteral("ambiguous unit in \"%1\": %2")
-                                .arg(text, describeCandidates(candidates))};
-    return candidates.first();
-}
-
-// Reads the quantity; targetText (null when there is none) settles a tie.
-Reading readQuantity(Session &session, const QString &text, const QString &targetText = QString())
+// Reads the quantity; the target's units (none when there is no target)
+// settle which category a unit text that several share is read in.
+Reading readQuantityText(Session &session, const QString &text,
+                         const QVector<const Unit *> &targets = {})
 {
     const Options &options = session.options;
-    const Unit *unit = nullptr;
+    ReadContext context = session.readContext();
+    for (const Unit *target : targets)
+        context.targets.append(target->category());
     if (options.hasFrom) {
-        unit = session.findUnit(session.searchedCategories(), options.from);
-        if (!unit)
+        context.defaultUnit = session.findUnit(session.searchedCategories(), options.from);
+        if (!context.defaultUnit)
             throw CliFailure{2, QStringLiteral("unknown unit %1").arg(options.from)};
-    } else {
-        unit = unitOfQuantity(session, text, targetText);
+        context.preferred = context.defaultUnit->category();
+    } else if (!options.category.isEmpty()) {
+        context.preferred = session.searchedCategories().first();
     }
-    const Quantity quantity = parseQuantity(text, unit);
-    return {quantity.value, quantity.unit};
+    const QuantityReading reading = readQuantity(session.catalogue, text, context);
+    using Status = QuantityReading::Status;
+    switch (reading.status) {
+    case Status::Value:
+        break;
+    case Status::Empty:
+        throw CliFailure{2, QStringLiteral("no quantity")};
+    case Status::Choice:
+        throw CliFailure{2, QStringLiteral("ambiguous unit \"%1\" in \"%2\": %3")
+                                .arg(reading.unitText, text, describeCandidates(reading.candidates))};
+    case Status::Unreadable:
+    case Status::Mixed:
+        throw CliFailure{2, readingProblemText(reading, text)};
+    case Status::NoValue:
+    case Status::Error:
+        throw CliFailure{1, readingProblemText(reading, text)};
+    }
+    if (!reading.unit)
+        throw CliFailure{2, QStringLiteral("no unit recognised in \"%1\" (use --from)").arg(text)};
+    if (!options.category.isEmpty() && reading.unit->category() != context.preferred)
+        throw CliFailure{2, QStringLiteral("%1 is not a unit of category %2")
+                                .arg(reading.unitText, options.category)};
+    return {reading.value, reading.unit};
+}
+
+// The units the target text may name, one for each category: by their
+// writings, else by unit id.
+QVector<const Unit *> targetUnits(Session &session, const QString &targetText)
+{
+    QVector<const Unit *> units =
+        unitsNamedBy(session.catalogue, targetText, session.readContext());
+    if (units.isEmpty()) {
+        if (const Unit *byId = session.findUnit(session.allCategories(), targetText))
+            units.append(byId);
+    }
+    if (units.isEmpty())
+        throw CliFailure{2, QStringLiteral("unknown unit %1").arg(targetText)};
+    return units;
 }
 
 QString convert(Session &session, const QString &text, const QString &targetText)
 {
-    const Reading reading = readQuantity(session, text, targetText);
-    const Unit *target = session.findUnit({reading.unit->category()}, targetText);
-    if (!target)
-        throw CliFailure{2, QStringLiteral("unknown unit %1 in category %2")
-                                .arg(targetText, reading.unit->category()->name())};
-    return unitValueToText(target, reading.value);
+    const QVector<const Unit *> targets = targetUnits(session, targetText);
+    const Reading reading = readQuantityText(session, text, targets);
+    const Category *from = reading.unit->category();
+    QVector<const Unit *> into;
+    for (const Unit *unit : targets) {
+        if (unit->category() == from)
+            into.append(unit);
+    }
+    if (into.isEmpty()) {
+        for (const Unit *unit : targets) {
+            if (convertsInto(from, unit->category()))
+                into.append(unit);
+        }
+    }
+    if (into.isEmpty())
+        throw CliFailure{2, QStringLiteral("cannot convert %1 (%2) into %3 (%4)")
+                                .arg(reading.unit->abbreviation(), from->name(), targetText,
+                                     targets.first()->category()->name())};
+    if (into.size() > 1)
+        throw CliFailure{2, QStringLiteral("ambiguous unit \"%1\": %2")
+                                .arg(targetText, describeCandidates(into))};
+    const Unit *target = into.first();
+    if (!target->isResolved())
+        throw CliFailure{1, noValueText(target)};
+    return unitValueToText(target, baseValueInto(reading.value, from, target->category()));
 }
 
 void listAllUnits(Session &session, const QString &text, QTextStream &out)
 {
-    const Reading reading = readQuantity(session, text);
+    const Reading reading = readQuantityText(session, text);
     const Category *category = reading.unit->category();
     for (int i = 0; i < category->count(); ++i) {
         const Unit *unit = category->unit(i);

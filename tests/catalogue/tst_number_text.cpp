@@ -29,11 +29,11 @@ private slots:
         QTest::newRow("fifteen digits stay fixed") << "123456789012345"
                                                    << "123456789012345";
         QTest::newRow("sixteen digits go scientific") << "1234567890123456"
-                                                      << "1.23456789012346E15";
+                                                      << "1.23456789012346E+15";
         QTest::newRow("rounds up to 1E15") << "999999999999999.6"
-                                           << "1E15";
+                                           << "1E+15";
         QTest::newRow("large") << "1e20"
-                               << "1E20";
+                               << "1E+20";
         QTest::newRow("small") << "1.5e-7"
                                << "1.5E-7";
         QTest::newRow("negative small") << "-2.5e-9"
@@ -45,7 +45,7 @@ private slots:
         QTest::newRow("just below fixed") << "0.0000099999"
                                           << "9.9999E-6";
         QTest::newRow("huge exponent") << "1.5e300"
-                                       << "1.5E300";
+                                       << "1.5E+300";
     }
 
     void formatsWithFifteenDigits()
@@ -132,8 +132,8 @@ private slots:
                                            << "-40,5";
         QTest::newRow("small") << "1.5E-7"
                                << "1,5E-7";
-        QTest::newRow("large") << "1.23456789012346E15"
-                               << "1,23456789012346E15";
+        QTest::newRow("large") << "1.23456789012346E+15"
+                               << "1,23456789012346E+15";
     }
 
     // The application object sets LC_NUMERIC from the environment; neither

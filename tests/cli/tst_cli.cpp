@@ -88,12 +88,8 @@ private slots:
         QTest::newRow("fahrenheit") << (units + QStringList{"-40 °C", "°F"}) << "-40\n";
         QTest::newRow("a difference of nearly equal values is 0")
             << (units + QStringList{"32 °F", "°C"}) << "0\n";
-        QTest::newRow("empty quantity")
-            << (units + QStringList{"--from", "degC", "", "K"}) << "273.15\n";
         QTest::newRow("double dash ends options")
             << (units + QStringList{"--from", "m", "--", "-3", "mm"}) << "-3000\n";
-        QTest::newRow("units of one category tying by case: the first listed")
-            << (units + QStringList{"4 MM", "m"}) << "0.004\n";
         QTest::newRow("all units of the category")
             << QStringList{"--units", Misc, "90 min"}
             << "5400\tsecond [s]\n90\tminute [min]\n1.5\thour [h]\n";
@@ -129,14 +125,24 @@ private slots:
                                           << "Floating point division by zero";
         QTest::newRow("ambiguous unit")
             << QStringList{"--units", Words, "1 pt", "pt"} << 2
-            << "ambiguous unit in \"1 pt\": point [pt] (Length), pint [pt] (Volume)";
+            << "ambiguous unit \"pt\" in \"1 pt\": point [pt] (Length), pint [pt] (Volume)";
         QTest::newRow("ambiguous unit and no target")
-            << QStringList{"--units", Words, "1 pt"} << 2 << "ambiguous unit in \"1 pt\"";
+            << QStringList{"--units", Words, "1 pt"} << 2 << "ambiguous unit \"pt\" in \"1 pt\"";
+        QTest::newRow("empty quantity")
+            << (units + QStringList{"--from", "degC", "", "K"}) << 2 << "no quantity";
+        // Matches in another letter case only are taken when they are one
+        // unit: a target does not pick among them.
+        QTest::newRow("a case tie that a target does not settle")
+            << QStringList{"--units", Words, "1 PA", "bar"} << 2
+            << "ambiguous unit \"PA\" in \"1 PA\"";
+        QTest::newRow("units of one category tying by case")
+            << (units + QStringList{"4 MM", "m"}) << 2
+            << "ambiguous unit \"MM\" in \"4 MM\": millimetre [mm] (Length), megametre [Mm] (Length)";
         QTest::newRow("no unit") << (units + QStringList{"4", "m"}) << 2 << "no unit recognised";
         QTest::newRow("unknown from")
             << (units + QStringList{"--from", "parsec", "4", "m"}) << 2 << "unknown unit parsec";
         QTest::newRow("target in other category")
-            << (units + QStringList{"4 m", "s"}) << 2 << "unknown unit s";
+            << (units + QStringList{"4 m", "s"}) << 2 << "cannot convert m (Length) into s (Time)";
         QTest::newRow("unknown option") << QStringList{"--frob"} << 2 << "unknown option --frob";
         QTest::newRow("missing value") << QStringList{"--from"} << 2 << "needs a value";
         QTest::newRow("two modes") << (units + QStringList{"--list", "4 m"}) << 2 << "choose one";
@@ -306,12 +312,6 @@ private slots:
         QTest::newRow("pint in litres") << "1 pt"
                                         << "l"
                                         << "0.473176473\n";
-        QTest::newRow("a case tie in pressure") << "1 PA"
-                                                << "bar"
-                                                << "0.00001\n";
-        QTest::newRow("a case tie in current") << "1 PA"
-                                               << "A"
-                                               << "1E-12\n";
     }
 
     void theTargetsCategorySettlesATie()
@@ -390,8 +390,10 @@ private slots:
 
         run = runCli({"--units", Words, "--batch"}, "5 ft 3 in\tm\n8 l/100km\tmpg\n1,5 km\tm\n",
                      GermanLocale);
-        QCOMPARE(run.out, QStringLiteral("1.6002\n29.4018229166667\n0\n"));
-        QCOMPARE(run.code, 0);
+        // A decimal comma is not read here: the line says so, never 0.
+        QCOMPARE(run.out, QStringLiteral("1.6002\n29.4018229166667\n"
+                                         "error: cannot read \"1,5\" in \"1,5 km\"\n"));
+        QCOMPARE(run.code, 1);
 
         run = runCli({"--units", Words, "--dump"}, QByteArray(), GermanLocale);
         QVERIFY2(run.out.contains(QStringLiteral("length\tft\tFuß [ft]\t0.3048\t0\t1\t-\n")),
