@@ -15,6 +15,10 @@ GALUK = F("0.00454609")
 LBF = LB * F("9.80665")
 C_LIGHT = F(299792458)
 BTU = F("1055.05585262")
+HB44 = "NIST Handbook 44 (2024), appendix C"
+YARD = "international yard of 1959, 0.9144 m (" + NIST + ", B.8)"
+JULIAN = "Julian year of 365.25 d (IAU), as for t/a"
+TIME_UNITS = "minute and hour: SI Brochure, 9th edition, table 8"
 
 
 def density():
@@ -62,12 +66,23 @@ def volume_flow():
         U("m3min", "cubic metre per minute", "Kubikmeter pro Minute", ["m³/min", "m3/min"], d=("1/60", "m3s"), g="si"),
         U("m3h", "cubic metre per hour", "Kubikmeter pro Stunde", ["m³/h", "m3/h"], d=("1/60", "m3min"), g="si",
           c=True),
-        U("m3d", "cubic metre per day", "Kubikmeter pro Tag", ["m³/d", "m3/d"], d=("1/24", "m3h"), g="si"),
+        U("m3d", "cubic metre per day", "Kubikmeter pro Tag", ["m³/d", "m3/d", "m³/day", "m3/day"], d=("1/24", "m3h"),
+          g="si"),
+        U("m3a", "cubic metre per year", "Kubikmeter pro Jahr", ["m³/a", "m3/a", "m³/yr", "m3/yr"],
+          d=("1/365.25", "m3d"), g="si", src=JULIAN),
+        U("km3s", "cubic kilometre per second", "Kubikkilometer pro Sekunde", ["km³/s", "km3/s"],
+          d=("1000000000", "m3s"), g="si"),
+        U("km3min", "cubic kilometre per minute", "Kubikkilometer pro Minute", ["km³/min", "km3/min"],
+          d=("1/60", "km3s"), g="si", src=TIME_UNITS),
+        U("km3h", "cubic kilometre per hour", "Kubikkilometer pro Stunde", ["km³/h", "km3/h"],
+          d=("1/60", "km3min"), g="si", src=TIME_UNITS),
         U("ls", "litre per second", "Liter pro Sekunde", ["l/s", "L/s"], d=("0.001", "m3s"), g="metric", c=True),
         U("lmin", "litre per minute", "Liter pro Minute", ["l/min", "L/min", "lpm"], d=("1/60", "ls"), g="metric",
           c=True),
         U("lh", "litre per hour", "Liter pro Stunde", ["l/h", "L/h"], d=("1/60", "lmin"), g="metric"),
-        U("ld", "litre per day", "Liter pro Tag", ["l/d", "L/d"], d=("1/24", "lh"), g="metric"),
+        U("ld", "litre per day", "Liter pro Tag", ["l/d", "L/d", "l/day", "L/day"], d=("1/24", "lh"), g="metric"),
+        U("la", "litre per year", "Liter pro Jahr", ["l/a", "L/a", "l/yr", "L/yr"], d=("1/365.25", "ld"),
+          g="metric", src=JULIAN),
         U("mls", "millilitre per second", "Milliliter pro Sekunde", ["ml/s", "mL/s"], d=("0.001", "ls"), g="metric"),
         U("mlmin", "millilitre per minute", "Milliliter pro Minute", ["ml/min", "mL/min"], d=("0.001", "lmin"),
           g="metric"),
@@ -78,6 +93,12 @@ def volume_flow():
           g="us", c=True, src=NIST),
         U("cfh", "cubic foot per hour", "Kubikfuß pro Stunde", ["ft³/h", "ft3/h", "cfh"], d=("1/60", "cfm"), g="us",
           src=NIST),
+        U("yd3s", "cubic yard per second", "Kubikyard pro Sekunde", ["yd³/s", "yd3/s", "cu yd/s"],
+          d=(27 * FT ** 3, "m3s"), g="us", src=YARD),
+        U("yd3min", "cubic yard per minute", "Kubikyard pro Minute", ["yd³/min", "yd3/min", "cu yd/min"],
+          d=("1/60", "yd3s"), g="us", src=YARD),
+        U("yd3h", "cubic yard per hour", "Kubikyard pro Stunde", ["yd³/h", "yd3/h", "cu yd/h"],
+          d=("1/60", "yd3min"), g="us", src=YARD),
         U("in3min", "cubic inch per minute", "Kubikzoll pro Minute", ["in³/min", "in3/min"], d=("1/1728", "cfm"),
           g="us", src=NIST),
         U("gps", "gallon (US) per second", "Gallone (US) pro Sekunde", ["gal/s"], d=(GAL, "m3s"), g="us", src=NIST),
@@ -89,6 +110,18 @@ def volume_flow():
           src=NIST),
         U("MGD", "million gallons (US) per day", "Millionen Gallonen (US) pro Tag", ["MGD", "Mgal/d"],
           d=("1000000", "gpd"), g="us", src=NIST),
+        U("flozs", "fluid ounce (US) per second", "Flüssigunze (US) pro Sekunde", ["fl oz/s", "floz/s"],
+          d=(GAL / 128, "m3s"), g="us", src=HB44 + ": 1 fl oz = 1/128 gal"),
+        U("flozmin", "fluid ounce (US) per minute", "Flüssigunze (US) pro Minute", ["fl oz/min", "floz/min"],
+          d=("1/60", "flozs"), g="us", src=HB44 + ": 1 fl oz = 1/128 gal"),
+        U("flozh", "fluid ounce (US) per hour", "Flüssigunze (US) pro Stunde", ["fl oz/h", "floz/h"],
+          d=("1/60", "flozmin"), g="us", src=HB44 + ": 1 fl oz = 1/128 gal"),
+        U("pts", "pint (US) per second", "Pint (US) pro Sekunde", ["pt/s"], d=(GAL / 8, "m3s"), g="us",
+          src=HB44 + ": 1 pt = 1/8 gal"),
+        U("ptmin", "pint (US) per minute", "Pint (US) pro Minute", ["pt/min"], d=("1/60", "pts"), g="us",
+          src=HB44 + ": 1 pt = 1/8 gal"),
+        U("pth", "pint (US) per hour", "Pint (US) pro Stunde", ["pt/h"], d=("1/60", "ptmin"), g="us",
+          src=HB44 + ": 1 pt = 1/8 gal"),
         U("gpmUK", "gallon (imperial) per minute", "Gallone (britisch) pro Minute", ["gal UK/min", "gpm UK"],
           d=(GALUK / 60, "m3s"), g="imperial", src=NIST),
         U("gphUK", "gallon (imperial) per hour", "Gallone (britisch) pro Stunde", ["gal UK/h", "gph UK"],
@@ -129,9 +162,11 @@ def fuel_economy():
         U("kml", "kilometre per litre", "Kilometer pro Liter", ["km/l", "km/L", "kmpl"], d=("1000000", "mm3"),
           g="metric", c=True),
         U("mil", "mile per litre", "Meile pro Liter", ["mi/l", "mi/L"], d=("1609344", "mm3"), g="imperial", src=NIST),
-        U("mpg", "mile per gallon (US)", "Meile pro Gallone (US)", ["mpg", "mpg US", "mi/gal"],
+        U("mpg", "mile per gallon (US)", "Meile pro Gallone (US)",
+          ["mpg", "mpg US", "mi/gal", "mpg (US)", "mpg (U.S.)"],
           d=(F("1609.344") / GAL, "mm3"), g="us", c=True, src=NIST),
-        U("mpgUK", "mile per gallon (imperial)", "Meile pro Gallone (britisch)", ["mpg UK", "mi/gal UK", "mpg imp"],
+        U("mpgUK", "mile per gallon (imperial)", "Meile pro Gallone (britisch)",
+          ["mpg UK", "mi/gal UK", "mpg imp", "mpg (imp.)", "mpg (imperial)", "mpg imperial", "mpg (UK)"],
           d=(F("1609.344") / GALUK, "mm3"), g="imperial", c=True, src=NIST),
         U("kmgal", "kilometre per gallon (US)", "Kilometer pro Gallone (US)", ["km/gal"], d=(1000 / GAL, "mm3"),
           g="us", src=NIST),
@@ -462,7 +497,7 @@ def information():
     out = []
     c = Category("datasize", "Data size", "Datenmenge")
     c.add(
-        U("bit", "bit", "Bit", ["bit"], g="decimal", c=True),
+        U("bit", "bit", "Bit", ["bit", "b"], g="decimal", c=True),
         U("B", "byte", "Byte", ["B", "byte"], d=("8", "bit"), g="decimal", c=True, src="IEC 80000-13: 1 B = 8 bit"),
         U("nibble", "nibble", "Nibble", ["nibble"], d=("4", "bit"), g="decimal", src="4 bit"),
     )
@@ -482,14 +517,15 @@ def information():
     for i, (p, en, de) in enumerate(dec):
         c.add(U(p + "bit", en + "bit", de + "bit", [p + "bit"] + ([p + "b"] if i < 5 else []),
                 d=(10 ** (3 * (i + 1)), "bit"), g="decimal"))
+    # "Kib" for the kibibit beside "KiB" for the kibibyte, as "kb" and "kB".
     for i, (p, en, de) in enumerate(binary):
-        c.add(U(p + "bit", en + "bit", de + "bit", [p + "bit"], d=(2 ** (10 * (i + 1)), "bit"), g="binary",
-                src="IEC 80000-13 binary prefix"))
+        c.add(U(p + "bit", en + "bit", de + "bit", [p + "bit", p + "b"], d=(2 ** (10 * (i + 1)), "bit"),
+                g="binary", src="IEC 80000-13 binary prefix"))
     out.append(c)
 
     c = Category("datarate", "Data rate", "Datenrate")
     c.add(
-        U("bps", "bit per second", "Bit pro Sekunde", ["bit/s", "bps"], g="decimal", c=True),
+        U("bps", "bit per second", "Bit pro Sekunde", ["bit/s", "bps", "b/s"], g="decimal", c=True),
         U("Bps", "byte per second", "Byte pro Sekunde", ["B/s"], d=("8", "bps"), g="decimal"),
     )
     for i, (p, en, de) in enumerate(dec[:5]):
@@ -502,7 +538,7 @@ def information():
         c.add(U(p + "Bps", en + "byte per second", de + "byte pro Sekunde", [p + "B/s"],
                 d=(2 ** (10 * (i + 1)), "Bps"), g="binary", src="IEC 80000-13 binary prefix"))
     for i, (p, en, de) in enumerate(binary[:3]):
-        c.add(U(p + "bps", en + "bit per second", de + "bit pro Sekunde", [p + "bit/s"],
+        c.add(U(p + "bps", en + "bit per second", de + "bit pro Sekunde", [p + "bit/s", p + "b/s"],
                 d=(2 ** (10 * (i + 1)), "bps"), g="binary", src="IEC 80000-13 binary prefix"))
     out.append(c)
     return out

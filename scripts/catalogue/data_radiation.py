@@ -79,6 +79,8 @@ def light_and_radiation():
         U("uCi", "microcurie", "Mikrocurie", ["µCi", "uCi"], d=("0.001", "mCi"), g="other", c=True),
         U("nCi", "nanocurie", "Nanocurie", ["nCi"], d=("0.001", "uCi"), g="other"),
         U("pCi", "picocurie", "Picocurie", ["pCi"], d=("0.001", "nCi"), g="other"),
+        U("Rd", "rutherford", "Rutherford", ["Rd"], d=("1000000", "Bq"), g="other",
+          src="1 Rd = 10^6 Bq, an obsolete unit of activity (as python-quantities' radiation units define it)"),
         U("dpm", "disintegrations per minute", "Zerfälle pro Minute", ["dpm"], d=("1/60", "Bq"), g="other",
           src="1/60 Bq"),
     )

@@ -47,7 +47,7 @@ def length():
           src="45 in, English cloth ell"),
         U("rackunit", "rack unit", "Höheneinheit (Rack)", ["RU", ("HE", "de")], d=("1.75", "in"),
           g="imperial", src="EIA-310-E: 1 U = 1.75 in"),
-        U("ftUS", "foot (US survey)", "Fuß (US-Vermessung)", ["ft US", "ftUS"], d=(F(1200, 3937), "m"),
+        U("ftUS", "foot (US survey)", "Fuß (US-Vermessung)", ["ft US", "ftUS", "ft-us"], d=(F(1200, 3937), "m"),
           g="survey", src="US survey foot, 1200/3937 m (" + NIST + ", B.8)"),
         U("linkUS", "link (US survey)", "Link (US-Vermessung)", ["li US"], d=("0.66", "ftUS"), g="survey", src=HB44),
         U("rodUS", "rod (US survey)", "Rute (US-Vermessung)", ["rd US"], d=("16.5", "ftUS"), g="survey", src=HB44),
@@ -161,7 +161,7 @@ def area():
                + (["sq km"] if p == "k" else []) + (["sq cm"] if p == "c" else []))
     ft2 = F("0.3048") ** 2
     c.add(
-        U("are", "are", "Ar", ["are"], d=("100", "m2"), g="metric", src="SI Brochure, 8th edition, table 8 (1 a = 100 m²)"),
+        U("are", "are", "Ar", ["are", "a"], d=("100", "m2"), g="metric", src="SI Brochure, 8th edition, table 8 (1 a = 100 m²)"),
         U("daa", "decare", "Dekar", ["daa"], d=("10", "are"), g="metric"),
         U("ha", "hectare", "Hektar", ["ha"], d=("100", "are"), g="metric", c=True,
           src="SI Brochure, 9th edition, table 8 (1 ha = 10000 m²)"),
@@ -172,6 +172,8 @@ def area():
         U("rd2", "square rod (perch)", "Quadratrute (englisch)", ["rd²", "sq rd"], d=("30.25", "yd2"),
           g="imperial", src=HB44),
         U("ch2", "square chain", "Quadratkette", ["ch²", "sq ch"], d=("484", "yd2"), g="imperial", src=HB44),
+        U("nmi2", "square nautical mile", "Quadratseemeile", ["nmi²", "nmi2", "sq nmi"], d=("3429904", "m2"),
+          g="nautical", src="(1852 m)², " + "SI Brochure, 9th edition, table 8"),
         U("rood", "rood", "Rood", ["ro"], d=("1210", "yd2"), g="imperial", src=HB44),
         U("acre", "acre", "Acre", ["ac", "acre"], d=("4840", "yd2"), g="imperial", c=True, src=HB44),
         U("mi2", "square mile", "Quadratmeile", ["mi²", "mi2", "sq mi"], d=("640", "acre"), g="imperial", c=True,
@@ -221,7 +223,7 @@ def volume():
                abbrs=lambda p: [p + "m³", p + "m3", p + "m^3"] + (["cc", ("ccm", "de")] if p == "c" else []))
     c.add(U("l", "litre", "Liter", ["l", "L", "ltr"], d=("1", "dm3"), g="si", c=True,
             src="12th CGPM (1964): 1 l = 1 dm³; SI Brochure, 9th edition, table 8"))
-    c.prefixed("l", "l", "{p}litre", "{p}liter", ["M", "k", "h", "da", "d", "c", "m", "µ", "n"],
+    c.prefixed("l", "l", "{p}litre", "{p}liter", ["G", "M", "k", "h", "da", "d", "c", "m", "µ", "n"],
                common=("m",),
                abbrs=lambda p: [p + "l", ("u" if p == "µ" else p) + "L"] + (["ul"] if p == "µ" else []))
     c.add(
@@ -234,14 +236,14 @@ def volume():
         U("acin", "acre-inch", "Acre-Zoll", ["ac in", "acre-in"], d=("1/12", "acft"), g="us", src="43560 ft² times 1 in"),
         U("bdft", "board foot", "Board-Fuß", ["FBM", "bd ft"], d=("144", "in3"), g="us", src=NIST),
         U("cord", "cord", "Cord", ["cord"], d=("128", "ft3"), g="us", src=HB44),
-        U("gal", "gallon (US)", "Gallone (US)", ["gal", "us gal", "gal US"], d=("231", "in3"), g="us", c=True,
+        U("gal", "gallon (US)", "Gallone (US)", ["gal", "us gal", "gal US", "gal (US)", "gal (U.S.)"], d=("231", "in3"), g="us", c=True,
           src=HB44 + "; " + NIST),
         U("qt", "quart (US)", "Quart (US)", ["qt", "qt US", "us qt"], d=("1/4", "gal"), g="us", src=HB44),
         U("pt", "pint (US)", "Pint (US)", ["pt", "pt US", "us pt"], d=("1/2", "qt"), g="us", src=HB44),
         U("cup", "cup (US)", "Tasse (US)", ["cup", "cup US"], d=("1/2", "pt"), g="cooking", c=True,
           src=HB44 + " (8 US fluid ounces)"),
         U("gi", "gill (US)", "Gill (US)", ["gi", "gi US"], d=("1/2", "cup"), g="us", src=HB44),
-        U("floz", "fluid ounce (US)", "Flüssigunze (US)", ["fl oz", "fl oz US", "floz", "us fl oz"],
+        U("floz", "fluid ounce (US)", "Flüssigunze (US)", ["fl oz", "fl oz US", "floz", "us fl oz", "fl-oz"],
           d=("1/16", "pt"), g="us", c=True, src=HB44),
         U("tbsp", "tablespoon (US)", "Esslöffel (US)", ["tbsp", "Tbsp", "tbsp US"], d=("1/2", "floz"),
           g="cooking", src=HB44),
@@ -260,7 +262,8 @@ def volume():
         U("qtdry", "dry quart (US)", "Trockenquart (US)", ["dry qt", "qt dry"], d=("2", "ptdry"), g="us", src=HB44),
         U("pk", "peck (US)", "Peck (US)", ["pk", "pk US"], d=("8", "qtdry"), g="us", src=HB44),
         U("bu", "bushel (US)", "Bushel (US)", ["bu", "bu US"], d=("4", "pk"), g="us", src=HB44 + " (2150.42 in³)"),
-        U("galUK", "gallon (imperial)", "Gallone (britisch)", ["gal UK", "imp gal", "gal imp"], d=("4.54609", "l"),
+        U("galUK", "gallon (imperial)", "Gallone (britisch)",
+          ["gal UK", "imp gal", "gal imp", "gal imperial", "gal (imp.)", "gal (imperial)", "gal (UK)"], d=("4.54609", "l"),
           g="imperial", c=True, src=UKWM),
         U("qtUK", "quart (imperial)", "Quart (britisch)", ["qt UK", "imp qt"], d=("1/4", "galUK"), g="imperial",
           src=UKWM),
@@ -375,7 +378,7 @@ def mass():
         U("cwt", "short hundredweight", "Short Hundredweight", ["cwt", "sh cwt", "cwt US"], d=("100", "lb"),
           g="us", src=HB44),
         U("tonUK", "long ton", "Long Ton", ["ton UK", "long tn", "LT"], d=("2240", "lb"), g="imperial", src=HB44),
-        U("ton", "short ton", "Short Ton", ["ton", "tn", "sh tn", "ton US"], d=("2000", "lb"), g="us", src=HB44),
+        U("ton", "short ton", "Short Ton", ["ton", "tn", "sh tn", "ton US", "short tn"], d=("2000", "lb"), g="us", src=HB44),
         U("slug", "slug", "Slug", ["slug"], d=(F("9.80665") / F("0.3048"), "lb"), g="us",
           src=NIST + ": 1 slug = 1 lbf s²/ft"),
         U("ozt", "troy ounce", "Feinunze", ["oz t", "ozt", "toz", ("Fz", "de")], d=("31.1034768", "g"), g="troy",

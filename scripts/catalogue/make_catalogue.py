@@ -4,6 +4,8 @@
     python3 scripts/catalogue/make_catalogue.py            # write both files
     python3 scripts/catalogue/make_catalogue.py --check    # compare with files on disk
     python3 scripts/catalogue/make_catalogue.py --dump F   # compare factors with `quorvix-cli --dump`
+    python3 scripts/catalogue/make_catalogue.py --ties     # texts that several units share
+    python3 scripts/catalogue/make_catalogue.py --plurals  # plurals left out for collisions
 
 The output is deterministic; the committed XML files are the product and
 this script is only needed to change them.
@@ -18,11 +20,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import data_mechanics as mech  # noqa: E402
 import data_currencies as money  # noqa: E402
+import data_dimensions as dimensions  # noqa: E402
 import data_other as other  # noqa: E402
 import data_radiation as radiation  # noqa: E402
 import data_space as space  # noqa: E402
 import data_words as words  # noqa: E402
-from model import Category, Unit as U, value_of  # noqa: E402
+import plurals  # noqa: E402
+from model import Category, Unit as U, number_text, value_of  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ECB_CURRENT = os.path.join(ROOT, "tests", "data", "ecb", "eurofxref-daily-2026-05-28.xml")
@@ -273,6 +277,10 @@ def units_xml(cats):
         out.append(f'  <class id="{c.id}">')
         out.append(f'    <name lang="en">{esc(c.en)}</name>')
         out.append(f'    <name lang="de">{esc(c.de)}</name>')
+        if c.dimension:
+            factor = c.dimension_factor
+            attr = f' factor="{number_text(factor)}"' if factor is not None and factor != 1 else ""
+            out.append(f"    <dimension{attr}>{esc(c.dimension)}</dimension>")
         if c.note:
             out.append(f"    <!-- {esc(c.note)} -->")
         for u in c.units:
@@ -368,7 +376,8 @@ def compare_dump(cats, dump_path):
 
 def main():
     cats = categories()
-    problems = check(cats)
+    plural_problems, skipped = plurals.add_plurals(cats)
+    problems = dimensions.assign(cats) + plural_problems + plurals.check_plurals(cats) + check(cats)
     for p in problems:
         print("problem:", p)
     units = units_xml(cats)
@@ -389,6 +398,10 @@ def main():
         print("shared when case is ignored:")
         for text, owners in sorted(case_only.items()):
             print(f"  {text!r}: {owners}")
+    if "--plurals" in sys.argv:
+        print("plurals and US spellings left out:")
+        for text in skipped:
+            print(f"  {text!r}: {plurals.COLLISIONS.get(text, 'not listed')}")
     if "--dump" in sys.argv:
         return 0 if compare_dump(cats, sys.argv[sys.argv.index("--dump") + 1]) and not problems else 1
     if "--check" in sys.argv:
