@@ -232,6 +232,12 @@ def energy():
     c.prefixed("J", "J", "{p}joule", "{p}joule", ["T", "G", "M", "k", "m", "µ", "n"], common=("k", "M"))
     cal = F("4.184")
     btu_it = F("1055.05585262")
+    _energies_thermal_and_atomic(c, btu_it, cal)
+    _energies_mechanical_and_bulk(c)
+    return c
+
+
+def _energies_thermal_and_atomic(c, btu_it, cal):
     c.add(
         U("Wh", "watt-hour", "Wattstunde", ["Wh", "W·h"], d=("3600", "J"), g="metric", src="3600 J"),
         U("Wmin", "watt-minute", "Wattminute", ["Wmin", "W·min", "W min"], d=("60", "J"), g="metric",
@@ -279,6 +285,11 @@ def energy():
           src=NIST + ": therm (EC) = 1.05506E+08 J"),
         U("thermUS", "therm (US)", "Therm (US)", ["thm US", "US therm", "therm US"], d=("105480400", "J"), g="us",
           src=NIST + ": therm (U.S.) = 1.054804E+08 J"),
+    )
+
+
+def _energies_mechanical_and_bulk(c):
+    c.add(
         U("quad", "quad", "Quad", ["quad"], d=("1000000000000000", "BTU"), g="us", src="10^15 BTU (IT)"),
         U("ftlbf", "foot-pound-force", "Fuß-Pfund-Kraft", ["ft·lbf", "ft lbf", "ft-lbf", "ftlbf"],
           d=(F("0.3048") * LBF, "J"), g="us", src=NIST),
@@ -299,7 +310,6 @@ def energy():
         U("tce", "tonne of coal equivalent", "Tonne Steinkohleeinheit", ["tce", ("t SKE", "de")],
           d=("29307600000", "J"), g="energyind", src="7 × 10^6 kcal (IT) = 29.3076 GJ"),
     )
-    return c
 
 
 def power():

@@ -11,6 +11,11 @@ FT = F("0.3048")
 
 
 def light_and_radiation():
+    return photometry() + ionising_radiation()
+
+
+def photometry():
+    """Luminous intensity and flux, luminance and illuminance."""
     out = []
     c = Category("luminousintensity", "Luminous intensity", "Lichtstärke")
     c.add(
@@ -69,7 +74,12 @@ def light_and_radiation():
         U("nox", "nox", "Nox", ["nx", "nox"], d=("0.001", "lx"), g="other", src="10^-3 lx"),
     )
     out.append(c)
+    return out
 
+
+def ionising_radiation():
+    """Radioactivity, doses, dose rates and exposure."""
+    out = []
     c = Category("radioactivity", "Radioactivity", "Radioaktivität")
     c.add(U("Bq", "becquerel", "Becquerel", ["Bq", "dps"], g="si", c=True))
     c.prefixed("Bq", "Bq", "{p}becquerel", "{p}becquerel", ["P", "T", "G", "M", "k", "m"], common=("k", "M"))
