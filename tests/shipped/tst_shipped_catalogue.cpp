@@ -283,7 +283,7 @@ void TestShippedCatalogue::statesTheDimensionOfItsBaseUnit_data()
     QTest::newRow("temperature") << QStringLiteral("Θ");     // table 2: K
     QTest::newRow("illuminance") << QStringLiteral("L-2 J A2"); // table 4: cd sr m⁻²
     QTest::newRow("absorbeddose") << QStringLiteral("L2 T-2"); // table 4: m² s⁻²
-    QTest::newRow("catalytic") << QStringLiteral("N T-1");   // table 4: mol s⁻¹
+    QTest::newRow("catalytic") << QStringLiteral("T-1 N");   // table 4: mol s⁻¹
     QTest::newRow("solidangle") << QStringLiteral("A2");     // table 4: sr = rad²
     QTest::newRow("rotation") << QStringLiteral("T-1");      // a revolution is one cycle
     QTest::newRow("datasize") << QStringLiteral("B");        // IEC 80000-13: bit
