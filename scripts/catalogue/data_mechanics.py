@@ -63,7 +63,8 @@ def time():
 def speed():
     c = Category("speed", "Speed", "Geschwindigkeit")
     c.add(
-        U("mps", "metre per second", "Meter pro Sekunde", ["m/s"], g="si", c=True),
+        U("mps", "metre per second", "Meter pro Sekunde", ["m/s", "metre/second", "meter/second"], g="si",
+          c=True),
         U("kmps", "kilometre per second", "Kilometer pro Sekunde", ["km/s"], d=("1000", "mps"), g="si"),
         U("cmps", "centimetre per second", "Zentimeter pro Sekunde", ["cm/s"], d=("0.01", "mps"), g="si"),
         U("mmps", "millimetre per second", "Millimeter pro Sekunde", ["mm/s"], d=("0.001", "mps"), g="si"),
@@ -81,6 +82,8 @@ def speed():
         U("inps", "inch per second", "Zoll pro Sekunde", ["in/s", "ips"], d=("1/12", "ftps"), g="imperial", src=NIST),
         U("inpmin", "inch per minute", "Zoll pro Minute", ["in/min", "ipm"], d=("1/60", "inps"), g="imperial",
           src=NIST),
+        U("inph", "inch per hour", "Zoll pro Stunde", ["in/h", "in/hr"], d=("1/60", "inpmin"), g="imperial",
+          src=NIST + "; 1 h = 60 min (" + SIB + ", table 8)"),
         U("mph", "mile per hour", "Meile pro Stunde", ["mph", "mi/h"], d=("1609.344", "mph_m"), g="imperial",
           c=True, src=NIST),
         U("mipmin", "mile per minute", "Meile pro Minute", ["mi/min"], d=("60", "mph"), g="imperial", src=NIST),
@@ -132,9 +135,9 @@ def temperature():
         U("uK", "microkelvin", "Mikrokelvin", ["µK", "uK"], d=("0.000001", "K"), g="si"),
         U("nK", "nanokelvin", "Nanokelvin", ["nK"], d=("0.000000001", "K"), g="si"),
         U("MK", "megakelvin", "Megakelvin", ["MK"], d=("1000000", "K"), g="si"),
-        U("degC", "degree Celsius", "Grad Celsius", ["°C", "degC", "℃"], d=("1", "K"), off="273.15",
+        U("degC", "degree Celsius", "Grad Celsius", ["°C", "degC", "℃", "C"], d=("1", "K"), off="273.15",
           g="si", c=True, src=SIB + ": t/°C = T/K − 273.15"),
-        U("degF", "degree Fahrenheit", "Grad Fahrenheit", ["°F", "degF", "℉"], d=("5/9", "K"), off="459.67",
+        U("degF", "degree Fahrenheit", "Grad Fahrenheit", ["°F", "degF", "℉", "F"], d=("5/9", "K"), off="459.67",
           g="us", c=True, src=NIST + ", B.9: T/K = (t/°F + 459.67)/1.8"),
         U("degR", "degree Rankine", "Grad Rankine", ["°R", "degR", "°Ra"], d=("5/9", "K"), g="us", c=True,
           src=NIST + ", B.9: T/K = (T/°R)/1.8"),
@@ -157,13 +160,13 @@ def temperature_difference():
     c.add(
         U("dK", "kelvin (difference)", "Kelvin (Differenz)", ["ΔK", "delta K"], g="si", c=True),
         U("dC", "degree Celsius (difference)", "Grad Celsius (Differenz)",
-          ["Δ°C", "delta °C", "delta degC", "ΔdegC", "C°"], d=("1", "dK"), g="si", c=True,
+          ["Δ°C", "delta °C", "delta degC", "ΔdegC", "C°", "delta_degC"], d=("1", "dK"), g="si", c=True,
           src=SIB + ", section 2.3.1: a difference of 1 °C is 1 K"),
         U("dF", "degree Fahrenheit (difference)", "Grad Fahrenheit (Differenz)",
-          ["Δ°F", "delta °F", "delta degF", "ΔdegF", "F°"], d=("5/9", "dK"), g="us", c=True,
+          ["Δ°F", "delta °F", "delta degF", "ΔdegF", "F°", "delta_degF"], d=("5/9", "dK"), g="us", c=True,
           src=NIST + ", B.9: a difference of 1 °F is 5/9 K"),
         U("dR", "degree Rankine (difference)", "Grad Rankine (Differenz)",
-          ["Δ°R", "delta °R", "delta degR", "ΔdegR"], d=("5/9", "dK"), g="us", c=True,
+          ["Δ°R", "delta °R", "delta degR", "ΔdegR", "delta_degR"], d=("5/9", "dK"), g="us", c=True,
           src=NIST + ", B.9: a difference of 1 °R is 5/9 K"),
         U("dRe", "degree Réaumur (difference)", "Grad Réaumur (Differenz)", ["Δ°Ré", "delta °Ré", "Δ°Re"],
           d=("5/4", "dK"), g="other", src="80 °Ré span 100 K"),
@@ -229,8 +232,16 @@ def energy():
     c.prefixed("J", "J", "{p}joule", "{p}joule", ["T", "G", "M", "k", "m", "µ", "n"], common=("k", "M"))
     cal = F("4.184")
     btu_it = F("1055.05585262")
+    _energies_thermal_and_atomic(c, btu_it, cal)
+    _energies_mechanical_and_bulk(c)
+    return c
+
+
+def _energies_thermal_and_atomic(c, btu_it, cal):
     c.add(
         U("Wh", "watt-hour", "Wattstunde", ["Wh", "W·h"], d=("3600", "J"), g="metric", src="3600 J"),
+        U("Wmin", "watt-minute", "Wattminute", ["Wmin", "W·min", "W min"], d=("60", "J"), g="metric",
+          src=SIB + ", table 8: 1 min = 60 s, so 1 W min = 60 J"),
         U("mWh", "milliwatt-hour", "Milliwattstunde", ["mWh", "mW·h"], d=("0.001", "Wh"), g="metric"),
         U("kWh", "kilowatt-hour", "Kilowattstunde", ["kWh", "kW·h"], d=("1000", "Wh"), g="metric", c=True,
           src=NIST + ": 3.6 MJ"),
@@ -272,8 +283,13 @@ def energy():
         U("MMBTU", "million BTU", "Million BTU", ["MMBTU", "MMBtu"], d=("1000000", "BTU"), g="us", src=NIST),
         U("therm", "therm (EC)", "Therm (EG)", ["thm", "therm"], d=("105506000", "J"), g="us",
           src=NIST + ": therm (EC) = 1.05506E+08 J"),
-        U("thermUS", "therm (US)", "Therm (US)", ["thm US"], d=("105480400", "J"), g="us",
+        U("thermUS", "therm (US)", "Therm (US)", ["thm US", "US therm", "therm US"], d=("105480400", "J"), g="us",
           src=NIST + ": therm (U.S.) = 1.054804E+08 J"),
+    )
+
+
+def _energies_mechanical_and_bulk(c):
+    c.add(
         U("quad", "quad", "Quad", ["quad"], d=("1000000000000000", "BTU"), g="us", src="10^15 BTU (IT)"),
         U("ftlbf", "foot-pound-force", "Fuß-Pfund-Kraft", ["ft·lbf", "ft lbf", "ft-lbf", "ftlbf"],
           d=(F("0.3048") * LBF, "J"), g="us", src=NIST),
@@ -294,12 +310,11 @@ def energy():
         U("tce", "tonne of coal equivalent", "Tonne Steinkohleeinheit", ["tce", ("t SKE", "de")],
           d=("29307600000", "J"), g="energyind", src="7 × 10^6 kcal (IT) = 29.3076 GJ"),
     )
-    return c
 
 
 def power():
     c = Category("power", "Power", "Leistung")
-    c.add(U("W", "watt", "Watt", ["W", "J/s"], g="si", c=True))
+    c.add(U("W", "watt", "Watt", ["W", "J/s", "joule / second", "joule/second"], g="si", c=True))
     c.prefixed("W", "W", "{p}watt", "{p}watt", ["T", "G", "M", "k", "m", "µ", "n"], common=("k", "M", "m"))
     c.add(
         U("ftlbfps", "foot-pound-force per second", "Fuß-Pfund-Kraft pro Sekunde", ["ft·lbf/s", "ft lbf/s"],
@@ -319,7 +334,7 @@ def power():
           src=NIST),
         U("BTUpmin", "BTU (IT) per minute", "BTU (IT) pro Minute", ["BTU/min", "Btu/min"], d=("60", "BTUph"),
           g="us", src=NIST),
-        U("TR", "ton of refrigeration", "Kältetonne", ["TR", "RT"], d=("12000", "BTUph"), g="us",
+        U("TR", "ton of refrigeration", "Kältetonne", ["TR", "RT", "tonrefrigeration"], d=("12000", "BTUph"), g="us",
           src=NIST + ": 12000 Btu (IT)/h"),
         U("kcalph", "kilocalorie (IT) per hour", "Kilokalorie (IT) pro Stunde", ["kcal/h"],
           d=(F("4186.8") / 3600, "W"), g="other", src=NIST),
@@ -394,8 +409,8 @@ def angle():
           src=SIB + ", table 8"),
         U("mas", "milliarcsecond", "Millibogensekunde", ["mas"], d=("0.001", "arcsec"), g="astro"),
         U("uas", "microarcsecond", "Mikrobogensekunde", ["µas", "uas"], d=("0.000001", "arcsec"), g="astro"),
-        U("gon", "gon (gradian)", "Gon (Neugrad)", ["gon"], d=("0.9", "deg"), g="metric", c=True,
-          src="ISO 80000-3: 1 gon = π/200 rad"),
+        U("gon", "gon (gradian)", "Gon (Neugrad)", ["gon", "grad"], d=("0.9", "deg"), g="metric", c=True,
+          src="ISO 80000-3: 1 gon = π/200 rad; \"grad\" as in pint's default registry"),
         U("cgon", "centigon", "Zentigon", ["cgon"], d=("0.01", "gon"), g="metric", src="one hundredth gon"),
         U("rev", "revolution (turn)", "Umdrehung (Vollwinkel)", ["rev", "turn"], d=("360", "deg"),
           g="metric", c=True, src="360°"),

@@ -1,9 +1,8 @@
-"""Flows and material properties, electricity and magnetism, information,
-amounts, counts and ratios."""
+"""Flows and material properties."""
 
 from fractions import Fraction as F
 
-from model import PI, Category, Unit as U
+from model import Category, Unit as U
 
 NIST = "NIST SP 811 (2008), appendix B"
 SIB = "SI Brochure, 9th edition"
@@ -13,8 +12,11 @@ IN = F("0.0254")
 GAL = 231 * IN ** 3
 GALUK = F("0.00454609")
 LBF = LB * F("9.80665")
-C_LIGHT = F(299792458)
 BTU = F("1055.05585262")
+HB44 = "NIST Handbook 44 (2024), appendix C"
+YARD = "international yard of 1959, 0.9144 m (" + NIST + ", B.8)"
+JULIAN = "Julian year of 365.25 d (IAU), as for t/a"
+TIME_UNITS = "minute and hour: SI Brochure, 9th edition, table 8"
 
 
 def density():
@@ -57,17 +59,34 @@ def density():
 
 def volume_flow():
     c = Category("volumeflow", "Volume flow", "Volumenstrom")
+    _volume_flows_metric(c)
+    _volume_flows_customary(c)
+    return c
+
+
+def _volume_flows_metric(c):
     c.add(
         U("m3s", "cubic metre per second", "Kubikmeter pro Sekunde", ["m³/s", "m3/s"], g="si", c=True),
         U("m3min", "cubic metre per minute", "Kubikmeter pro Minute", ["m³/min", "m3/min"], d=("1/60", "m3s"), g="si"),
         U("m3h", "cubic metre per hour", "Kubikmeter pro Stunde", ["m³/h", "m3/h"], d=("1/60", "m3min"), g="si",
           c=True),
-        U("m3d", "cubic metre per day", "Kubikmeter pro Tag", ["m³/d", "m3/d"], d=("1/24", "m3h"), g="si"),
+        U("m3d", "cubic metre per day", "Kubikmeter pro Tag", ["m³/d", "m3/d", "m³/day", "m3/day"], d=("1/24", "m3h"),
+          g="si"),
+        U("m3a", "cubic metre per year", "Kubikmeter pro Jahr", ["m³/a", "m3/a", "m³/yr", "m3/yr"],
+          d=("1/365.25", "m3d"), g="si", src=JULIAN),
+        U("km3s", "cubic kilometre per second", "Kubikkilometer pro Sekunde", ["km³/s", "km3/s"],
+          d=("1000000000", "m3s"), g="si"),
+        U("km3min", "cubic kilometre per minute", "Kubikkilometer pro Minute", ["km³/min", "km3/min"],
+          d=("1/60", "km3s"), g="si", src=TIME_UNITS),
+        U("km3h", "cubic kilometre per hour", "Kubikkilometer pro Stunde", ["km³/h", "km3/h"],
+          d=("1/60", "km3min"), g="si", src=TIME_UNITS),
         U("ls", "litre per second", "Liter pro Sekunde", ["l/s", "L/s"], d=("0.001", "m3s"), g="metric", c=True),
         U("lmin", "litre per minute", "Liter pro Minute", ["l/min", "L/min", "lpm"], d=("1/60", "ls"), g="metric",
           c=True),
         U("lh", "litre per hour", "Liter pro Stunde", ["l/h", "L/h"], d=("1/60", "lmin"), g="metric"),
-        U("ld", "litre per day", "Liter pro Tag", ["l/d", "L/d"], d=("1/24", "lh"), g="metric"),
+        U("ld", "litre per day", "Liter pro Tag", ["l/d", "L/d", "l/day", "L/day"], d=("1/24", "lh"), g="metric"),
+        U("la", "litre per year", "Liter pro Jahr", ["l/a", "L/a", "l/yr", "L/yr"], d=("1/365.25", "ld"),
+          g="metric", src=JULIAN),
         U("mls", "millilitre per second", "Milliliter pro Sekunde", ["ml/s", "mL/s"], d=("0.001", "ls"), g="metric"),
         U("mlmin", "millilitre per minute", "Milliliter pro Minute", ["ml/min", "mL/min"], d=("0.001", "lmin"),
           g="metric"),
@@ -78,6 +97,12 @@ def volume_flow():
           g="us", c=True, src=NIST),
         U("cfh", "cubic foot per hour", "Kubikfuß pro Stunde", ["ft³/h", "ft3/h", "cfh"], d=("1/60", "cfm"), g="us",
           src=NIST),
+        U("yd3s", "cubic yard per second", "Kubikyard pro Sekunde", ["yd³/s", "yd3/s", "cu yd/s"],
+          d=(27 * FT ** 3, "m3s"), g="us", src=YARD),
+        U("yd3min", "cubic yard per minute", "Kubikyard pro Minute", ["yd³/min", "yd3/min", "cu yd/min"],
+          d=("1/60", "yd3s"), g="us", src=YARD),
+        U("yd3h", "cubic yard per hour", "Kubikyard pro Stunde", ["yd³/h", "yd3/h", "cu yd/h"],
+          d=("1/60", "yd3min"), g="us", src=YARD),
         U("in3min", "cubic inch per minute", "Kubikzoll pro Minute", ["in³/min", "in3/min"], d=("1/1728", "cfm"),
           g="us", src=NIST),
         U("gps", "gallon (US) per second", "Gallone (US) pro Sekunde", ["gal/s"], d=(GAL, "m3s"), g="us", src=NIST),
@@ -87,8 +112,25 @@ def volume_flow():
           src=NIST),
         U("gpd", "gallon (US) per day", "Gallone (US) pro Tag", ["gal/d", "gpd"], d=("1/24", "gph"), g="us",
           src=NIST),
+    )
+
+
+def _volume_flows_customary(c):
+    c.add(
         U("MGD", "million gallons (US) per day", "Millionen Gallonen (US) pro Tag", ["MGD", "Mgal/d"],
           d=("1000000", "gpd"), g="us", src=NIST),
+        U("flozs", "fluid ounce (US) per second", "Flüssigunze (US) pro Sekunde", ["fl oz/s", "floz/s"],
+          d=(GAL / 128, "m3s"), g="us", src=HB44 + ": 1 fl oz = 1/128 gal"),
+        U("flozmin", "fluid ounce (US) per minute", "Flüssigunze (US) pro Minute", ["fl oz/min", "floz/min"],
+          d=("1/60", "flozs"), g="us", src=HB44 + ": 1 fl oz = 1/128 gal"),
+        U("flozh", "fluid ounce (US) per hour", "Flüssigunze (US) pro Stunde", ["fl oz/h", "floz/h"],
+          d=("1/60", "flozmin"), g="us", src=HB44 + ": 1 fl oz = 1/128 gal"),
+        U("pts", "pint (US) per second", "Pint (US) pro Sekunde", ["pt/s"], d=(GAL / 8, "m3s"), g="us",
+          src=HB44 + ": 1 pt = 1/8 gal"),
+        U("ptmin", "pint (US) per minute", "Pint (US) pro Minute", ["pt/min"], d=("1/60", "pts"), g="us",
+          src=HB44 + ": 1 pt = 1/8 gal"),
+        U("pth", "pint (US) per hour", "Pint (US) pro Stunde", ["pt/h"], d=("1/60", "ptmin"), g="us",
+          src=HB44 + ": 1 pt = 1/8 gal"),
         U("gpmUK", "gallon (imperial) per minute", "Gallone (britisch) pro Minute", ["gal UK/min", "gpm UK"],
           d=(GALUK / 60, "m3s"), g="imperial", src=NIST),
         U("gphUK", "gallon (imperial) per hour", "Gallone (britisch) pro Stunde", ["gal UK/h", "gph UK"],
@@ -96,7 +138,6 @@ def volume_flow():
         U("bpd", "barrel (petroleum) per day", "Barrel (Erdöl) pro Tag", ["bbl/d", "bpd"], d=("42", "gpd"), g="us",
           src=NIST),
     )
-    return c
 
 
 def mass_flow():
@@ -129,9 +170,11 @@ def fuel_economy():
         U("kml", "kilometre per litre", "Kilometer pro Liter", ["km/l", "km/L", "kmpl"], d=("1000000", "mm3"),
           g="metric", c=True),
         U("mil", "mile per litre", "Meile pro Liter", ["mi/l", "mi/L"], d=("1609344", "mm3"), g="imperial", src=NIST),
-        U("mpg", "mile per gallon (US)", "Meile pro Gallone (US)", ["mpg", "mpg US", "mi/gal"],
+        U("mpg", "mile per gallon (US)", "Meile pro Gallone (US)",
+          ["mpg", "mpg US", "mi/gal", "mpg (US)", "mpg (U.S.)"],
           d=(F("1609.344") / GAL, "mm3"), g="us", c=True, src=NIST),
-        U("mpgUK", "mile per gallon (imperial)", "Meile pro Gallone (britisch)", ["mpg UK", "mi/gal UK", "mpg imp"],
+        U("mpgUK", "mile per gallon (imperial)", "Meile pro Gallone (britisch)",
+          ["mpg UK", "mi/gal UK", "mpg imp", "mpg (imp.)", "mpg (imperial)", "mpg imperial", "mpg (UK)"],
           d=(F("1609.344") / GALUK, "mm3"), g="imperial", c=True, src=NIST),
         U("kmgal", "kilometre per gallon (US)", "Kilometer pro Gallone (US)", ["km/gal"], d=(1000 / GAL, "mm3"),
           g="us", src=NIST),
@@ -320,269 +363,5 @@ def irradiance():
           d=(BTU / 3600 / FT ** 2, "Wm2"), g="us", c=True, src=NIST),
         U("tsi", "solar constant (nominal)", "Solarkonstante (nominal)", ["S☉", "Ssun"], d=("1361", "Wm2"), g="astro",
           src="IAU 2015 resolution B3, nominal total solar irradiance"),
-    )
-    return c
-
-
-def electric():
-    out = []
-    c = Category("charge", "Electric charge", "Elektrische Ladung")
-    c.add(U("C", "coulomb", "Coulomb", ["C", "A·s"], g="si", c=True))
-    c.prefixed("C", "C", "{p}coulomb", "{p}coulomb", ["k", "m", "µ", "n"], common=("m", "µ"))
-    c.add(
-        U("Ah", "ampere-hour", "Amperestunde", ["Ah", "A·h"], d=("3600", "C"), g="metric", c=True, src="3600 C"),
-        U("kAh", "kiloampere-hour", "Kiloamperestunde", ["kAh", "kA·h"], d=("1000", "Ah"), g="metric"),
-        U("mAh", "milliampere-hour", "Milliamperestunde", ["mAh", "mA·h"], d=("0.001", "Ah"), g="metric", c=True),
-        U("qe", "elementary charge", "Elementarladung", ["qe", "q_e"], d=("1.602176634e-19", "C"), g="atomic",
-          src=SIB + ": e = 1.602176634e-19 C"),
-        U("statC", "statcoulomb (franklin)", "Statcoulomb (Franklin)", ["statC", "Fr", "esu"], d=(1 / (10 * C_LIGHT), "C"),
-          g="cgs", src=NIST + ": 1 statC = 1/(10 c) C with c in m/s"),
-        U("abC", "abcoulomb", "Abcoulomb", ["abC"], d=("10", "C"), g="cgs", src=NIST),
-        U("faraday", "faraday", "Faraday", ["faraday"], d=(F("602214076e15") * F("1.602176634e-19"), "C"),
-          g="atomic", src=SIB + ": N_A e, both exact"),
-    )
-    out.append(c)
-
-    c = Category("current", "Electric current", "Elektrische Stromstärke")
-    c.add(U("A", "ampere", "Ampere", ["A", "amp"], g="si", c=True))
-    c.prefixed("A", "A", "{p}ampere", "{p}ampere", ["M", "k", "m", "µ", "n", "p"], common=("k", "m", "µ"))
-    c.add(
-        U("abA", "abampere (biot)", "Abampere (Biot)", ["abA", "Bi"], d=("10", "A"), g="cgs", src=NIST),
-        U("statA", "statampere", "Statampere", ["statA"], d=(1 / (10 * C_LIGHT), "A"), g="cgs", src=NIST),
-    )
-    out.append(c)
-
-    c = Category("voltage", "Electric potential (voltage)", "Elektrische Spannung")
-    c.add(U("V", "volt", "Volt", ["V"], g="si", c=True))
-    c.prefixed("V", "V", "{p}volt", "{p}volt", ["M", "k", "m", "µ", "n"], common=("k", "m", "µ"))
-    c.add(
-        U("abV", "abvolt", "Abvolt", ["abV"], d=("0.00000001", "V"), g="cgs", src=NIST),
-        U("statV", "statvolt", "Statvolt", ["statV"], d=(C_LIGHT / 10 ** 6, "V"), g="cgs", src=NIST),
-    )
-    out.append(c)
-
-    statohm = C_LIGHT ** 2 / 10 ** 5  # c² · 10^-5 ohm with c in m/s
-    c = Category("resistance", "Electric resistance", "Elektrischer Widerstand")
-    c.add(U("ohm", "ohm", "Ohm", ["Ω", "ohm", "\u2126"], g="si", c=True))
-    c.prefixed("ohm", "Ω", "{p}ohm", "{p}ohm", ["G", "M", "k", "m", "µ"], common=("M", "k", "µ"),
-               abbrs=lambda p: [p + "Ω", ("u" if p == "µ" else p) + "ohm"])
-    # Kilohm and megohm drop the prefix's final vowel (NIST SP 811, 2008,
-    # section 9.3); the full spellings stay as abbreviations.
-    for uid, en, spelled in (("kohm", "kilohm", "kiloohm"), ("Mohm", "megohm", "megaohm")):
-        c.by_id[uid].en = en
-        c.by_id[uid].abbrs.append((spelled, ""))
-    c.add(
-        U("abohm", "abohm", "Abohm", ["abΩ", "abohm"], d=("0.000000001", "ohm"), g="cgs", src=NIST),
-        U("statohm", "statohm", "Statohm", ["statΩ", "statohm"], d=(statohm, "ohm"), g="cgs", src=NIST),
-    )
-    out.append(c)
-
-    c = Category("conductance", "Electric conductance", "Elektrischer Leitwert")
-    c.add(U("S", "siemens", "Siemens", ["S", "mho", "℧"], g="si", c=True))
-    c.prefixed("S", "S", "{p}siemens", "{p}siemens", ["k", "m", "µ", "n"], common=("m", "µ", "n"),
-               abbrs=lambda p: [p + "S", ("u" if p == "µ" else p) + "mho"] + (["uS"] if p == "µ" else []))
-    c.add(
-        U("abS", "absiemens (abmho)", "Absiemens (Abmho)", ["abS", "abmho"], d=("1000000000", "S"), g="cgs", src=NIST),
-        U("statS", "statsiemens (statmho)", "Statsiemens (Statmho)", ["statS", "statmho"], d=(1 / statohm, "S"),
-          g="cgs", src=NIST),
-    )
-    out.append(c)
-
-    c = Category("capacitance", "Capacitance", "Elektrische Kapazität")
-    c.add(U("F", "farad", "Farad", ["F"], g="si", c=True))
-    c.prefixed("F", "F", "{p}farad", "{p}farad", ["m", "µ", "n", "p", "f"], common=("µ", "n", "p"),
-               abbrs=lambda p: [p + "F"] + (["uF", "mfd"] if p == "µ" else []))
-    c.add(
-        U("abF", "abfarad", "Abfarad", ["abF"], d=("1000000000", "F"), g="cgs", src=NIST),
-        U("statF", "statfarad", "Statfarad", ["statF"], d=(1 / statohm, "F"), g="cgs", src=NIST),
-    )
-    out.append(c)
-
-    c = Category("inductance", "Inductance", "Induktivität")
-    c.add(U("H", "henry", "Henry", ["H"], g="si", c=True))
-    c.prefixed("H", "H", "{p}henry", "{p}henry", ["m", "µ", "n", "p"], common=("m", "µ", "n"))
-    c.add(
-        U("abH", "abhenry", "Abhenry", ["abH"], d=("0.000000001", "H"), g="cgs", src=NIST),
-        U("statH", "stathenry", "Stathenry", ["statH"], d=(statohm, "H"), g="cgs", src=NIST),
-    )
-    out.append(c)
-
-    c = Category("magneticflux", "Magnetic flux", "Magnetischer Fluss")
-    c.add(
-        U("Wb", "weber", "Weber", ["Wb", "V·s", "Vs"], g="si", c=True),
-        U("mWb", "milliweber", "Milliweber", ["mWb"], d=("0.001", "Wb"), g="si", c=True),
-        U("uWb", "microweber", "Mikroweber", ["µWb", "uWb"], d=("0.001", "mWb"), g="si", c=True),
-        U("Mx", "maxwell", "Maxwell", ["Mx"], d=("0.00000001", "Wb"), g="cgs", c=True, src=NIST),
-        U("kMx", "kilomaxwell", "Kilomaxwell", ["kMx"], d=("1000", "Mx"), g="cgs", src=NIST),
-        U("pole", "unit pole", "Einheitspol", ["unit pole"], d=(4 * PI / 10 ** 8, "Wb"), g="cgs", src=NIST),
-    )
-    out.append(c)
-
-    c = Category("fluxdensity", "Magnetic flux density", "Magnetische Flussdichte")
-    c.add(
-        U("T", "tesla", "Tesla", ["T", "Wb/m²", "Wb/m2"], g="si", c=True),
-        U("mT", "millitesla", "Millitesla", ["mT"], d=("0.001", "T"), g="si", c=True),
-        U("uT", "microtesla", "Mikrotesla", ["µT", "uT"], d=("0.001", "mT"), g="si", c=True),
-        U("nT", "nanotesla", "Nanotesla", ["nT"], d=("0.001", "uT"), g="si"),
-        U("G", "gauss", "Gauß", ["G", "Gs", "gauss"], d=("0.0001", "T"), g="cgs", c=True, src=NIST),
-        U("kG", "kilogauss", "Kilogauß", ["kG", "kGs"], d=("1000", "G"), g="cgs", src=NIST),
-        U("mG", "milligauss", "Milligauß", ["mG", "mGs"], d=("0.001", "G"), g="cgs", src=NIST),
-        U("gamma", "gamma", "Gamma", ["γ", "gamma"], d=("1", "nT"), g="cgs", src=NIST),
-    )
-    out.append(c)
-
-    c = Category("magneticfield", "Magnetic field strength", "Magnetische Feldstärke")
-    c.add(
-        U("Am", "ampere per metre", "Ampere pro Meter", ["A/m"], g="si", c=True),
-        U("kAm", "kiloampere per metre", "Kiloampere pro Meter", ["kA/m"], d=("1000", "Am"), g="si", c=True),
-        U("mAm", "milliampere per metre", "Milliampere pro Meter", ["mA/m"], d=("0.001", "Am"), g="si"),
-        U("Acm", "ampere per centimetre", "Ampere pro Zentimeter", ["A/cm"], d=("100", "Am"), g="si", c=True),
-        U("Oe", "oersted", "Oersted", ["Oe"], d=(1000 / (4 * PI), "Am"), g="cgs", c=True, src=NIST),
-    )
-    out.append(c)
-
-    c = Category("electricfield", "Electric field strength", "Elektrische Feldstärke")
-    c.add(
-        U("Vm", "volt per metre", "Volt pro Meter", ["V/m", "N/C"], g="si", c=True),
-        U("kVm", "kilovolt per metre", "Kilovolt pro Meter", ["kV/m"], d=("1000", "Vm"), g="si", c=True),
-        U("mVm", "millivolt per metre", "Millivolt pro Meter", ["mV/m"], d=("0.001", "Vm"), g="si"),
-        U("uVm", "microvolt per metre", "Mikrovolt pro Meter", ["µV/m", "uV/m"], d=("0.001", "mVm"), g="si"),
-        U("Vcm", "volt per centimetre", "Volt pro Zentimeter", ["V/cm"], d=("100", "Vm"), g="si", c=True),
-        U("kVcm", "kilovolt per centimetre", "Kilovolt pro Zentimeter", ["kV/cm"], d=("1000", "Vcm"), g="si"),
-        U("kVmm", "kilovolt per millimetre", "Kilovolt pro Millimeter", ["kV/mm"], d=("10", "kVcm"), g="si", c=True),
-        U("Vin", "volt per inch", "Volt pro Zoll", ["V/in"], d=(1 / IN, "Vm"), g="us", src=NIST),
-        U("statVcm", "statvolt per centimetre", "Statvolt pro Zentimeter", ["statV/cm"], d=(C_LIGHT / 10 ** 4, "Vm"),
-          g="cgs", src=NIST),
-    )
-    out.append(c)
-    return out
-
-
-def information():
-    out = []
-    c = Category("datasize", "Data size", "Datenmenge")
-    c.add(
-        U("bit", "bit", "Bit", ["bit"], g="decimal", c=True),
-        U("B", "byte", "Byte", ["B", "byte"], d=("8", "bit"), g="decimal", c=True, src="IEC 80000-13: 1 B = 8 bit"),
-        U("nibble", "nibble", "Nibble", ["nibble"], d=("4", "bit"), g="decimal", src="4 bit"),
-    )
-    dec = [("k", "kilo", "Kilo"), ("M", "mega", "Mega"), ("G", "giga", "Giga"), ("T", "tera", "Tera"),
-           ("P", "peta", "Peta"), ("E", "exa", "Exa"), ("Z", "zetta", "Zetta"), ("Y", "yotta", "Yotta"),
-           ("R", "ronna", "Ronna"), ("Q", "quetta", "Quetta")]
-    binary = [("Ki", "kibi", "Kibi"), ("Mi", "mebi", "Mebi"), ("Gi", "gibi", "Gibi"), ("Ti", "tebi", "Tebi"),
-              ("Pi", "pebi", "Pebi"), ("Ei", "exbi", "Exbi"), ("Zi", "zebi", "Zebi"), ("Yi", "yobi", "Yobi")]
-    for i, (p, en, de) in enumerate(dec):
-        c.add(U(p + "B", en + "byte", de + "byte", [p + "B"], d=(10 ** (3 * (i + 1)), "B"), g="decimal",
-                c=p in ("k", "M", "G", "T")))
-    for i, (p, en, de) in enumerate(binary):
-        c.add(U(p + "B", en + "byte", de + "byte", [p + "B"], d=(2 ** (10 * (i + 1)), "B"), g="binary",
-                c=p in ("Gi",), src="IEC 80000-13 binary prefix"))
-    # "Mb" for the megabit as network speeds are quoted, against "MB" for
-    # the megabyte; the larger multiples are written out.
-    for i, (p, en, de) in enumerate(dec):
-        c.add(U(p + "bit", en + "bit", de + "bit", [p + "bit"] + ([p + "b"] if i < 5 else []),
-                d=(10 ** (3 * (i + 1)), "bit"), g="decimal"))
-    for i, (p, en, de) in enumerate(binary):
-        c.add(U(p + "bit", en + "bit", de + "bit", [p + "bit"], d=(2 ** (10 * (i + 1)), "bit"), g="binary",
-                src="IEC 80000-13 binary prefix"))
-    out.append(c)
-
-    c = Category("datarate", "Data rate", "Datenrate")
-    c.add(
-        U("bps", "bit per second", "Bit pro Sekunde", ["bit/s", "bps"], g="decimal", c=True),
-        U("Bps", "byte per second", "Byte pro Sekunde", ["B/s"], d=("8", "bps"), g="decimal"),
-    )
-    for i, (p, en, de) in enumerate(dec[:5]):
-        c.add(U(p + "bps", en + "bit per second", de + "bit pro Sekunde", [p + "bit/s", p + "bps", p + "b/s"],
-                d=(10 ** (3 * (i + 1)), "bps"), g="decimal", c=p in ("k", "M", "G")))
-    for i, (p, en, de) in enumerate(dec[:5]):
-        c.add(U(p + "Bps", en + "byte per second", de + "byte pro Sekunde", [p + "B/s"],
-                d=(10 ** (3 * (i + 1)), "Bps"), g="decimal", c=p in ("k", "M")))
-    for i, (p, en, de) in enumerate(binary[:4]):
-        c.add(U(p + "Bps", en + "byte per second", de + "byte pro Sekunde", [p + "B/s"],
-                d=(2 ** (10 * (i + 1)), "Bps"), g="binary", src="IEC 80000-13 binary prefix"))
-    for i, (p, en, de) in enumerate(binary[:3]):
-        c.add(U(p + "bps", en + "bit per second", de + "bit pro Sekunde", [p + "bit/s"],
-                d=(2 ** (10 * (i + 1)), "bps"), g="binary", src="IEC 80000-13 binary prefix"))
-    out.append(c)
-    return out
-
-
-def chemistry():
-    out = []
-    na = F("602214076000000000000000")
-    c = Category("amount", "Amount of substance", "Stoffmenge")
-    c.add(U("mol", "mole", "Mol", ["mol"], g="si", c=True))
-    c.prefixed("mol", "mol", "{p}mole", "{p}mol", ["k", "m", "µ", "n", "p", "f"], common=("k", "m", "µ"))
-    c.add(
-        U("lbmol", "pound-mole", "Pfund-Mol", ["lbmol", "lb-mol"], d=("453.59237", "mol"), g="us", src=NIST),
-        U("entity", "number of entities", "Anzahl Teilchen", ["entities", "particles"], d=(1 / na, "mol"),
-          g="atomic", src=SIB + ": N_A = 6.02214076e23 /mol"),
-    )
-    out.append(c)
-
-    c = Category("concentration", "Molar concentration", "Stoffmengenkonzentration")
-    c.add(
-        U("molm3", "mole per cubic metre", "Mol pro Kubikmeter", ["mol/m³", "mol/m3"], g="si", c=True),
-        U("molL", "mole per litre (molar)", "Mol pro Liter (molar)", ["mol/l", "mol/L"], d=("1000", "molm3"),
-          g="metric", c=True),
-        U("mmolL", "millimole per litre", "Millimol pro Liter", ["mmol/l", "mmol/L"], d=("0.001", "molL"),
-          g="metric", c=True),
-        U("umolL", "micromole per litre", "Mikromol pro Liter", ["µmol/l", "µmol/L", "umol/l"],
-          d=("0.001", "mmolL"), g="metric", c=True),
-        U("nmolL", "nanomole per litre", "Nanomol pro Liter", ["nmol/l", "nmol/L"], d=("0.001", "umolL"),
-          g="metric"),
-        U("pmolL", "picomole per litre", "Pikomol pro Liter", ["pmol/l", "pmol/L"], d=("0.001", "nmolL"),
-          g="metric"),
-    )
-    out.append(c)
-
-    c = Category("catalytic", "Catalytic activity", "Katalytische Aktivität")
-    c.add(
-        U("kat", "katal", "Katal", ["kat"], g="si", c=True),
-        U("mkat", "millikatal", "Millikatal", ["mkat"], d=("0.001", "kat"), g="si", c=True),
-        U("ukat", "microkatal", "Mikrokatal", ["µkat", "ukat"], d=("0.001", "mkat"), g="si", c=True),
-        U("nkat", "nanokatal", "Nanokatal", ["nkat"], d=("0.001", "ukat"), g="si"),
-        U("EU", "enzyme unit", "Enzymeinheit", ["U", "IU"], d=("1/60", "ukat"), g="other", c=True,
-          src="1 U = 1 µmol/min (IUPAC)"),
-    )
-    out.append(c)
-    return out
-
-
-def ratios():
-    """Dimensionless ratios: fractions of one."""
-    c = Category("ratio", "Ratio", "Verhältnis")
-    c.add(
-        U("one", "ratio (decimal fraction)", "Verhältnis (Dezimalbruch)", ["ratio", "fraction", ("Anteil", "de")],
-          g="si", c=True),
-        U("pct", "percent", "Prozent", ["%", "pct", "per cent"], d=("0.01", "one"), g="other", c=True,
-          src="1 % = 0.01 (ISO 80000-1)"),
-        U("permille", "per mille", "Promille", ["‰", "permille", "per mil"], d=("0.001", "one"), g="other", c=True,
-          src="1 ‰ = 0.001 (ISO 80000-1)"),
-        U("bp", "basis point", "Basispunkt", ["‱", "basis points"], d=("0.0001", "one"), g="other",
-          src="one hundredth of a percent"),
-        U("ppm", "part per million", "Teil pro Million", ["ppm"], d=("0.000001", "one"), g="other", c=True,
-          src="10^-6"),
-        U("ppb", "part per billion", "Teil pro Milliarde", ["ppb"], d=("0.000000001", "one"), g="other", c=True,
-          src="10^-9 (short-scale billion)"),
-    )
-    return c
-
-
-def counts():
-    c = Category("count", "Count", "Anzahl")
-    c.add(
-        U("pcs", "piece", "Stück", ["pcs", "ea", ("Stk", "de")], g="metric", c=True),
-        U("pair", "pair", "Paar", ["pair", "pr"], d=("2", "pcs"), g="metric", c=True),
-        U("dozen", "dozen", "Dutzend", ["doz", ("Dtzd", "de")], d=("12", "pcs"), g="metric", c=True),
-        U("bdozen", "baker's dozen", "Bäckerdutzend", ["bdoz"], d=("13", "pcs"), g="other"),
-        U("score", "score", "Stiege (20)", ["score", ("Stiege", "de")], d=("20", "pcs"), g="other", c=True),
-        U("gross", "gross", "Gros", ["gro", "gross"], d=("144", "pcs"), g="other", c=True),
-        U("ggross", "great gross", "Großgros", ["ggr", "great gross"], d=("12", "gross"), g="other"),
-        U("ream", "ream", "Ries", ["ream", ("Ries", "de")], d=("500", "pcs"), g="other", src="500 sheets"),
-        U("mandel", "Mandel (15)", "Mandel", ["Mandel"], d=("15", "pcs"), g="hist_de", src="old German count of 15"),
-        U("schock", "Schock (60)", "Schock", ["Schock"], d=("60", "pcs"), g="hist_de", src="old German count of 60"),
-        U("thousand", "thousand", "Tausend", ["thousand", ("Tsd", "de")], d=("1000", "pcs"), g="metric"),
     )
     return c

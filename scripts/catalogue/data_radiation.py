@@ -11,6 +11,11 @@ FT = F("0.3048")
 
 
 def light_and_radiation():
+    return photometry() + ionising_radiation()
+
+
+def photometry():
+    """Luminous intensity and flux, luminance and illuminance."""
     out = []
     c = Category("luminousintensity", "Luminous intensity", "Lichtstärke")
     c.add(
@@ -69,7 +74,12 @@ def light_and_radiation():
         U("nox", "nox", "Nox", ["nx", "nox"], d=("0.001", "lx"), g="other", src="10^-3 lx"),
     )
     out.append(c)
+    return out
 
+
+def ionising_radiation():
+    """Radioactivity, doses, dose rates and exposure."""
+    out = []
     c = Category("radioactivity", "Radioactivity", "Radioaktivität")
     c.add(U("Bq", "becquerel", "Becquerel", ["Bq", "dps"], g="si", c=True))
     c.prefixed("Bq", "Bq", "{p}becquerel", "{p}becquerel", ["P", "T", "G", "M", "k", "m"], common=("k", "M"))
@@ -79,6 +89,8 @@ def light_and_radiation():
         U("uCi", "microcurie", "Mikrocurie", ["µCi", "uCi"], d=("0.001", "mCi"), g="other", c=True),
         U("nCi", "nanocurie", "Nanocurie", ["nCi"], d=("0.001", "uCi"), g="other"),
         U("pCi", "picocurie", "Picocurie", ["pCi"], d=("0.001", "nCi"), g="other"),
+        U("Rd", "rutherford", "Rutherford", ["Rd"], d=("1000000", "Bq"), g="other",
+          src="1 Rd = 10^6 Bq, an obsolete unit of activity (as python-quantities' radiation units define it)"),
         U("dpm", "disintegrations per minute", "Zerfälle pro Minute", ["dpm"], d=("1/60", "Bq"), g="other",
           src="1/60 Bq"),
     )

@@ -22,6 +22,16 @@ def length():
     c.add(U("m", "metre", "Meter", ["m"], g="si", c=True))
     c.prefixed("m", "m", "{p}metre", "{p}meter",
                [p for p in ALL if p not in ("Q", "R", "Y", "Z", "P", "r", "q")], common=("k", "c", "m"))
+    _lengths_customary_and_astronomical(c)
+    _lengths_atomic_and_historical(c)
+    _lengths_ancient_and_other(c)
+    # Typographic measures: lengths, kept here so that a size in points
+    # converts straight into millimetres and inches.
+    _lengths_typographic(c)
+    return c
+
+
+def _lengths_customary_and_astronomical(c):
     c.add(
         U("angstrom", "ångström", "Ångström", ["Å", "angstrom"], d=("0.1", "nm"), g="metric",
           src="SI Brochure, 9th edition, section 4 (1 Å = 0.1 nm)"),
@@ -47,7 +57,7 @@ def length():
           src="45 in, English cloth ell"),
         U("rackunit", "rack unit", "Höheneinheit (Rack)", ["RU", ("HE", "de")], d=("1.75", "in"),
           g="imperial", src="EIA-310-E: 1 U = 1.75 in"),
-        U("ftUS", "foot (US survey)", "Fuß (US-Vermessung)", ["ft US", "ftUS"], d=(F(1200, 3937), "m"),
+        U("ftUS", "foot (US survey)", "Fuß (US-Vermessung)", ["ft US", "ftUS", "ft-us"], d=(F(1200, 3937), "m"),
           g="survey", src="US survey foot, 1200/3937 m (" + NIST + ", B.8)"),
         U("linkUS", "link (US survey)", "Link (US-Vermessung)", ["li US"], d=("0.66", "ftUS"), g="survey", src=HB44),
         U("rodUS", "rod (US survey)", "Rute (US-Vermessung)", ["rd US"], d=("16.5", "ftUS"), g="survey", src=HB44),
@@ -68,6 +78,11 @@ def length():
           src="IAU 2015 resolution B2: 1 pc = 648000/pi au"),
         U("kpc", "kiloparsec", "Kiloparsec", ["kpc"], d=("1000", "pc"), g="astro"),
         U("Mpc", "megaparsec", "Megaparsec", ["Mpc"], d=("1000000", "pc"), g="astro"),
+    )
+
+
+def _lengths_atomic_and_historical(c):
+    c.add(
         U("Rsun", "solar radius (nominal)", "Sonnenradius (nominal)", ["R☉", "Rsun"], d=("695700", "km"),
           g="astro", src="IAU 2015 resolution B3, nominal solar radius"),
         U("Rearth", "Earth radius (equatorial, nominal)", "Erdradius (äquatorial, nominal)", ["R⊕", "Rearth"],
@@ -114,6 +129,11 @@ def length():
         U("passus", "pace (passus)", "Doppelschritt (passus)", ["passus"], d=("5", "pes"), g="roman",
           src="1 passus = 5 pedes"),
         U("actus", "actus", "Actus", ["actus"], d=("120", "pes"), g="roman", src="1 actus = 120 pedes"),
+    )
+
+
+def _lengths_ancient_and_other(c):
+    c.add(
         U("stadium", "stadium", "Stadion (römisch)", ["stadium"], d=("625", "pes"), g="roman",
           src="1 stadium = 625 pedes"),
         U("mille", "Roman mile (mille passuum)", "Römische Meile (mille passuum)", ["mille"],
@@ -127,8 +147,9 @@ def length():
         U("milSc", "Scandinavian mile", "Skandinavische Meile", ["mil Skand", "Scand mi"], d=("10", "km"),
           g="other", src="10 km (Norway and Sweden, since 1889)"),
     )
-    # Typographic measures: lengths, kept here so that a size in points
-    # converts straight into millimetres and inches.
+
+
+def _lengths_typographic(c):
     c.add(
         U("pt", "point (DTP)", "Punkt (DTP)", ["pt", "bp"], d=("1/72", "in"), g="typo",
           src="desktop publishing (PostScript) point: 1/72 in"),
@@ -149,7 +170,6 @@ def length():
           src="Japanese typesetting: 1 Q = 0.25 mm"),
         U("agate", "agate", "Agate", ["agate"], d=("1/14", "in"), g="typo", src="1/14 in, newspaper line"),
     )
-    return c
 
 
 def area():
@@ -160,8 +180,14 @@ def area():
                abbrs=lambda p: [p + "m²", ("u" if p == "µ" else p) + "m2", ("u" if p == "µ" else p) + "m^2"]
                + (["sq km"] if p == "k" else []) + (["sq cm"] if p == "c" else []))
     ft2 = F("0.3048") ** 2
+    _areas_customary_and_historical(c)
+    _areas_roman(c)
+    return c
+
+
+def _areas_customary_and_historical(c):
     c.add(
-        U("are", "are", "Ar", ["are"], d=("100", "m2"), g="metric", src="SI Brochure, 8th edition, table 8 (1 a = 100 m²)"),
+        U("are", "are", "Ar", ["are", "a"], d=("100", "m2"), g="metric", src="SI Brochure, 8th edition, table 8 (1 a = 100 m²)"),
         U("daa", "decare", "Dekar", ["daa"], d=("10", "are"), g="metric"),
         U("ha", "hectare", "Hektar", ["ha"], d=("100", "are"), g="metric", c=True,
           src="SI Brochure, 9th edition, table 8 (1 ha = 10000 m²)"),
@@ -172,6 +198,8 @@ def area():
         U("rd2", "square rod (perch)", "Quadratrute (englisch)", ["rd²", "sq rd"], d=("30.25", "yd2"),
           g="imperial", src=HB44),
         U("ch2", "square chain", "Quadratkette", ["ch²", "sq ch"], d=("484", "yd2"), g="imperial", src=HB44),
+        U("nmi2", "square nautical mile", "Quadratseemeile", ["nmi²", "nmi2", "sq nmi"], d=("3429904", "m2"),
+          g="nautical", src="(1852 m)², " + "SI Brochure, 9th edition, table 8"),
         U("rood", "rood", "Rood", ["ro"], d=("1210", "yd2"), g="imperial", src=HB44),
         U("acre", "acre", "Acre", ["ac", "acre"], d=("4840", "yd2"), g="imperial", c=True, src=HB44),
         U("mi2", "square mile", "Quadratmeile", ["mi²", "mi2", "sq mi"], d=("640", "acre"), g="imperial", c=True,
@@ -205,13 +233,17 @@ def area():
           src="Japanese Weights and Measures Act of 1891: 1 tsubo = (20/11 m)² = 400/121 m²"),
         U("pes2", "Roman square foot", "Römischer Quadratfuß", ["pes²", "pes2"], d=(F("0.296") ** 2, "m2"),
           g="roman", src=ROMAN),
+    )
+
+
+def _areas_roman(c):
+    c.add(
         U("actus2", "actus quadratus", "Actus quadratus", ["actus²", "actus2"], d=("14400", "pes2"), g="roman",
           src="120 by 120 pedes"),
         U("iugerum", "iugerum", "Iugerum", ["iugerum"], d=("2", "actus2"), g="roman", src="2 actus quadrati"),
         U("heredium", "heredium", "Heredium", ["heredium"], d=("2", "iugerum"), g="roman", src="2 iugera"),
         U("centuria", "centuria", "Centuria", ["centuria"], d=("100", "heredium"), g="roman", src="100 heredia"),
     )
-    return c
 
 
 def volume():
@@ -221,9 +253,16 @@ def volume():
                abbrs=lambda p: [p + "m³", p + "m3", p + "m^3"] + (["cc", ("ccm", "de")] if p == "c" else []))
     c.add(U("l", "litre", "Liter", ["l", "L", "ltr"], d=("1", "dm3"), g="si", c=True,
             src="12th CGPM (1964): 1 l = 1 dm³; SI Brochure, 9th edition, table 8"))
-    c.prefixed("l", "l", "{p}litre", "{p}liter", ["M", "k", "h", "da", "d", "c", "m", "µ", "n"],
+    c.prefixed("l", "l", "{p}litre", "{p}liter", ["G", "M", "k", "h", "da", "d", "c", "m", "µ", "n"],
                common=("m",),
                abbrs=lambda p: [p + "l", ("u" if p == "µ" else p) + "L"] + (["ul"] if p == "µ" else []))
+    _volumes_us_and_imperial(c)
+    _volumes_cooking_and_casks(c)
+    _volumes_historical(c)
+    return c
+
+
+def _volumes_us_and_imperial(c):
     c.add(
         U("in3", "cubic inch", "Kubikzoll", ["in³", "in3", "cu in"], d=("0.000016387064", "m3"), g="us", src=YP),
         U("ft3", "cubic foot", "Kubikfuß", ["ft³", "ft3", "cu ft", "cf"], d=("1728", "in3"), g="us", src=YP),
@@ -234,14 +273,14 @@ def volume():
         U("acin", "acre-inch", "Acre-Zoll", ["ac in", "acre-in"], d=("1/12", "acft"), g="us", src="43560 ft² times 1 in"),
         U("bdft", "board foot", "Board-Fuß", ["FBM", "bd ft"], d=("144", "in3"), g="us", src=NIST),
         U("cord", "cord", "Cord", ["cord"], d=("128", "ft3"), g="us", src=HB44),
-        U("gal", "gallon (US)", "Gallone (US)", ["gal", "us gal", "gal US"], d=("231", "in3"), g="us", c=True,
+        U("gal", "gallon (US)", "Gallone (US)", ["gal", "us gal", "gal US", "gal (US)", "gal (U.S.)"], d=("231", "in3"), g="us", c=True,
           src=HB44 + "; " + NIST),
         U("qt", "quart (US)", "Quart (US)", ["qt", "qt US", "us qt"], d=("1/4", "gal"), g="us", src=HB44),
         U("pt", "pint (US)", "Pint (US)", ["pt", "pt US", "us pt"], d=("1/2", "qt"), g="us", src=HB44),
         U("cup", "cup (US)", "Tasse (US)", ["cup", "cup US"], d=("1/2", "pt"), g="cooking", c=True,
           src=HB44 + " (8 US fluid ounces)"),
         U("gi", "gill (US)", "Gill (US)", ["gi", "gi US"], d=("1/2", "cup"), g="us", src=HB44),
-        U("floz", "fluid ounce (US)", "Flüssigunze (US)", ["fl oz", "fl oz US", "floz", "us fl oz"],
+        U("floz", "fluid ounce (US)", "Flüssigunze (US)", ["fl oz", "fl oz US", "floz", "us fl oz", "fl-oz"],
           d=("1/16", "pt"), g="us", c=True, src=HB44),
         U("tbsp", "tablespoon (US)", "Esslöffel (US)", ["tbsp", "Tbsp", "tbsp US"], d=("1/2", "floz"),
           g="cooking", src=HB44),
@@ -260,7 +299,8 @@ def volume():
         U("qtdry", "dry quart (US)", "Trockenquart (US)", ["dry qt", "qt dry"], d=("2", "ptdry"), g="us", src=HB44),
         U("pk", "peck (US)", "Peck (US)", ["pk", "pk US"], d=("8", "qtdry"), g="us", src=HB44),
         U("bu", "bushel (US)", "Bushel (US)", ["bu", "bu US"], d=("4", "pk"), g="us", src=HB44 + " (2150.42 in³)"),
-        U("galUK", "gallon (imperial)", "Gallone (britisch)", ["gal UK", "imp gal", "gal imp"], d=("4.54609", "l"),
+        U("galUK", "gallon (imperial)", "Gallone (britisch)",
+          ["gal UK", "imp gal", "gal imp", "gal imperial", "gal (imp.)", "gal (imperial)", "gal (UK)"], d=("4.54609", "l"),
           g="imperial", c=True, src=UKWM),
         U("qtUK", "quart (imperial)", "Quart (britisch)", ["qt UK", "imp qt"], d=("1/4", "galUK"), g="imperial",
           src=UKWM),
@@ -269,6 +309,11 @@ def volume():
         U("giUK", "gill (imperial)", "Gill (britisch)", ["gi UK"], d=("1/4", "ptUK"), g="imperial", src=UKWM),
         U("flozUK", "fluid ounce (imperial)", "Flüssigunze (britisch)", ["fl oz UK", "imp fl oz"],
           d=("1/20", "ptUK"), g="imperial", src=UKWM),
+    )
+
+
+def _volumes_cooking_and_casks(c):
+    c.add(
         U("cupUK", "cup (imperial)", "Tasse (britisch)", ["cup UK", "imp cup"], d=("1/2", "ptUK"), g="cooking",
           src=UKWM + "; half an imperial pint, 284.130625 ml"),
         U("fldrUK", "fluid drachm (imperial)", "Flüssigdrachme (britisch)", ["fl dr UK"], d=("1/8", "flozUK"),
@@ -314,6 +359,11 @@ def volume():
           src="Maß- und Gewichtsordnung für den Norddeutschen Bund of 1868: 1 Scheffel = 50 l"),
         U("mass_by", "Bavarian Maß", "Bayerische Maß", ["Maß by", "Mass by"], d=("1.069", "l"), g="hist_de",
           src="Bavarian measure of 1809: 1 Maß = 1.069 l"),
+    )
+
+
+def _volumes_historical(c):
+    c.add(
         U("zoll3_pr", "Prussian cubic inch", "Preußischer Kubikzoll", ["Kubikzoll pr"],
           d=((PR_FOOT / 12) ** 3, "m3"), g="hist_de", src=PRUSSIA),
         U("quart_pr", "Prussian quart", "Preußisches Quart", ["Quart pr"], d=("64", "zoll3_pr"), g="hist_de",
@@ -331,7 +381,6 @@ def volume():
         U("modius", "modius", "Modius", ["modius"], d=("16", "sextarius"), g="roman", src="1 modius = 16 sextarii"),
         U("culleus", "culleus", "Culleus", ["culleus"], d=("20", "amphora"), g="roman", src="1 culleus = 20 amphorae"),
     )
-    return c
 
 
 def mass():
@@ -341,6 +390,12 @@ def mass():
     c.prefixed("g", "g", "{p}gram", "{p}gramm",
                [p for p in ALL if p not in ("k", "Q", "R", "Y", "Z", "P")], common=("m",),
                abbrs=lambda p: [p + "g"] + (["ug", "mcg"] if p == "µ" else []))
+    _masses_customary_and_atomic(c)
+    _masses_historical(c)
+    return c
+
+
+def _masses_customary_and_atomic(c):
     c.add(
         U("t", "tonne", "Tonne", ["t"], d=("1000", "kg"), g="metric", c=True,
           src="SI Brochure, 9th edition, table 8 (1 t = 1000 kg)"),
@@ -375,7 +430,7 @@ def mass():
         U("cwt", "short hundredweight", "Short Hundredweight", ["cwt", "sh cwt", "cwt US"], d=("100", "lb"),
           g="us", src=HB44),
         U("tonUK", "long ton", "Long Ton", ["ton UK", "long tn", "LT"], d=("2240", "lb"), g="imperial", src=HB44),
-        U("ton", "short ton", "Short Ton", ["ton", "tn", "sh tn", "ton US"], d=("2000", "lb"), g="us", src=HB44),
+        U("ton", "short ton", "Short Ton", ["ton", "tn", "sh tn", "ton US", "short tn"], d=("2000", "lb"), g="us", src=HB44),
         U("slug", "slug", "Slug", ["slug"], d=(F("9.80665") / F("0.3048"), "lb"), g="us",
           src=NIST + ": 1 slug = 1 lbf s²/ft"),
         U("ozt", "troy ounce", "Feinunze", ["oz t", "ozt", "toz", ("Fz", "de")], d=("31.1034768", "g"), g="troy",
@@ -388,6 +443,11 @@ def mass():
         U("lbap", "apothecaries' pound", "Apothekerpfund", ["lb ap", "℔"], d=("12", "ozap"), g="apoth", src=HB44),
         U("tola", "tola", "Tola", ["tola"], d=("180", "gr"), g="other", src="British India standard tola of 180 grains (11.6638038 g)"),
         U("momme", "momme", "Momme", ["momme"], d=("3.75", "g"), g="other", src="Japanese Weights and Measures Act of 1891: 1 momme = 3.75 g"),
+    )
+
+
+def _masses_historical(c):
+    c.add(
         U("pfund", "pound (German, 1858)", "Pfund (Zollpfund)", ["Pfd", "Pfund"], d=("500", "g"), g="hist_de",
           src="German customs union pound of 1858 (Zollpfund) = 500 g"),
         U("lot", "Lot (1858)", "Lot (1858)", ["Lot"], d=("1/30", "pfund"), g="hist_de",
@@ -410,4 +470,3 @@ def mass():
         U("siliqua", "siliqua", "Siliqua", ["siliqua"], d=("1/6", "scripulum"), g="roman",
           src="6 siliquae = 1 scripulum"),
     )
-    return c

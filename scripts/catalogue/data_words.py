@@ -148,7 +148,7 @@ WORDS = {
         "wk": ["weeks", "wks", ("Wochen", DE)],
         "fortnight": ["fortnights"],
         "mo": ["month", "months", ("Monat", DE), ("Monate", DE)],
-        "a": ["Julian year", "Julian years"],
+        "a": ["Julian year", "Julian years", "Julian yr"],
         # A year in everyday writing is the calendar's average, the Gregorian.
         "yr": ["year", "years", "yrs", ("Jahr", DE), ("Jahre", DE)],
         "decade": ["decades", ("Jahrzehnte", DE)],

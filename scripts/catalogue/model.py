@@ -102,6 +102,10 @@ class Category:
         self.en = en
         self.de = de
         self.note = note
+        # The base unit's dimension (`L T-1`) and, when the base unit is not
+        # the coherent SI unit of it, the base unit's value in that unit.
+        self.dimension = None
+        self.dimension_factor = None
         self.units = []
         self.by_id = {}
 

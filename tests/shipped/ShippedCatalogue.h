@@ -37,4 +37,38 @@ inline const Unit *unitByAbbreviation(const Category *unitClass, const QString &
     return nullptr;
 }
 
+// A conversion with its published result: quantity, read in the category
+// with that id, converted into the unit with the abbreviation target.
+struct Reference
+{
+    const char *category;
+    const char *quantity;
+    const char *target;
+    long double expected;
+    long double tolerance;
+};
+
+inline QString referenceRowName(const Reference &r)
+{
+    return QString::fromUtf8(r.quantity) + QLatin1String(" in ") + QString::fromUtf8(r.target);
+}
+
+// What is wrong with the conversion of r, or nothing.
+inline QString referenceFailure(const Catalogue &catalogue, const Reference &r)
+{
+    const Category *unitClass = catalogue.findCategory(QString::fromUtf8(r.category));
+    if (!unitClass)
+        return QLatin1String("no category ") + QString::fromUtf8(r.category);
+    const Unit *target = unitByAbbreviation(unitClass, QString::fromUtf8(r.target));
+    if (!target)
+        return QLatin1String("no unit ") + QString::fromUtf8(r.target);
+    const Unit *unit = unitClass->baseUnit();
+    const long double base = readQuantity(QString::fromUtf8(r.quantity), unit);
+    const long double value = fromBase(target, base);
+    if (closeTo(value, r.expected, r.tolerance))
+        return {};
+    return floatToText(value, QLatin1Char('.')) + QLatin1String(" expected ") +
+           floatToText(r.expected, QLatin1Char('.'));
+}
+
 } // namespace Shipped

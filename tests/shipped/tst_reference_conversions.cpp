@@ -24,14 +24,7 @@ constexpr long double Light = 299792458.0L;
 constexpr long double Exact = 1e-12L;
 constexpr long double Rounded = 1e-9L; // sources that give fewer digits
 
-struct Reference
-{
-    const char *category;
-    const char *quantity;
-    const char *target;
-    long double expected;
-    long double tolerance;
-};
+using Shipped::Reference;
 
 // clang-format off
 const Reference References[] = {
@@ -457,29 +450,15 @@ void TestReferenceConversions::initTestCase()
 void TestReferenceConversions::convertsToThePublishedValue_data()
 {
     QTest::addColumn<int>("row");
-    for (int i = 0; i < int(std::size(References)); ++i) {
-        const Reference &r = References[i];
-        QTest::newRow(qPrintable(QString::fromUtf8(r.quantity) + QLatin1String(" in ") +
-                                 QString::fromUtf8(r.target)))
-            << i;
-    }
+    for (int i = 0; i < int(std::size(References)); ++i)
+        QTest::newRow(qPrintable(Shipped::referenceRowName(References[i]))) << i;
 }
 
 void TestReferenceConversions::convertsToThePublishedValue()
 {
     QFETCH(int, row);
-    const Reference &r = References[row];
-    const Category *unitClass = FCatalogue->findCategory(QString::fromUtf8(r.category));
-    QVERIFY2(unitClass, r.category);
-    const Unit *target = Shipped::unitByAbbreviation(unitClass, QString::fromUtf8(r.target));
-    QVERIFY2(target, r.target);
-
-    const Unit *unit = unitClass->baseUnit();
-    const long double base = readQuantity(QString::fromUtf8(r.quantity), unit);
-    const long double value = fromBase(target, base);
-    QVERIFY2(closeTo(value, r.expected, r.tolerance),
-             qPrintable(floatToText(value, QLatin1Char('.')) + QLatin1String(" expected ") +
-                        floatToText(r.expected, QLatin1Char('.'))));
+    const QString failure = Shipped::referenceFailure(*FCatalogue, References[row]);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 QTEST_GUILESS_MAIN(TestReferenceConversions)

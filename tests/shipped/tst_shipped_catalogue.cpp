@@ -4,6 +4,8 @@
 #include "ShippedCatalogue.h"
 
 #include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -26,6 +28,9 @@ private slots:
     void everyUnitThatIsNotCommonBelongsToAGroup();
     void onlyTemperatureScalesHaveAnOffset();
     void reciprocalUnitsAreAFactorOfTheirBaseUnit();
+    void statesTheDimensionOfItsBaseUnit_data();
+    void statesTheDimensionOfItsBaseUnit();
+    void writesEveryDimensionInTheDocumentedForm();
     void typingOneAndAnAbbreviationNamesItsUnit_data();
     void typingOneAndAnAbbreviationNamesItsUnit();
     void typingOneAndANameNamesItsUnit_data();
@@ -208,6 +213,134 @@ void TestShippedCatalogue::reciprocalUnitsAreAFactorOfTheirBaseUnit()
     QVERIFY(perHundredKm && perHundredKm->isResolved());
     QCOMPARE(perHundredKm->factor(), 100000000.0L);
     QCOMPARE(perHundredKm->offset(), 0.0L);
+}
+
+namespace {
+
+// A category's <dimension> elements as units.xml writes them.
+struct StatedDimension
+{
+    QStringList texts;
+    QStringList factors;  // the factor attribute of each, empty when absent
+    bool afterNames = true; // no unit or other element before it
+};
+
+QHash<QString, StatedDimension> statedDimensions(QString *error)
+{
+    QHash<QString, StatedDimension> stated;
+    QFile file(Shipped::dataFile("units.xml"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return stated;
+    }
+    QXmlStreamReader xml(&file);
+    QString unitClass;
+    bool pastNames = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("class")) {
+            unitClass = xml.attributes().value(QLatin1String("id")).toString();
+            stated[unitClass];
+            pastNames = false;
+        } else if (xml.name() == QLatin1String("dimension")) {
+            StatedDimension &d = stated[unitClass];
+            d.factors << xml.attributes().value(QLatin1String("factor")).toString();
+            d.texts << xml.readElementText();
+            d.afterNames = d.afterNames && !pastNames;
+        } else if (xml.name() != QLatin1String("name")) {
+            pastNames = true;
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return stated;
+}
+
+} // namespace
+
+// The exponents of the SI base quantities of each category's base unit, as
+// the SI Brochure (9th edition) gives them: table 2 for the base units,
+// table 4 for the units with special names, table 5 for others; with plane
+// angle A (sr = rad²) and information B. Counts and currencies state none.
+void TestShippedCatalogue::statesTheDimensionOfItsBaseUnit_data()
+{
+    QTest::addColumn<QString>("dimension");
+    QTest::newRow("length") << QStringLiteral("L");          // table 2: m
+    QTest::newRow("area") << QStringLiteral("L2");           // table 5: m²
+    QTest::newRow("speed") << QStringLiteral("L T-1");       // table 5: m s⁻¹
+    QTest::newRow("acceleration") << QStringLiteral("L T-2"); // table 5: m s⁻²
+    QTest::newRow("pressure") << QStringLiteral("M L-1 T-2"); // table 4: kg m⁻¹ s⁻²
+    QTest::newRow("energy") << QStringLiteral("M L2 T-2");   // table 4: kg m² s⁻²
+    QTest::newRow("torque") << QStringLiteral("M L2 T-2");   // table 5: N m
+    QTest::newRow("power") << QStringLiteral("M L2 T-3");    // table 4: kg m² s⁻³
+    QTest::newRow("force") << QStringLiteral("M L T-2");     // table 4: kg m s⁻²
+    QTest::newRow("voltage") << QStringLiteral("M L2 T-3 I-1");   // table 4
+    QTest::newRow("capacitance") << QStringLiteral("M-1 L-2 T4 I2"); // table 4
+    QTest::newRow("conductance") << QStringLiteral("M-1 L-2 T3 I2"); // table 4
+    QTest::newRow("fluxdensity") << QStringLiteral("M T-2 I-1"); // table 4: kg s⁻² A⁻¹
+    QTest::newRow("charge") << QStringLiteral("T I");        // table 4: A s
+    QTest::newRow("temperature") << QStringLiteral("Θ");     // table 2: K
+    QTest::newRow("illuminance") << QStringLiteral("L-2 J A2"); // table 4: cd sr m⁻²
+    QTest::newRow("absorbeddose") << QStringLiteral("L2 T-2"); // table 4: m² s⁻²
+    QTest::newRow("catalytic") << QStringLiteral("T-1 N");   // table 4: mol s⁻¹
+    QTest::newRow("solidangle") << QStringLiteral("A2");     // table 4: sr = rad²
+    QTest::newRow("rotation") << QStringLiteral("T-1");      // a revolution is one cycle
+    QTest::newRow("datasize") << QStringLiteral("B");        // IEC 80000-13: bit
+    QTest::newRow("ratio") << QStringLiteral("1");           // 2.3.3: dimension one
+    QTest::newRow("count") << QString();
+    QTest::newRow("currencies") << QString();
+}
+
+void TestShippedCatalogue::statesTheDimensionOfItsBaseUnit()
+{
+    QFETCH(QString, dimension);
+    QString error;
+    const QHash<QString, StatedDimension> stated = statedDimensions(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QString id = QString::fromLatin1(QTest::currentDataTag());
+    QVERIFY2(stated.contains(id), qPrintable(id));
+    const StatedDimension &d = stated.value(id);
+    QCOMPARE(d.texts, dimension.isEmpty() ? QStringList() : QStringList{dimension});
+    // Every shipped base unit is the coherent unit of its dimension.
+    for (const QString &factor : d.factors)
+        QCOMPARE(factor, QString());
+}
+
+// One element per category, right after its names: blank-separated symbols
+// of base quantities, each once, with a non-zero exponent, or "1"; a factor
+// is a positive number.
+void TestShippedCatalogue::writesEveryDimensionInTheDocumentedForm()
+{
+    QString error;
+    const QHash<QString, StatedDimension> stated = statedDimensions(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(stated.size(), FCatalogue->count());
+    const QRegularExpression term(QStringLiteral("^([MLTIΘNJAB])(-?[1-9][0-9]*)?$"));
+    QStringList failures;
+    int withDimension = 0;
+    for (auto it = stated.cbegin(); it != stated.cend(); ++it) {
+        const StatedDimension &d = it.value();
+        withDimension += d.texts.isEmpty() ? 0 : 1;
+        if (d.texts.size() > 1 || !d.afterNames)
+            failures << it.key() + QLatin1String(": misplaced or repeated");
+        for (const QString &text : d.texts) {
+            QStringList symbols;
+            for (const QString &part : text.split(QLatin1Char(' '))) {
+                const QRegularExpressionMatch m = term.match(part);
+                if ((!m.hasMatch() && text != QLatin1String("1")) || symbols.contains(m.captured(1)))
+                    failures << it.key() + QLatin1String(": ") + text;
+                symbols << m.captured(1);
+            }
+        }
+        for (const QString &factor : d.factors) {
+            bool ok = true;
+            if (!factor.isEmpty() && !(factor.toDouble(&ok) > 0.0 && ok))
+                failures << it.key() + QLatin1String(": factor ") + factor;
+        }
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String("; "))));
+    QCOMPARE(withDimension, FCatalogue->count() - 2); // all but counts and currencies
 }
 
 void TestShippedCatalogue::typingOneAndAnAbbreviationNamesItsUnit_data()
