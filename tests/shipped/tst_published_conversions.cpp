@@ -83,11 +83,12 @@ bool readTable(QVector<Row> &rows, QString &problem)
         const QStringList fields = lines.at(i).split(QLatin1Char('\t'));
         bool digitsRead = false;
         bool valueRead = false;
-        const Row row{fields.value(0), fields.value(1), fields.value(2),
-                      fields.value(3).toInt(&digitsRead), fields.value(4), i + 1};
+        const Row row{fields.value(0), fields.value(1),
+                      fields.value(2), fields.value(3).toInt(&digitsRead),
+                      fields.value(4), i + 1};
         QLocale::c().toDouble(row.value, &valueRead);
-        if (fields.size() != 5 || row.quantity.isEmpty() || row.target.isEmpty() ||
-            !valueRead || !digitsRead || row.digits < 1 || row.source.isEmpty()) {
+        if (fields.size() != 5 || row.quantity.isEmpty() || row.target.isEmpty() || !valueRead ||
+            !digitsRead || row.digits < 1 || row.source.isEmpty()) {
             problem = QStringLiteral("line %1 is not QUANTITY, TARGET, VALUE, DIGITS, SOURCE: %2")
                           .arg(i + 1)
                           .arg(lines.at(i));
