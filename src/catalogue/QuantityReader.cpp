@@ -250,8 +250,10 @@ void Reader::evaluate(const std::vector<Part> &parts, const std::vector<const Un
             return;
         }
     }
+    // A unit alone is one of it ("km", "cm^3"); beside a number it adds
+    // nothing ("ft 5").
     const bool countAlone =
-        std::none_of(m_text.cbegin(), m_text.cend(), [](QChar c) { return isAsciiDigit(c); });
+        std::none_of(parts.cbegin(), parts.cend(), [](const Part &part) { return part.hasNumber; });
     try {
         long double value = 0;
         for (std::size_t i = 0; i < parts.size(); ++i) {

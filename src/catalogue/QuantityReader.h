@@ -7,8 +7,8 @@
 // unit text counts only where it covers whole words; a digit may follow
 // it as the next part's number ("5ft3in"). Of the readings of a text the
 // one with the longer unit text wins ("5 m2" is five square metres where
-// "m2" is listed). A part without a number is one of its unit when the
-// text holds no digit at all ("km"), else nothing ("ft 5" is 5 ft); a part
+// "m2" is listed). A part without a number is one of its unit when no part
+// has a number ("km"), else nothing ("ft 5" is 5 ft); a part
 // without a unit is in the unit of the part before it.
 //
 // Which unit a text names, in this order of preference: a writing in the
