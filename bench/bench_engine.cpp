@@ -3,6 +3,7 @@
 // of quorvix-cli. Run by hand (scripts/bench.sh); figures go to
 // docs/performance.md.
 #include "catalogue/Catalogue.h"
+#include "catalogue/QuantityReader.h"
 
 #include <QFile>
 #include <QProcess>
@@ -184,9 +185,10 @@ private slots:
         QTest::newRow("words") << QStringLiteral("5 feet 3 inches");
     }
 
-    // One keystroke in the input field: the text read against the largest
-    // shipped category, with a plural added to every name, and the value
-    // written in another unit.
+    // One keystroke in the input field: the text read as the window reads
+    // it (every category's writings, the largest shipped category in view,
+    // with a plural added to every name), and the value written in another
+    // unit.
     void keystrokeOnLargestShippedCategory()
     {
         QFETCH(QString, text);
@@ -202,12 +204,18 @@ private slots:
         catalogue.loadFromData(wordForms(largest));
         const Unit *input = largest->unit(0);
         const Unit *output = largest->unit(1);
+        ReadContext context;
+        context.numbers = NumberFormat::typed(QLatin1Char('.'));
+        context.defaultUnit = input;
+        context.preferred = largest;
+        readQuantity(catalogue, text, context); // the index is built once, at the first key
         QString result;
         QBENCHMARK
         {
-            result = unitValueToText(output, parseQuantity(text, input).value);
+            result = unitValueToText(output, readQuantity(catalogue, text, context).value);
         }
-        QVERIFY(parseQuantity(text, input).unit != input);
+        const QuantityReading reading = readQuantity(catalogue, text, context);
+        QVERIFY(reading.hasValue() && reading.unit != input);
     }
 
     void cliBatch10000Lines()

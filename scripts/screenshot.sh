@@ -17,6 +17,8 @@
 #                      with the second one active (docs/favourites-menu.png)
 #   favourites-dialog  the same favourites in the favourites dialog
 #                      (docs/favourites-dialog.png)
+#   other-category  "65 mph" typed into the Length window: the status bar
+#                names Speed (docs/mainwindow-other-category.png)
 #   rates        the currency-update dialog: its start page with the
 #                pointer on the ECB item (docs/ratesdialog-start.png), and
 #                its progress page after an update from a server on
@@ -42,6 +44,7 @@ case "$scene" in
     favourites-menu) default="favourites-menu.png" ;;
     favourites-dialog) default="favourites-dialog.png" ;;
     rates) default="ratesdialog-start.png" ;;
+    other-category) default="mainwindow-other-category.png" ;;
     *) echo "screenshot: unknown scene '$scene'" >&2; exit 2 ;;
 esac
 picture="${1:-}"
@@ -198,6 +201,14 @@ main)
     else
         import -window "$main" "$QUORVIX_PICTURE"
     fi
+    ;;
+other-category)
+    # A unit of another category typed into the Length window: the status
+    # bar names it until the field is left.
+    xdotool windowfocus --sync "$main"
+    xdotool type --delay 60 "65 mph"
+    sleep 0.5
+    import -window "$main" "$QUORVIX_PICTURE"
     ;;
 preferences)
     dialog="$(open_preferences "$main")"

@@ -30,6 +30,14 @@ const Unit *nextResolvedUnit(const Category *category, int after)
     return index >= 0 ? category->unit(index) : nullptr;
 }
 
+// A text with no value at all: units changed under it would read it in
+// none either. A unit of another category, or a choice, is no such text.
+bool blocksUnitChange(const std::optional<FieldNotice> &notice)
+{
+    return notice && notice->kind != FieldNotice::Kind::OtherCategory &&
+           notice->kind != FieldNotice::Kind::Choice;
+}
+
 UnitCaption captionOf(const Unit *unit)
 {
     if (!unit)
@@ -162,23 +170,31 @@ void ConversionState::anchor()
     m_anchorOutput = m_output;
 }
 
-void ConversionState::fieldFocused()
+void ConversionState::fieldFocused(bool inputField)
 {
     anchor();
+    m_anchoredForInput = inputField;
 }
 
 FieldTexts ConversionState::fieldEdited(const QString &text, bool input)
 {
+    // A field written while the other one was being typed into starts
+    // from the units as they are.
+    if (input != m_anchoredForInput)
+        fieldFocused(input);
     m_input = m_anchorInput;
     m_output = m_anchorOutput;
     const Unit *&own = input ? m_input : m_output;
     const Unit *&other = input ? m_output : m_input;
     const Read result = read(text, own);
     FieldTexts texts;
-    std::optional<QString> &result_field = input ? texts.output : texts.input;
+    std::optional<QString> &resultField = input ? texts.output : texts.input;
     if (result.notice) {
+        // The output shows nothing for an input it cannot read; the input
+        // stays as it is for an output it cannot read.
         texts.notice = result.notice;
-        result_field = QString();
+        if (input)
+            resultField = QString();
         return texts;
     }
     const QuantityReading &reading = result.reading;
@@ -191,7 +207,7 @@ FieldTexts ConversionState::fieldEdited(const QString &text, bool input)
     // Emptying the output field leaves the input as it is; any number,
     // zero included, converts.
     if (input || containsAsciiDigit(text))
-        result_field = unitValueToText(other, reading.value);
+        resultField = unitValueToText(other, reading.value);
     return texts;
 }
 
@@ -220,8 +236,13 @@ FieldTexts ConversionState::chooseInputUnit(const Unit *unit, const QString &inp
     if (!unit)
         return {};
     // A unit named in the text goes: its number now reads in the chosen
-    // unit.
-    const QString text = numberOnly(inputText, unit, true);
+    // unit. A text that cannot be read keeps the units as they are.
+    if (const Read result = read(inputText, unit); blocksUnitChange(result.notice)) {
+        FieldTexts texts;
+        texts.notice = result.notice;
+        return texts;
+    }
+    const QString text = numberOnly(inputText, unit);
     m_input = unit;
     if (!sameCategory(m_output, m_input))
         m_output = otherUnitOf(m_input);
@@ -290,6 +311,12 @@ FieldTexts ConversionState::swapUnits(const QString &inputText)
     // sides: the text first becomes its number in the input unit, as when
     // the input unit is chosen.
     FieldTexts texts;
+    // Units exchanged under a text that cannot be read would read it in
+    // neither: the units stay and the notice says why.
+    if (const Read result = read(inputText, m_input); blocksUnitChange(result.notice)) {
+        texts.notice = result.notice;
+        return texts;
+    }
     const QString text = numberOnly(inputText, m_input, true);
     if (text != inputText)
         texts.input = text;

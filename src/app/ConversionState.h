@@ -84,8 +84,8 @@ public:
     void setNumberFormat(const NumberFormat &format) { m_numbers = format; }
 
     // A field got the focus: the units as they are now are what the texts
-    // typed from here on are read against.
-    void fieldFocused();
+    // typed into it from here on are read against.
+    void fieldFocused(bool inputField);
 
     // The user changed a field's text. The units follow the text alone,
     // from the units the field started with: a unit it names of the
@@ -161,7 +161,9 @@ private:
     NumberFormat m_numbers = NumberFormat::plain();
     const Unit *m_input = nullptr;
     const Unit *m_output = nullptr;
-    // The units when a field last got the focus or a unit was chosen.
+    // The units when a field last got the focus or a unit was chosen, and
+    // whether that field is the input field.
     const Unit *m_anchorInput = nullptr;
     const Unit *m_anchorOutput = nullptr;
+    bool m_anchoredForInput = true;
 };

@@ -304,7 +304,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // What a field's text is read against is fixed when it gets the focus.
     if ((watched == m_inputEdit || watched == m_outputEdit) && event->type() == QEvent::FocusIn)
-        m_state.fieldFocused();
+        m_state.fieldFocused(watched == m_inputEdit);
     if (watched == m_inputEdit && event->type() == QEvent::FocusOut) {
         // Only a move of the focus to another control of this window is
         // leaving the field; opening a menu or switching to another window

@@ -42,8 +42,9 @@ private slots:
     void theCaptionsShowTheUnitsAndTheOlderRateDate();
     void aNameThatIsTheAbbreviationIsNotRepeated();
     void withoutUnitsTheNumbersAreCopied();
-    void aTextThatCannotBeReadRaisesAndKeepsTheUnits_data();
-    void aTextThatCannotBeReadRaisesAndKeepsTheUnits();
+    void aTextThatCannotBeReadSaysSoAndKeepsTheUnits_data();
+    void aTextThatCannotBeReadSaysSoAndKeepsTheUnits();
+    void aUnitOfAnotherCategoryIsNamedUntilTheFieldIsLeft();
 
 private:
     const Unit *unit(const QString &id) const;
@@ -133,8 +134,10 @@ void TestConversionState::readingTheInputConvertsIntoTheOutputUnit_data()
     row("the output unit typed trades places", {"m", "ft"}, "3 ft", "0.9144", {"ft", "m"});
     row("another unit of the category", {"m", "ft"}, "2 ch", "132", {"ch", "ft"});
     row("two parts", {"m", "ft"}, "5 ft 3 in", "1.6002", {"ft", "m"});
-    row("a unit of another category is not read while typing", {"m", "ft"}, "5 kg",
-        "16.4041994750656", {"m", "ft"});
+    // A unit of another category switches nothing while typing; the notice
+    // names it (see aUnitOfAnotherCategoryIsNamedUntilTheFieldIsLeft).
+    row("a unit of another category is not read while typing", {"m", "ft"}, "5 kg", "",
+        {"m", "ft"});
     row("offset", {"degC", "K"}, "0", "273.15", {"degC", "K"});
     row("a unit into itself", {"m", "m"}, "5", "5", {"m", "m"});
 }
@@ -453,7 +456,7 @@ void TestConversionState::withoutUnitsTheNumbersAreCopied()
     QVERIFY(!state.outputUnit());
 }
 
-void TestConversionState::aTextThatCannotBeReadRaisesAndKeepsTheUnits_data()
+void TestConversionState::aTextThatCannotBeReadSaysSoAndKeepsTheUnits_data()
 {
     QTest::addColumn<Operation>("operation");
 
@@ -476,17 +479,35 @@ void TestConversionState::aTextThatCannotBeReadRaisesAndKeepsTheUnits_data()
            });
 }
 
-void TestConversionState::aTextThatCannotBeReadRaisesAndKeepsTheUnits()
+void TestConversionState::aTextThatCannotBeReadSaysSoAndKeepsTheUnits()
 {
     QFETCH(Operation, operation);
 
     ConversionState state = stateWith({"m", "ft"});
-    try {
-        operation(state, *m_catalogue);
-        QFAIL("no error was raised");
-    } catch (const EngineError &error) {
-        QCOMPARE(error.message(), QStringLiteral("Floating point division by zero"));
-    }
+    const FieldTexts texts = operation(state, *m_catalogue);
+    QVERIFY(texts.notice);
+    QCOMPARE(int(texts.notice->kind), int(FieldNotice::Kind::Error));
+    QCOMPARE(texts.notice->subject, QStringLiteral("Floating point division by zero"));
+    QVERIFY(!texts.input);
+    compareUnits(state, {"m", "ft"});
+}
+
+void TestConversionState::aUnitOfAnotherCategoryIsNamedUntilTheFieldIsLeft()
+{
+    ConversionState state = stateWith({"m", "ft"});
+    FieldTexts texts = state.inputEdited(QStringLiteral("5 kg"));
+    QVERIFY(texts.notice);
+    QCOMPARE(int(texts.notice->kind), int(FieldNotice::Kind::OtherCategory));
+    QCOMPARE(texts.notice->subject, QStringLiteral("kg"));
+    QCOMPARE(texts.output, std::optional<QString>(QString()));
+    compareUnits(state, {"m", "ft"});
+    // Mended, the text converts and the notice is gone.
+    texts = state.inputEdited(QStringLiteral("5 in"));
+    QVERIFY(!texts.notice);
+    compareUnits(state, {"in", "ft"});
+    // Units follow the text from the units the field started with: a unit
+    // passed on the way leaves nothing behind.
+    texts = state.inputEdited(QStringLiteral("5"));
     compareUnits(state, {"m", "ft"});
 }
 

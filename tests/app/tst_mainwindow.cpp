@@ -89,16 +89,15 @@ void TestMainWindow::typingConvertsAfterEveryKeystroke_data()
 
     QTest::newRow("one then twelve metres")
         << "12" << QStringList{"3.28083989501312", "39.3700787401575"} << "m";
-    QTest::newRow("fraction") << "1/4"
-                              << QStringList{"3.28083989501312", "3.28083989501312",
-                                             "0.820209973753281"}
+    // "1/" cannot be read: the output is empty until the fraction is whole.
+    QTest::newRow("fraction") << "1/4" << QStringList{"3.28083989501312", "", "0.820209973753281"}
                               << "m";
     // Typing the output unit (feet) makes the units trade places, so the
-    // metres show at once.
+    // metres show at once; "f" and "i" are no units, so nothing shows.
     QTest::newRow("two parts in feet and inches")
         << "5 ft 3 in"
-        << QStringList{"16.4041994750656", "16.4041994750656", "16.4041994750656", "1.524", "1.524",
-                       "2.4384",           "2.4384",           "2.4384",           "1.6002"}
+        << QStringList{"16.4041994750656", "16.4041994750656", "", "1.524", "1.524", "2.4384",
+                       "2.4384", "", "1.6002"}
         << "ft";
 }
 

@@ -37,8 +37,10 @@ private slots:
     void zeroCelsiusTypedInTheOutputShowsThirtyTwoFahrenheit()
     {
         type(m_ui->input, QStringLiteral("5 °F"));
+        // Leaving the input rewrites the output; the user then empties it.
+        m_ui->output->setFocus();
         m_ui->output->clear();
-        type(m_ui->output, QStringLiteral("0"));
+        QTest::keyClicks(m_ui->output, QStringLiteral("0"));
         QCOMPARE(m_ui->input->text(), QStringLiteral("32"));
     }
 
