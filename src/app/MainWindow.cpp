@@ -286,17 +286,6 @@ void MainWindow::saveCatalogueAs()
         m_catalogue.saveToFile(fileName);
 }
 
-void MainWindow::closeEvent(QCloseEvent *event)
-{
-    // Settings are written once, on the way out; if that fails the window
-    // stays open so that the user can try again.
-    event->ignore();
-    guarded([this, event] {
-        saveSettings(m_context, m_settings, m_favourites);
-        event->accept();
-    })();
-}
-
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_inputEdit && event->type() == QEvent::FocusOut) {

@@ -211,5 +211,56 @@ void TestFavouriteSettings::aSettingsStoreThatCannotTakeTheFavouritesRaises()
     QVERIFY_THROWS_EXCEPTION(PlatformError, saveSettings(run, settings, favourites));
 }
 
+void TestFavouriteSettings::favouritesOfCategoriesAnotherUnitFileLacksSurviveAStartWithIt_data()
+{
+    QTest::addColumn<StorageMode>("mode");
+    QTest::newRow("normal") << StorageMode{};
+    QTest::newRow("mobile") << StorageMode{.mobile = true};
+}
+
+void TestFavouriteSettings::favouritesOfCategoriesAnotherUnitFileLacksSurviveAStartWithIt()
+{
+    QFETCH(StorageMode, mode);
+    const AppContext run = context(mode);
+    const QStringList every = {u"metre [m] -> foot [ft]"_qs, u"Polish zloty [PLN] -> euro [EUR]"_qs,
+                               u"pound [lb] -> kilogram [kg]"_qs};
+    {
+        AppSettings settings;
+        FavouriteList favourites;
+        const auto catalogue = loadSettingsAndData(run, settings, favourites);
+        QVERIFY(favourites.isEmpty());
+        const Category *length = catalogue->findCategory(u"length"_qs);
+        const Category *currencies = catalogue->findCategory(u"currencies"_qs);
+        const Category *mass = catalogue->findCategory(u"mass"_qs);
+        favourites.append(length->findUnit(u"m"_qs), length->findUnit(u"ft"_qs));
+        favourites.append(currencies->findUnit(u"PLN"_qs), currencies->findUnit(u"EUR"_qs));
+        favourites.append(mass->findUnit(u"lb"_qs), mass->findUnit(u"kg"_qs));
+        QCOMPARE(captionsOf(favourites), every);
+        saveSettings(run, settings, favourites);
+    }
+    // One start with a units.xml without currencies, closed again.
+    QByteArray other = favouriteTestUnits();
+    other.remove(other.indexOf("  <class id=\"currencies\">"),
+                 other.indexOf("</units>") - other.indexOf("  <class id=\"currencies\">"));
+    QVERIFY(!other.contains("currencies"));
+    writeAll(programFolder() + u"units.xml"_qs, other);
+    {
+        AppSettings settings;
+        FavouriteList favourites;
+        const auto catalogue = loadSettingsAndData(run, settings, favourites);
+        QCOMPARE(captionsOf(favourites),
+                 (QStringList{u"metre [m] -> foot [ft]"_qs, u"pound [lb] -> kilogram [kg]"_qs}));
+        saveSettings(run, settings, favourites);
+    }
+    // Then with the usual one: every favourite, in its place.
+    writeAll(programFolder() + u"units.xml"_qs, favouriteTestUnits());
+    AppSettings settings;
+    FavouriteList favourites;
+    const auto catalogue = loadSettingsAndData(run, settings, favourites);
+    QCOMPARE(captionsOf(favourites), every);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(favourites.menuItem(i).fromUnit && favourites.menuItem(i).toUnit);
+}
+
 QTEST_GUILESS_MAIN(TestFavouriteSettings)
 #include "tst_favouritesettings.moc"
