@@ -5,6 +5,8 @@
 #include "platform/SettingsStorage.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -49,9 +51,16 @@ void loadFavourites(FavouriteList &favourites, const SettingsStorage &storage,
 {
     const int count = storedFavouriteCount(storage);
     for (int i = 0; i < count; ++i) {
-        const StoredFavourite stored{storage.readString(favouriteEntryName(i, CategorySuffix), {}),
-                                     storage.readString(favouriteEntryName(i, FromSuffix), {}),
-                                     storage.readString(favouriteEntryName(i, ToSuffix), {})};
+        const std::optional<QString> values[] = {
+            storage.readString(favouriteEntryName(i, CategorySuffix)),
+            storage.readString(favouriteEntryName(i, FromSuffix)),
+            storage.readString(favouriteEntryName(i, ToSuffix))};
+        // "Count" beyond the entries there are: nothing is stored there.
+        if (std::none_of(std::begin(values), std::end(values),
+                         [](const auto &value) { return value.has_value(); }))
+            continue;
+        const StoredFavourite stored{values[0].value_or(QString()), values[1].value_or(QString()),
+                                     values[2].value_or(QString())};
         const Category *category = catalogue.findCategory(stored.categoryId);
         const Unit *from = category ? category->findUnitByName(stored.fromName) : nullptr;
         const Unit *to = category ? category->findUnitByName(stored.toName) : nullptr;

@@ -31,7 +31,8 @@ int storedFavouriteCount(const SettingsStorage &storage);
 
 // Appends the stored favourites in stored order: with their units where the
 // catalogue has the category and both units, else kept as stored (not
-// shown, and written back unchanged). Changes nothing in the store.
+// shown, and written back unchanged). An entry of which no value is stored
+// is passed over. Changes nothing in the store.
 void loadFavourites(FavouriteList &favourites, const SettingsStorage &storage,
                     const Catalogue &catalogue);
 

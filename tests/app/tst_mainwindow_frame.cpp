@@ -182,7 +182,7 @@ void TestMainWindowFrame::aFailedSaveAsksWhatToDo()
     // up the code that asked for the close.
     m_ui->exitItem->trigger();
     QTRY_VERIFY(saveFailedBox(m_window.get()));
-    QMessageBox *box = saveFailedBox(m_window.get());
+    const QPointer<QMessageBox> box = saveFailedBox(m_window.get());
     QVERIFY(m_window->isVisible());
     // The box names the settings file and the reason in plain words.
     QCOMPARE(box->text(), QStringLiteral("Cannot write the settings file %1/Quorvix.conf: A part "
@@ -196,7 +196,8 @@ void TestMainWindowFrame::aFailedSaveAsksWhatToDo()
     if (mended)
         QVERIFY(blocker.remove());
     box->findChild<QPushButton *>(button)->click();
-    QTRY_VERIFY(!box->isVisible());
+    // The box goes once answered.
+    QTRY_VERIFY(!box);
     QCOMPARE(m_window->isVisible(), !closes);
     QCOMPARE(QFileInfo(settingsFolder() + QStringLiteral("/Quorvix.conf")).isFile(), saved);
     // Retrying what still fails asks again.
