@@ -60,6 +60,8 @@ private slots:
     void cdModeWritesNoFavourites();
     void favouritesSavedInGermanComeBackInEnglish();
     void aSettingsStoreThatCannotTakeTheFavouritesRaises();
+    void favouritesOfCategoriesAnotherUnitFileLacksSurviveAStartWithIt_data();
+    void favouritesOfCategoriesAnotherUnitFileLacksSurviveAStartWithIt();
 
 private:
     QString userConfigFile() const { return m_config.filePath(u"Halvek/Quorvix.conf"_qs); }
@@ -170,7 +172,9 @@ void TestFavouriteSettings::cdModeWritesNoFavourites()
     AppSettings settings;
     FavouriteList favourites;
     const auto catalogue = loadSettingsAndData(run, settings, favourites);
-    QCOMPARE(favourites.count(), 2);
+    // The volume favourite is kept as stored, without units.
+    QCOMPARE(favourites.count(), 3);
+    QCOMPARE(favourites.favourites().size(), 2);
     favourites.clear();
     saveSettings(run, settings, favourites);
     QCOMPARE(readAll(run.settingsFile()), stored);
