@@ -1,11 +1,15 @@
 // Reads the input as a unit definition file, then checks the writer against
 // the reader: what is saved must read back as the same catalogue, as far as
-// the written format keeps it (category, group and unit names, the shown
-// abbreviation, definitions, the common and reciprocal marks), and saving
-// that again must give the same bytes.
+// the written format keeps it (ids, names, the shown abbreviation,
+// definitions of categories and units, the common and reciprocal marks,
+// dates, and which groups each unit belongs to), and saving that again must
+// give the same bytes.
 #include "catalogue/Catalogue.h"
 #include "fuzz/FuzzCheck.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -28,20 +32,61 @@ QString writtenDefinition(const Unit *unit)
     return unit->definition();
 }
 
+// The groups of a unit by their places in the catalogue, in the unit's
+// order.
+QByteArray groupsOf(const Catalogue &catalogue, const Unit *unit)
+{
+    QByteArrayList places;
+    for (const UnitGroup *group : unit->groups()) {
+        int place = 0;
+        while (place < catalogue.groupCount() && catalogue.group(place) != group)
+            ++place;
+        places << QByteArray::number(place);
+    }
+    return places.join(' ');
+}
+
+// Each group's members by category and unit number, sorted: the order of
+// joining follows the order of reading, which a saved file need not keep.
+void describeMembers(QByteArrayList &lines, const Catalogue &catalogue)
+{
+    QHash<const Unit *, QByteArray> places;
+    for (int c = 0; c < catalogue.count(); ++c) {
+        for (int u = 0; u < catalogue.category(c)->count(); ++u)
+            places.insert(catalogue.category(c)->unit(u),
+                          QByteArray::number(c) + '.' + QByteArray::number(u));
+    }
+    for (int g = 0; g < catalogue.groupCount(); ++g) {
+        QByteArrayList members;
+        for (const Unit *unit : catalogue.group(g)->members())
+            members << places.value(unit, "none");
+        std::sort(members.begin(), members.end());
+        lines << "group " + QByteArray::number(g) + " members " + members.join(' ');
+    }
+}
+
 // The catalogue as the written format keeps it, one line per fact.
 QByteArrayList describe(const Catalogue &catalogue)
 {
     QByteArrayList lines;
-    for (int g = 0; g < catalogue.groupCount(); ++g)
+    for (int g = 0; g < catalogue.groupCount(); ++g) {
+        lines << "group " + QByteArray::number(g) + " id " + catalogue.group(g)->id().toUtf8();
         describeTexts(lines, "group " + QByteArray::number(g), catalogue.group(g)->names());
+    }
+    describeMembers(lines, catalogue);
     for (int c = 0; c < catalogue.count(); ++c) {
         const Category *category = catalogue.category(c);
         const QByteArray owner = "category " + QByteArray::number(c);
         lines << owner + " units " + QByteArray::number(category->count());
+        lines << owner + " id " + category->id().toUtf8();
+        lines << owner + " definition " + category->definition().toUtf8();
         describeTexts(lines, owner, category->names());
         for (int u = 0; u < category->count(); ++u) {
             const Unit *unit = category->unit(u);
             const QByteArray unitOwner = owner + " unit " + QByteArray::number(u);
+            lines << unitOwner + " id " + unit->id().toUtf8();
+            lines << unitOwner + " time " + QByteArray::number(unit->time(), 'g', 17);
+            lines << unitOwner + " groups " + groupsOf(catalogue, unit);
             describeTexts(lines, unitOwner, unit->names());
             lines << unitOwner + " abbreviation " + unit->abbreviation().toUtf8();
             lines << unitOwner + " definition " + writtenDefinition(unit).toUtf8();

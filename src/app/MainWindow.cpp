@@ -289,17 +289,6 @@ void MainWindow::saveCatalogueAs()
         m_catalogue.saveToFile(fileName);
 }
 
-void MainWindow::closeEvent(QCloseEvent *event)
-{
-    // Settings are written once, on the way out; if that fails the window
-    // stays open so that the user can try again.
-    event->ignore();
-    guarded([this, event] {
-        saveSettings(m_context, m_settings, m_favourites);
-        event->accept();
-    })();
-}
-
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // What a field's text is read against is fixed when it gets the focus.

@@ -10,6 +10,8 @@
 #include "controls/DialogFont.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -111,6 +113,11 @@ private:
     // raises in the error box.
     template <typename... Args, typename Handler> auto guarded(Handler handler);
     void showError(const QString &message);
+    // After the settings could not be written on closing: a box with the
+    // message that offers to try again, to close without saving or to stay
+    // open (MainWindowClose.cpp). It does not wait: the answer arrives
+    // through the event loop.
+    void askAfterFailedSave(const QString &message);
 
     Catalogue &m_catalogue;
     const AppContext &m_context;
@@ -120,6 +127,8 @@ private:
     DialogFont m_dialogFont;
     bool m_updating = false;
     bool m_placed = false;
+    bool m_closeWithoutSaving = false;
+    QPointer<QMessageBox> m_saveFailedBox;
 
     BackgroundPanel *m_client = nullptr;
 

@@ -23,7 +23,9 @@ void MainWindow::addFavourite()
 void MainWindow::chooseFavourite(int index)
 {
     const Favourite *favourite = m_favourites.at(index);
-    if (!favourite)
+    // A favourite without units, or with a unit without a value, converts
+    // nothing; the menu does not offer it.
+    if (!favourite || !favourite->isUsable())
         return;
     // A favourite of another category also brings the Edit menu's unit
     // lists to that category.

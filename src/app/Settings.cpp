@@ -7,7 +7,6 @@
 #include "platform/AppContext.h"
 #include "platform/SettingsStorage.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -36,18 +35,6 @@ void readSettings(const AppContext &context, AppSettings &settings)
     }
 }
 
-// At most one currency file: in normal mode the user's, else the one
-// shipped in the data folder; in the portable modes the data folder's.
-LoadProblem loadCurrencies(const AppContext &context, Catalogue &catalogue)
-{
-    const QString currencies = QStringLiteral("currencies.xml");
-    if (!context.mode.portable() && QFileInfo::exists(context.userDataFolder + currencies))
-        return catalogue.loadFromFile(context.userDataFolder + currencies);
-    if (QFileInfo::exists(context.dataFolder + currencies))
-        return catalogue.loadFromFile(context.dataFolder + currencies);
-    return {};
-}
-
 } // namespace
 
 std::unique_ptr<Catalogue> loadSettingsAndData(const AppContext &context, AppSettings &settings,
@@ -58,13 +45,12 @@ std::unique_ptr<Catalogue> loadSettingsAndData(const AppContext &context, AppSet
     applyLanguage(context, settings, *catalogue);
     const LoadProblem units =
         catalogue->loadFromFile(context.dataFolder + QStringLiteral("units.xml"));
-    const LoadProblem currencies = loadCurrencies(context, *catalogue);
+    const QList<LoadProblem> currencies = loadCurrencyFiles(*catalogue, currencyFilesOf(context));
     if (problems) {
         problems->clear();
-        for (const LoadProblem &problem : {units, currencies}) {
-            if (!problem.isNull())
-                problems->append(problem);
-        }
+        if (!units.isNull())
+            problems->append(units);
+        problems->append(currencies);
     }
     return catalogue;
 }

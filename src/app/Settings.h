@@ -25,10 +25,10 @@ struct LoadProblem;
 // ("Language" and "LanguageFile" of the settings file, when "Language" is
 // not empty; in normal mode the first choice of the language has read
 // them). Then puts the language in force and creates the catalogue with
-// "units.xml" of the data folder and at most one "currencies.xml": the
-// user's, else the data folder's in normal mode; the data folder's in the
-// portable modes. What kept these files from reading cleanly goes to
-// problems, when given (empty when they read cleanly).
+// "units.xml" of the data folder and the run's currency files
+// (currencyFilesOf: the copy beside "units.xml", then the user's over it).
+// What kept these files from reading cleanly goes to problems, when given
+// (empty when they read cleanly).
 std::unique_ptr<Catalogue> loadSettingsAndData(const AppContext &context, AppSettings &settings,
                                                QList<LoadProblem> *problems = nullptr);
 // The same, then appends the stored favourites (SettingsGroup::Favorites)

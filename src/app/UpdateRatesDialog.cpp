@@ -5,6 +5,7 @@
 #include "controls/ColorValue.h"
 #include "controls/DesignLayout.h"
 #include "language/Translate.h"
+#include "platform/AppContext.h"
 #include "rates/RateUpdate.h"
 
 #include <QDesktopServices>
@@ -118,7 +119,7 @@ UpdateRatesDialog::UpdateRatesDialog(Catalogue &catalogue, const AppContext &con
                        {m_nyFrbTerms, m_nyFrbTerms->geometry().right()}}};
     watchStartPage();
 
-    m_update = new RateUpdate(&catalogue, rateFileLocationOf(context), this);
+    m_update = new RateUpdate(&catalogue, currencyFilesOf(context), this);
     connectUpdate();
 }
 

@@ -1,9 +1,5 @@
 #include "app/UpdateRatesParts.h"
 
-#include "platform/AppContext.h"
-
-#include <QDir>
-#include <QFileInfo>
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
@@ -182,21 +178,4 @@ QPixmap ecbItemIcon()
 QPixmap nyFrbItemIcon()
 {
     return coin(QColor(140, 200, 140), QColor(50, 120, 60), QStringLiteral("$"));
-}
-
-RateFileLocation rateFileLocationOf(const AppContext &context)
-{
-    RateFileLocation location;
-    if (context.mode.cd)
-        location.mode = RateStorageMode::ReadOnly;
-    else if (context.mode.u3)
-        location.mode = RateStorageMode::U3;
-    else if (context.mode.mobile)
-        location.mode = RateStorageMode::Mobile;
-    location.dataFolder = context.dataFolder;
-    const QString folder = QDir::cleanPath(context.userDataFolder);
-    const bool belowRoot = !folder.isEmpty() && QDir(QFileInfo(folder).path()).isRoot();
-    if (!belowRoot)
-        location.userDataFolder = context.userDataFolder;
-    return location;
 }

@@ -1,15 +1,10 @@
 // Parts of the currency-update dialog: the frame of a clickable start item
-// with its hover look, the dialog's pictures (drawn in code), and where the
-// run's storage mode puts the currency file.
+// with its hover look, and the dialog's pictures (drawn in code).
 #pragma once
-
-#include "rates/RateFile.h"
 
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
-
-struct AppContext;
 
 // A rectangle with a fill and a one-pixel outline, each drawn or not.
 // Around a start item it shows whether the pointer is on the item.
@@ -50,9 +45,3 @@ QPixmap ratesHeaderLogo(); // 150 x 57: a globe with a coin, fading out to the r
 QPixmap ratesEmblem();     // 36 x 14: a small badge with three currency signs
 QPixmap ecbItemIcon();     // 24 x 24: a euro coin
 QPixmap nyFrbItemIcon();   // 24 x 24: a dollar coin
-
-// Where "currencies.xml" goes in this run: the user's data folder in normal
-// mode, the data folder in the mobile and U3 modes, nowhere in CD mode. A
-// user data folder right below the file-system root (the application-data
-// folder was unknown) counts as unknown.
-RateFileLocation rateFileLocationOf(const AppContext &context);

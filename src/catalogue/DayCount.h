@@ -2,6 +2,7 @@
 // the time of day as the fraction.
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 
@@ -17,4 +18,7 @@ inline double dayCountFromDate(QDate date)
 
 // The date of a day count and the milliseconds into that day.
 QDate dateFromDayCount(double days);
+// The date of a day count as unit files write it: YYYY-MM-DD, the year
+// with four digits.
+QByteArray unitFileDate(double days);
 int msecsOfDayCount(double days);

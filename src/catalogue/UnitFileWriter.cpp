@@ -1,5 +1,6 @@
 // Writing the catalogue as a unit definition file.
 #include "catalogue/Catalogue.h"
+#include "catalogue/DayCount.h"
 #include "catalogue/XmlText.h"
 
 #include <QBuffer>
@@ -41,9 +42,19 @@ void writeNames(QIODevice &stream, const LocalizedTexts &names, int indent)
     writeTexts(stream, names, "name", indent, true);
 }
 
+// A start tag with its id, when there is one: a file read back takes the
+// same ids, so that later files merge into it by reference.
+QByteArray startTag(const char *element, const QString &id, int indent)
+{
+    QByteArray tag = QByteArray(indent, ' ') + '<' + element;
+    if (!id.isEmpty())
+        tag += " id=\"" + xmlEscaped(id, XmlPlace::AttributeValue) + '"';
+    return tag + '>';
+}
+
 void writeUnit(QIODevice &stream, const Unit *unit)
 {
-    writeLine(stream, "    <unit>");
+    writeLine(stream, startTag("unit", unit->id(), 4));
     writeNames(stream, unit->names(), 6);
     // Every abbreviation, since a definition may name a unit by any of them.
     if (unit->abbreviations().count() == 0)
@@ -55,14 +66,21 @@ void writeUnit(QIODevice &stream, const Unit *unit)
     const bool base = unit == unit->category()->baseUnit();
     if (!base || !(unit->definition().isEmpty() || unit->definition() == QLatin1String("1")))
         writeLine(stream, "      <definition>" +
-                            xmlEscaped(unit->definition(), XmlPlace::ElementText) +
-                            "</definition>");
+                              xmlEscaped(unit->definition(), XmlPlace::ElementText) +
+                              "</definition>");
     if (base)
         writeLine(stream, "      <base/>");
     if (unit->isReciprocal())
         writeLine(stream, "      <reciprocal/>");
     if (unit->isCommon())
         writeLine(stream, "      <common/>");
+    if (unit->time() != 0) // a date before 1899-12-30 counts below 0
+        writeLine(stream, "      <time>" + unitFileDate(unit->time()) + "</time>");
+    // Each membership names the group's id; the reader joins the first
+    // group of that id, as the unit did.
+    for (const UnitGroup *group : unit->groups())
+        writeLine(stream, "      <group ref=\"" +
+                              xmlEscaped(group->id(), XmlPlace::AttributeValue) + "\"/>");
     writeLine(stream, "    </unit>");
 }
 
@@ -114,13 +132,17 @@ void Catalogue::saveToStream(QIODevice &stream) const
 {
     writeLine(stream, "<units>");
     for (const auto &group : m_groups) {
-        writeLine(stream, "  <group>");
+        writeLine(stream, startTag("group", group->id(), 2));
         writeNames(stream, group->names(), 4);
         writeLine(stream, "  </group>");
     }
     for (const auto &category : m_categories) {
-        writeLine(stream, "  <class>");
+        writeLine(stream, startTag("class", category->id(), 2));
         writeNames(stream, category->names(), 4);
+        if (!category->definition().isEmpty())
+            writeLine(stream, "    <definition>" +
+                                  xmlEscaped(category->definition(), XmlPlace::ElementText) +
+                                  "</definition>");
         if (category->dimension()) {
             const QString factor = category->dimensionFactorText();
             writeLine(stream, "    <dimension" +

@@ -1,6 +1,7 @@
 #include "cli/CliConverter.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/CurrencyFiles.h"
 #include "catalogue/DataFolder.h"
 #include "catalogue/DayCount.h"
 #include "catalogue/QuantityReader.h"
@@ -161,16 +162,13 @@ void loadCatalogue(Catalogue &catalogue, const Options &options, const QString &
     }
     const QString dataFolder = shippedDataFolder(programFolder);
     loadUnitFile(catalogue, QDir(dataFolder).filePath(QStringLiteral("units.xml")), err);
-    // The rates the program last fetched win over the shipped ones.
-    const QString userRates =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-        QStringLiteral("/Quorvix/currencies.xml");
-    // The currency file is optional: a missing one is no problem.
-    const QString shippedRates = QDir(dataFolder).filePath(QStringLiteral("currencies.xml"));
-    if (QFileInfo::exists(userRates))
-        loadUnitFile(catalogue, userRates, err);
-    else if (QFileInfo::exists(shippedRates))
-        loadUnitFile(catalogue, shippedRates, err);
+    // The shipped rates, then the ones the program last fetched over them.
+    const QString applicationData =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const CurrencyFiles currencies =
+        currencyFiles(CurrencyStorage::Normal, dataFolder, userDataFolderIn(applicationData));
+    for (const LoadProblem &problem : loadCurrencyFiles(catalogue, currencies))
+        err << "quorvix-cli: " << problem.text() << '\n';
 }
 
 QVector<const Category *> categoriesWithId(const Catalogue &catalogue, const QString &categoryId)

@@ -1,5 +1,6 @@
 #include "cli/RateUpdateCommand.h"
 
+#include "catalogue/CurrencyFiles.h"
 #include "rates/RateUpdate.h"
 
 #include <QDate>
@@ -62,13 +63,6 @@ std::optional<RateCommand> parseRateCommand(const QStringList &arguments, QStrin
     return command;
 }
 
-// Where the program reads "currencies.xml" in normal mode.
-QString userDataFolder()
-{
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return base.isEmpty() ? QString() : base + QStringLiteral("/Quorvix/");
-}
-
 } // namespace
 
 int runRateUpdateCommand(const QStringList &arguments, CliStreams streams)
@@ -79,7 +73,13 @@ int runRateUpdateCommand(const QStringList &arguments, CliStreams streams)
         streams.err << "quorvix-cli: " << error << '\n';
         return 2;
     }
-    RateUpdate update(nullptr, {RateStorageMode::Normal, QString(), userDataFolder()});
+    // The rates are merged into the user's copy of normal mode, which the
+    // window and the conversions read over the shipped one; the shipped
+    // copy plays no part.
+    const QString applicationData =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    RateUpdate update(nullptr, currencyFiles(CurrencyStorage::Normal, QString(),
+                                             userDataFolderIn(applicationData)));
     QObject::connect(&update, &RateUpdate::rateLogged, [&](const QString &line) {
         streams.out << line << '\n';
         streams.out.flush();

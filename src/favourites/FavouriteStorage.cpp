@@ -5,6 +5,8 @@
 #include "platform/SettingsStorage.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -49,26 +51,33 @@ void loadFavourites(FavouriteList &favourites, const SettingsStorage &storage,
 {
     const int count = storedFavouriteCount(storage);
     for (int i = 0; i < count; ++i) {
-        const QString categoryId = storage.readString(favouriteEntryName(i, CategorySuffix), {});
-        const Category *category = catalogue.findCategory(categoryId);
-        if (!category)
+        const std::optional<QString> values[] = {
+            storage.readString(favouriteEntryName(i, CategorySuffix)),
+            storage.readString(favouriteEntryName(i, FromSuffix)),
+            storage.readString(favouriteEntryName(i, ToSuffix))};
+        // "Count" beyond the entries there are: nothing is stored there.
+        if (std::none_of(std::begin(values), std::end(values),
+                         [](const auto &value) { return value.has_value(); }))
             continue;
-        const Unit *from =
-            category->findUnitByName(storage.readString(favouriteEntryName(i, FromSuffix), {}));
-        const Unit *to =
-            category->findUnitByName(storage.readString(favouriteEntryName(i, ToSuffix), {}));
+        const StoredFavourite stored{values[0].value_or(QString()), values[1].value_or(QString()),
+                                     values[2].value_or(QString())};
+        const Category *category = catalogue.findCategory(stored.categoryId);
+        const Unit *from = category ? category->findUnitByName(stored.fromName) : nullptr;
+        const Unit *to = category ? category->findUnitByName(stored.toName) : nullptr;
         if (from && to)
             favourites.append(from, to);
+        else
+            favourites.append(stored);
     }
 }
 
 void writeFavourites(const FavouriteList &favourites, SettingsStorage &storage)
 {
     for (int i = 0; i < favourites.count(); ++i) {
-        const Favourite *favourite = favourites.at(i);
-        storage.writeString(favouriteEntryName(i, CategorySuffix), favourite->category()->id());
-        storage.writeString(favouriteEntryName(i, FromSuffix), favourite->fromUnit()->name());
-        storage.writeString(favouriteEntryName(i, ToSuffix), favourite->toUnit()->name());
+        const StoredFavourite stored = favourites.at(i)->stored();
+        storage.writeString(favouriteEntryName(i, CategorySuffix), stored.categoryId);
+        storage.writeString(favouriteEntryName(i, FromSuffix), stored.fromName);
+        storage.writeString(favouriteEntryName(i, ToSuffix), stored.toName);
     }
     storage.writeString(CountName, QString::number(favourites.count()));
 }

@@ -29,9 +29,10 @@ QString favouriteEntryName(int index, const QString &suffix);
 // MaxStoredFavourites; 0 when it is missing, negative or not a number.
 int storedFavouriteCount(const SettingsStorage &storage);
 
-// Appends the stored favourites whose category and both units the
-// catalogue has; the others are passed over without a word. Changes
-// nothing in the store.
+// Appends the stored favourites in stored order: with their units where the
+// catalogue has the category and both units, else kept as stored (not
+// shown, and written back unchanged). An entry of which no value is stored
+// is passed over. Changes nothing in the store.
 void loadFavourites(FavouriteList &favourites, const SettingsStorage &storage,
                     const Catalogue &catalogue);
 

@@ -35,6 +35,13 @@ QString displayNameOf(const Unit *unit)
     return unit ? unit->displayName() : QString();
 }
 
+// A favourite shows while both its units have a value: a currency without
+// a rate has none until an update brings one.
+bool isShown(const FavouriteMenuItem &item)
+{
+    return item.fromUnit && item.toUnit && item.fromUnit->isResolved() && item.toUnit->isResolved();
+}
+
 } // namespace
 
 void initFavouritesResources()
@@ -104,6 +111,7 @@ QAction *FavouritesMenu::addFavourite(const FavouriteMenuItem &item)
     auto *action = new QAction(item.caption, this);
     SetTag(action, item.tag);
     action->setData(QVariant::fromValue(item));
+    action->setVisible(isShown(item));
     addAction(action);
     return action;
 }
@@ -123,8 +131,12 @@ void FavouritesMenu::removeFavourites()
 void FavouritesMenu::showFavourites(const FavouriteList &favourites)
 {
     removeFavourites();
-    for (int i = 0; i < favourites.count(); ++i)
-        addFavourite(favourites.menuItem(i));
+    // Favourites kept as stored, without units, have no item.
+    for (int i = 0; i < favourites.count(); ++i) {
+        const FavouriteMenuItem item = favourites.menuItem(i);
+        if (item.fromUnit && item.toUnit)
+            addFavourite(item);
+    }
 }
 
 QList<QAction *> FavouritesMenu::favouriteItems() const
@@ -140,9 +152,11 @@ QList<QAction *> FavouritesMenu::favouriteItems() const
 void FavouritesMenu::refreshCaptions()
 {
     for (QAction *action : favouriteItems()) {
-        const QString caption = captionOf(itemOf(action));
+        const FavouriteMenuItem item = itemOf(action);
+        const QString caption = captionOf(item);
         if (action->text() != caption)
             action->setText(caption);
+        action->setVisible(isShown(item));
     }
 }
 

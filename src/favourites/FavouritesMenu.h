@@ -18,13 +18,14 @@ public:
     explicit FavouritesMenu(QWidget *parent = nullptr);
 
     // Appends the item of a favourite (AddToMenu): its caption, the
-    // complement of its index as Tag, its units to draw from.
+    // complement of its index as Tag, its units to draw from. The item is
+    // hidden while a unit of it has no value (it is not resolved).
     QAction *addFavourite(const FavouriteMenuItem &item);
     // Removes every item with a negative Tag, from the last item down to
     // the second.
     void removeFavourites();
-    // Replaces the favourite items by one per favourite of the list, in
-    // order.
+    // Replaces the favourite items by one per favourite of the list with
+    // units, in order.
     void showFavourites(const FavouriteList &favourites);
     // The favourite items in menu order.
     QList<QAction *> favouriteItems() const;
@@ -37,7 +38,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // The captions follow the catalogue's language in force.
+    // The captions follow the catalogue's language in force; an item shows
+    // while both its units have a value.
     void refreshCaptions();
     void paintFavouriteItem(QPainter &painter, QAction *item);
 

@@ -72,8 +72,16 @@ AppContext makeAppContext(StorageMode mode, const QString &u3Path, const Platfor
     else
         context.dataFolder = context.shippedDataFolder;
     if (!mode.portable())
-        context.userDataFolder = folders.applicationData + QStringLiteral("/Quorvix/");
+        context.userDataFolder = userDataFolderIn(folders.applicationData);
     return context;
+}
+
+CurrencyFiles currencyFilesOf(const AppContext &context)
+{
+    const CurrencyStorage storage = context.mode.cd           ? CurrencyStorage::ReadOnly
+                                    : context.mode.portable() ? CurrencyStorage::Portable
+                                                              : CurrencyStorage::Normal;
+    return currencyFiles(storage, context.dataFolder, context.userDataFolder);
 }
 
 std::unique_ptr<SettingsStorage> openSettingsStorage(const AppContext &context, SettingsGroup group)

@@ -9,6 +9,8 @@
 // is portable and writes nothing.
 #pragma once
 
+#include "catalogue/CurrencyFiles.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -74,6 +76,11 @@ struct AppContext
 // data folder in normal mode; the user's data folder is "Quorvix" in the
 // application-data folder, in normal mode only.
 AppContext makeAppContext(StorageMode mode, const QString &u3Path, const PlatformFolders &folders);
+
+// The run's currency files (catalogue/CurrencyFiles.h): in normal mode the
+// copy beside "units.xml" and the user's in the user data folder; in the
+// portable modes the data folder's, never written in CD mode.
+CurrencyFiles currencyFilesOf(const AppContext &context);
 
 // The groups of stored settings.
 enum class SettingsGroup

@@ -6,9 +6,11 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 #include <memory>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -103,8 +105,7 @@ void TCloseRequestListener::SetHandler(std::function<void(const Reply &reply)> h
 {
     FHandler = std::move(handler);
     if (FHandler)
-        QMetaObject::invokeMethod(this, &TCloseRequestListener::HandleRequests,
-                                  Qt::QueuedConnection);
+        ScheduleRequests();
 }
 
 void TCloseRequestListener::AcceptConnections()
@@ -112,12 +113,30 @@ void TCloseRequestListener::AcceptConnections()
     while (QLocalSocket *socket = FServer->nextPendingConnection()) {
         FClients.append(socket);
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, &TCloseRequestListener::HandleRequests);
+        connect(socket, &QLocalSocket::readyRead, this, &TCloseRequestListener::ScheduleRequests);
     }
+    // A request may have come in with the connection.
+    ScheduleRequests();
+}
+
+void TCloseRequestListener::ScheduleRequests()
+{
+    // Requests are handled from the event loop, never inside a socket's own
+    // signal: a handler may close windows and show boxes, and a socket that
+    // ends meanwhile must not be deleted under the signal that called it.
+    if (FScheduled)
+        return;
+    FScheduled = true;
+    QMetaObject::invokeMethod(this, &TCloseRequestListener::HandleRequests, Qt::QueuedConnection);
 }
 
 void TCloseRequestListener::HandleRequests()
 {
+    FScheduled = false;
+    // A request that arrives while one is handled waits for it to end.
+    if (FHandling)
+        return;
+    const QScopedValueRollback handling(FHandling, true);
     FClients.removeAll(nullptr);
     for (const QPointer<QLocalSocket> &socket : QList(FClients)) {
         while (FHandler && socket && socket->canReadLine()) {
@@ -125,19 +144,29 @@ void TCloseRequestListener::HandleRequests()
                 socket->disconnectFromServer();
                 break;
             }
-            auto answered = std::make_shared<bool>(false);
-            const Reply reply = [socket, answered](bool closed, const QString &detail) {
-                if (*answered || !socket)
-                    return;
-                *answered = true;
-                socket->write(AnswerLine(closed, detail));
-                socket->flush();
-                socket->waitForBytesWritten(1000);
-            };
-            FHandler(reply);
-            reply(false, QStringLiteral("the request was left unanswered"));
-            if (!socket)
-                break;
+            HandleRequest(socket);
         }
     }
+    // Requests that came in while these were handled, on new connections.
+    for (const QPointer<QLocalSocket> &socket : std::as_const(FClients)) {
+        if (FHandler && socket && socket->canReadLine()) {
+            ScheduleRequests();
+            break;
+        }
+    }
+}
+
+void TCloseRequestListener::HandleRequest(const QPointer<QLocalSocket> &socket)
+{
+    auto answered = std::make_shared<bool>(false);
+    const Reply reply = [socket, answered](bool closed, const QString &detail) {
+        if (*answered || !socket)
+            return;
+        *answered = true;
+        socket->write(AnswerLine(closed, detail));
+        socket->flush();
+        socket->waitForBytesWritten(1000);
+    };
+    FHandler(reply);
+    reply(false, QStringLiteral("the request was left unanswered"));
 }

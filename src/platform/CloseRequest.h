@@ -59,7 +59,8 @@ public:
     // did not, what keeps it open (one line). Only the first call counts.
     using Reply = std::function<void(bool closed, const QString &detail)>;
 
-    // Runs once for every request, from the event loop, and answers it
+    // Runs once for every request, from the event loop (never inside a
+    // socket's signal, and one request at a time), and answers it
     // through the reply, as soon as the outcome is known (it may answer
     // before it returns, for instance while a message box waits for the
     // user). A request it leaves without an answer is answered "not closed"
@@ -69,9 +70,13 @@ public:
 
 private:
     void AcceptConnections();
+    void ScheduleRequests();
     void HandleRequests();
+    void HandleRequest(const QPointer<QLocalSocket> &socket);
     quint32 FToken;
     QLocalServer *FServer;
     std::function<void(const Reply &reply)> FHandler;
     QList<QPointer<QLocalSocket>> FClients;
+    bool FScheduled = false; // a HandleRequests is queued
+    bool FHandling = false;  // a request is being handled
 };

@@ -82,10 +82,7 @@ RateConversion FeedReader::read()
 {
     m_output.setBuffer(&m_result.document);
     m_output.open(QIODevice::WriteOnly);
-    writeLine(m_output, R"(<?xml version="1.0" encoding="UTF-8"?>)");
-    writeLine(m_output, R"(<units xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
-                        R"(xsi:noNamespaceSchemaLocation="rovudaruvadaz1.xsd">)");
-    writeLine(m_output, R"(<class ref="currencies">)");
+    writeCurrencyDocumentStart(m_output);
     while (m_scanner.scan()) {
         const XmlScanner::Kind kind = m_scanner.kind();
         if (kind != XmlScanner::StartTag && kind != XmlScanner::EmptyTag)
@@ -95,8 +92,7 @@ RateConversion FeedReader::read()
         else if (kind == XmlScanner::StartTag && m_scanner.name() == QLatin1String("frbny:Series"))
             readSeries();
     }
-    writeLine(m_output, "</class>");
-    writeLine(m_output, "</units>");
+    writeCurrencyDocumentEnd(m_output);
     m_output.close();
     return std::move(m_result);
 }
@@ -146,6 +142,20 @@ void FeedReader::write(const RateEntry &entry)
 }
 
 } // namespace
+
+void writeCurrencyDocumentStart(QIODevice &output)
+{
+    writeLine(output, R"(<?xml version="1.0" encoding="UTF-8"?>)");
+    writeLine(output, R"(<units xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
+                      R"(xsi:noNamespaceSchemaLocation="rovudaruvadaz1.xsd">)");
+    writeLine(output, R"(<class ref="currencies">)");
+}
+
+void writeCurrencyDocumentEnd(QIODevice &output)
+{
+    writeLine(output, "</class>");
+    writeLine(output, "</units>");
+}
 
 bool isAcceptableRate(const RateEntry &entry)
 {

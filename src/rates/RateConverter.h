@@ -9,6 +9,8 @@
 
 #include <QByteArray>
 #include <QString>
+
+class QIODevice;
 #include <QStringList>
 
 // One rate as a feed states it: 1 base = rate quote, published on date.
@@ -36,6 +38,12 @@ struct RateConversion
 };
 
 RateConversion convertRateFeed(const QByteArray &feed);
+
+// The lines of the currency unit file around its unit lines: the XML
+// declaration, the "units" root with its schema location and the start of
+// the category "currencies"; then the category's and the root's end tags.
+void writeCurrencyDocumentStart(QIODevice &output);
+void writeCurrencyDocumentEnd(QIODevice &output);
 
 // Whether an entry may be written: codes of three capital letters that
 // differ, a plain decimal rate above zero and a date that is empty or

@@ -1,35 +1,87 @@
 #include "rates/RateFile.h"
 
+#include "catalogue/DayCount.h"
+#include "catalogue/XmlText.h"
+#include "rates/RateConverter.h"
+
+#include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
-QString rateFileFolder(const RateFileLocation &location)
+namespace {
+
+const QString CurrencyCategory = QStringLiteral("currencies");
+
+// Each text of a list once, in the order of first appearance, with its
+// language when it has one.
+QByteArray textElements(const LocalizedTexts &texts, const char *element)
 {
-    switch (location.mode) {
-    case RateStorageMode::Normal:
-        return location.userDataFolder;
-    case RateStorageMode::Mobile:
-    case RateStorageMode::U3:
-        return location.dataFolder;
-    case RateStorageMode::ReadOnly:
-        break;
+    QByteArray elements;
+    QList<QPair<QString, QString>> seen;
+    for (int i = 0; i < texts.count(); ++i) {
+        const LocalizedText &entry = texts.at(i);
+        if (seen.contains({entry.lang, entry.text}))
+            continue;
+        seen.append({entry.lang, entry.text});
+        elements += QByteArray("<") + element;
+        if (!entry.lang.isEmpty())
+            elements += " lang=\"" + xmlEscaped(entry.lang, XmlPlace::AttributeValue) + '"';
+        elements += '>' + xmlEscaped(entry.text, XmlPlace::ElementText) + "</" + element + '>';
     }
-    return QString();
+    return elements;
 }
 
-QString saveRateFile(const RateFileLocation &location, const QByteArray &document)
+// A currency as the update writes it: merged into the unit of its code,
+// with its names, abbreviations, definition and date (an empty date
+// element changes nothing when read).
+QByteArray currencyLine(const Unit &unit)
 {
-    if (location.mode == RateStorageMode::ReadOnly)
+    QByteArray line = "<unit ref=\"" + xmlEscaped(unit.id(), XmlPlace::AttributeValue) + "\">";
+    line += textElements(unit.names(), "name");
+    line += textElements(unit.abbreviations(), "abbr");
+    if (!unit.definition().isEmpty())
+        line +=
+            "<definition>" + xmlEscaped(unit.definition(), XmlPlace::ElementText) + "</definition>";
+    const QByteArray date = unit.time() != 0 ? unitFileDate(unit.time()) : QByteArray();
+    return line + "<time>" + date + "</time></unit>";
+}
+
+} // namespace
+
+QByteArray mergedRateDocument(const QString &existingFile, const QByteArray &document)
+{
+    // The catalogue's own reader merges the two as start-up will: by code,
+    // the later definition and date winning.
+    Catalogue merged;
+    if (QFileInfo(existingFile).isFile())
+        merged.loadFromFile(existingFile);
+    merged.loadFromData(document);
+    QBuffer output;
+    output.open(QIODevice::WriteOnly);
+    writeCurrencyDocumentStart(output);
+    if (const Category *currencies = merged.findCategory(CurrencyCategory)) {
+        for (int i = 0; i < currencies->count(); ++i)
+            writeLine(output, currencyLine(*currencies->unit(i)));
+    }
+    writeCurrencyDocumentEnd(output);
+    return output.data();
+}
+
+QString saveRateFile(const CurrencyFiles &files, const QByteArray &document)
+{
+    if (files.storage == CurrencyStorage::ReadOnly)
         return QString();
-    const QString folder = rateFileFolder(location);
+    const QString target = files.target();
     // An unknown folder is not the file-system root.
-    if (folder.isEmpty())
-        return QStringLiteral("no data folder to save %1 in").arg(QLatin1String(RateFileName));
+    if (target.isEmpty())
+        return QStringLiteral("no data folder to save %1 in").arg(QLatin1String(CurrencyFileName));
+    const QString folder = QFileInfo(target).path();
     if (!QDir().mkpath(folder))
         return QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(folder));
-    QSaveFile file(QDir(folder).filePath(QLatin1String(RateFileName)));
-    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() ||
-        !file.commit()) {
+    const QByteArray merged = mergedRateDocument(target, document);
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(merged) != merged.size() || !file.commit()) {
         return QStringLiteral("cannot save %1: %2")
             .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
     }

@@ -1,35 +1,23 @@
-// Where the currency unit file "currencies.xml" is stored, and storing it.
+// Saving the currency unit file "currencies.xml" after an update. Where it
+// goes is the run's CurrencyFiles (catalogue/CurrencyFiles.h): the user's
+// copy.
 #pragma once
+
+#include "catalogue/CurrencyFiles.h"
 
 #include <QByteArray>
 #include <QString>
 
-// The program's storage modes as far as the rate file is concerned.
-enum class RateStorageMode
-{
-    Normal,   // the user's data folder
-    Mobile,   // "-mobile": the data folder beside the program
-    U3,       // a U3 smart drive: the data folder the drive names
-    ReadOnly, // "-cd": nothing is written
-};
+// The document an update saves: the currencies of the file already at
+// existingFile (none when there is none, or it is not a plain file), with
+// those of the new document added: a currency the new document names takes
+// its definition and time from it, a new one follows the others, and every
+// other currency keeps its rate and date. What cannot be read of the old
+// file is left out. Only the category "currencies" is kept.
+QByteArray mergedRateDocument(const QString &existingFile, const QByteArray &document);
 
-// The storage mode with the program's folders, each ending with "/" (or
-// empty when unknown).
-struct RateFileLocation
-{
-    RateStorageMode mode = RateStorageMode::Normal;
-    QString dataFolder;     // the portable modes' folder
-    QString userDataFolder; // normal mode's folder
-};
-
-// The folder "currencies.xml" goes to: the data folder in the portable
-// modes that write, the user data folder in normal mode, empty when
-// nothing is to be written.
-QString rateFileFolder(const RateFileLocation &location);
-
-// Replaces "currencies.xml" in the location's folder atomically, creating
-// the folder with its parents. Returns the empty text on success, else why
+// Merges the document into the user's copy of the currency files
+// (mergedRateDocument) and replaces that file atomically, creating its
+// folder with its parents. Returns the empty text on success, else why
 // nothing was written. Writes nothing, successfully, in the read-only mode.
-QString saveRateFile(const RateFileLocation &location, const QByteArray &document);
-
-inline constexpr char RateFileName[] = "currencies.xml";
+QString saveRateFile(const CurrencyFiles &files, const QByteArray &document);

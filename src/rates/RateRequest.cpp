@@ -57,6 +57,7 @@ void RateRequest::start(const QUrl &url, const RequestLimits &limits)
     m_limits = limits;
     const quint64 generation = ++m_generation;
     m_running = true;
+    m_httpStatus = 0;
     m_body.clear();
     m_failure.clear();
     const QString scheme = url.scheme();
@@ -122,6 +123,7 @@ void RateRequest::onFinished()
     m_deadline.stop();
     reply->disconnect(this);
     reply->deleteLater();
+    m_httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QString failure = m_failure.isEmpty() ? failureOf(*reply, m_limits) : m_failure;
     if (failure.isEmpty()) {
         m_body += reply->read(m_limits.maxBytes + 1 - m_body.size());

@@ -35,6 +35,9 @@ public:
     // Aborts the running request without reporting it.
     void abort();
     bool isRunning() const { return m_running; }
+    // The HTTP status of the last answer that ended, 0 when none came (no
+    // connection, a time-out, an abort).
+    int httpStatus() const { return m_httpStatus; }
 
 signals:
     // The answer's body, or the empty body and why the request failed:
@@ -57,5 +60,6 @@ private:
     QByteArray m_body;
     QString m_failure;
     bool m_running = false;
+    int m_httpStatus = 0;
     quint64 m_generation = 0; // a start or abort makes earlier ends stale
 };

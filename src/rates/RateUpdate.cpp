@@ -9,13 +9,13 @@
 namespace {
 
 const QString NoRates = QStringLiteral("no exchange rates in the answer");
+constexpr int NotFound = 404;
 
 } // namespace
 
-RateUpdate::RateUpdate(Catalogue *catalogue, const RateFileLocation &location, QObject *parent)
-    : QObject(parent), m_catalogue(catalogue), m_location(location),
-      m_urls(RateFeedUrls::configured()), m_manager(new QNetworkAccessManager(this)),
-      m_request(new RateRequest(*m_manager, this))
+RateUpdate::RateUpdate(Catalogue *catalogue, const CurrencyFiles &files, QObject *parent)
+    : QObject(parent), m_catalogue(catalogue), m_files(files), m_urls(RateFeedUrls::configured()),
+      m_manager(new QNetworkAccessManager(this)), m_request(new RateRequest(*m_manager, this))
 {
     m_manager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     connect(m_request, &RateRequest::finished, this, &RateUpdate::onAnswer);
@@ -67,23 +67,30 @@ void RateUpdate::requestNyFrbDay()
 
 void RateUpdate::onAnswer(const QByteArray &body, const QString &failure)
 {
+    QString noRates = NoRates;
     if (!failure.isEmpty()) {
-        end(failure);
-        return;
-    }
-    setStatus(QStringLiteral("Detecting Format..."));
-    setStatus(QStringLiteral("Converting Data..."));
-    const RateConversion conversion = convertRateFeed(body);
-    if (conversion.rateCount > 0) {
-        store(conversion);
-        return;
+        // The NY FRB answers 404 for a day it published nothing for: a day
+        // without rates. Every other failure ends the walk.
+        if (m_feed != RateFeed::NyFrb || m_request->httpStatus() != NotFound) {
+            end(failure);
+            return;
+        }
+        noRates = failure;
+    } else {
+        setStatus(QStringLiteral("Detecting Format..."));
+        setStatus(QStringLiteral("Converting Data..."));
+        const RateConversion conversion = convertRateFeed(body);
+        if (conversion.rateCount > 0) {
+            store(conversion);
+            return;
+        }
     }
     if (m_feed == RateFeed::NyFrb && m_requests < MaxNyFrbRequests) {
         m_day = m_day.addDays(-1);
         requestNyFrbDay();
         return;
     }
-    end(NoRates);
+    end(noRates);
 }
 
 void RateUpdate::store(const RateConversion &conversion)
@@ -92,7 +99,7 @@ void RateUpdate::store(const RateConversion &conversion)
     for (const QString &line : conversion.log)
         emit rateLogged(line);
     setStatus(QStringLiteral("Creating Unit Update File."));
-    const QString saveFailure = saveRateFile(m_location, conversion.document);
+    const QString saveFailure = saveRateFile(m_files, conversion.document);
     setStatus(QStringLiteral("Updating Units."));
     if (m_catalogue) {
         try {

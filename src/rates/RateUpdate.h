@@ -27,8 +27,9 @@ public:
     static constexpr int MaxNyFrbRequests = 10;
 
     // The catalogue the rates are merged into (none: the file only) and
-    // where "currencies.xml" is saved. The feeds are the configured ones.
-    RateUpdate(Catalogue *catalogue, const RateFileLocation &location, QObject *parent = nullptr);
+    // the currency files, whose user's copy the rates are merged into and
+    // saved as (saveRateFile). The feeds are the configured ones.
+    RateUpdate(Catalogue *catalogue, const CurrencyFiles &files, QObject *parent = nullptr);
     ~RateUpdate() override;
 
     void setFeedUrls(const RateFeedUrls &urls) { m_urls = urls; }
@@ -36,7 +37,9 @@ public:
 
     // Starts an update unless one is running. The NY FRB feed is asked for
     // firstDay, then for each day before it while a day's answer holds no
-    // rates, MaxNyFrbRequests days at most; a failed request ends the walk.
+    // rates or is HTTP 404 (nothing published that day), MaxNyFrbRequests
+    // days at most; any other failed request ends the walk. A walk that
+    // finds no rates ends with the last day's cause.
     void start(RateFeed feed, QDate firstDay = QDate::currentDate());
     // Aborts a running update: nothing is written or merged; it ends with
     // the status "Cancelled." and the cause "cancelled".
@@ -68,7 +71,7 @@ private:
     void setStatus(const QString &status);
 
     Catalogue *const m_catalogue;
-    const RateFileLocation m_location;
+    const CurrencyFiles m_files;
     RateFeedUrls m_urls;
     RequestLimits m_limits;
     QNetworkAccessManager *m_manager; // a child

@@ -70,6 +70,35 @@ std::unique_ptr<TProbe> StartRealWindow(const TProbeFolders &folders, const QTem
     return std::make_unique<TProbe>(WindowProbe, environment);
 }
 
+// The real main window in normal mode over a settings store that cannot be
+// written (its folder lies under a plain file), reporting its message boxes
+// and taking commands.
+std::unique_ptr<TProbe> StartUnsavableWindow(const TProbeFolders &folders, QString *blocker)
+{
+    *blocker = folders.Config.filePath(QStringLiteral("blocked"));
+    QFile file(*blocker);
+    if (!file.open(QIODevice::WriteOnly))
+        return nullptr;
+    file.close();
+    QProcessEnvironment environment = folders.Environment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), *blocker + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("QUORVIX_PROBE_MODAL"), QStringLiteral("window"));
+    environment.insert(QStringLiteral("QUORVIX_PROBE_BOXES"), QStringLiteral("1"));
+    return std::make_unique<TProbe>(WindowProbe, environment);
+}
+
+// The next box the probe reports about the settings, passing over other
+// boxes (the notice of unit files not found).
+QByteArray NextSettingsBox(TProbe &probe)
+{
+    for (int lines = 0; lines < 10; ++lines) {
+        const QByteArray line = probe.ReadLine();
+        if (line.isEmpty() || line.startsWith("box Cannot write the settings file"))
+            return line;
+    }
+    return QByteArray();
+}
+
 } // namespace
 
 class TestCloseRequest : public QObject
@@ -87,6 +116,7 @@ private slots:
     void stopLeavesADialogWithUnsavedChangesOpenAndSaysSo_data();
     void stopLeavesADialogWithUnsavedChangesOpenAndSaysSo();
     void anUnusableInstanceBlockIsShownAndTheInstanceRunsAlone();
+    void closeRequestsAroundAFailedSaveAreAnsweredAndNeverCrash();
 };
 
 void TestCloseRequest::stopWithNoInstanceEndsAtOnce()
@@ -332,6 +362,49 @@ void TestCloseRequest::anUnusableInstanceBlockIsShownAndTheInstanceRunsAlone()
     QCOMPARE(window.Process().exitCode(), 0);
     QCOMPARE(readAll(log), QByteArray("Alone\n"));
     QVERIFY(QFileInfo(folders.BlockFile()).isDir()); // left as it was
+}
+
+void TestCloseRequest::closeRequestsAroundAFailedSaveAreAnsweredAndNeverCrash()
+{
+    TProbeFolders folders;
+    QString blocker;
+    const auto window = StartUnsavableWindow(folders, &blocker);
+    QVERIFY(window);
+    QCOMPARE(window->ReadLine(), QByteArray("shown"));
+    const QString reason =
+        QStringLiteral("Cannot write the settings file %1/config/Halvek/"
+                       "Quorvix.conf: A part of its path is a file, not a folder")
+            .arg(blocker);
+    for (int round = 0; round < 20; ++round) {
+        // Each request is answered at once with the reason; the box stays
+        // for the user.
+        const StopOutcome stop = RunStopReading(folders);
+        QCOMPARE(stop.exitCode, 1);
+        QVERIFY2(stop.errors.contains(reason), qPrintable(stop.errors));
+        QCOMPARE(NextSettingsBox(*window), "box " + reason.toUtf8());
+        if (round % 2 == 1) {
+            // A request while the box is open: the same answer, a new box.
+            const StopOutcome again = RunStopReading(folders);
+            QCOMPARE(again.exitCode, 1);
+            QVERIFY2(again.errors.contains(reason), qPrintable(again.errors));
+            QCOMPARE(NextSettingsBox(*window), "box " + reason.toUtf8());
+        }
+        // The user answers the box: the window stays, nothing crashes.
+        QCOMPARE(window->Command("press Cancel"), QByteArray("pressed Cancel"));
+        QVERIFY2(!window->Process().waitForFinished(200), "the instance ended");
+    }
+    // A request while the box is open, once the store can be written: the
+    // box gives way, the settings are saved and the instance ends.
+    QCOMPARE(RunStopReading(folders).exitCode, 1);
+    QCOMPARE(NextSettingsBox(*window), "box " + reason.toUtf8());
+    QVERIFY(QFile::remove(blocker));
+    const StopOutcome stop = RunStopReading(folders);
+    QCOMPARE(stop.exitCode, 0);
+    QVERIFY(window->Process().waitForFinished(30000));
+    QCOMPARE(window->Process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(window->Process().exitCode(), 0);
+    QVERIFY(QFileInfo(blocker + QStringLiteral("/config/Halvek/Quorvix.conf")).isFile());
+    QCOMPARE(folders.Slots(), QList<quint32>());
 }
 
 QTEST_GUILESS_MAIN(TestCloseRequest)

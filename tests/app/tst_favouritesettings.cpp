@@ -60,6 +60,8 @@ private slots:
     void cdModeWritesNoFavourites();
     void favouritesSavedInGermanComeBackInEnglish();
     void aSettingsStoreThatCannotTakeTheFavouritesRaises();
+    void favouritesOfCategoriesAnotherUnitFileLacksSurviveAStartWithIt_data();
+    void favouritesOfCategoriesAnotherUnitFileLacksSurviveAStartWithIt();
 
 private:
     QString userConfigFile() const { return m_config.filePath(u"Halvek/Quorvix.conf"_qs); }
@@ -170,7 +172,9 @@ void TestFavouriteSettings::cdModeWritesNoFavourites()
     AppSettings settings;
     FavouriteList favourites;
     const auto catalogue = loadSettingsAndData(run, settings, favourites);
-    QCOMPARE(favourites.count(), 2);
+    // The volume favourite is kept as stored, without units.
+    QCOMPARE(favourites.count(), 3);
+    QCOMPARE(favourites.favourites().size(), 2);
     favourites.clear();
     saveSettings(run, settings, favourites);
     QCOMPARE(readAll(run.settingsFile()), stored);
@@ -209,6 +213,57 @@ void TestFavouriteSettings::aSettingsStoreThatCannotTakeTheFavouritesRaises()
     // A plain file where the maker's folder belongs: even root cannot write.
     writeAll(m_config.filePath(u"Halvek"_qs), "not a folder");
     QVERIFY_THROWS_EXCEPTION(PlatformError, saveSettings(run, settings, favourites));
+}
+
+void TestFavouriteSettings::favouritesOfCategoriesAnotherUnitFileLacksSurviveAStartWithIt_data()
+{
+    QTest::addColumn<StorageMode>("mode");
+    QTest::newRow("normal") << StorageMode{};
+    QTest::newRow("mobile") << StorageMode{.mobile = true};
+}
+
+void TestFavouriteSettings::favouritesOfCategoriesAnotherUnitFileLacksSurviveAStartWithIt()
+{
+    QFETCH(StorageMode, mode);
+    const AppContext run = context(mode);
+    const QStringList every = {u"metre [m] -> foot [ft]"_qs, u"Polish zloty [PLN] -> euro [EUR]"_qs,
+                               u"pound [lb] -> kilogram [kg]"_qs};
+    {
+        AppSettings settings;
+        FavouriteList favourites;
+        const auto catalogue = loadSettingsAndData(run, settings, favourites);
+        QVERIFY(favourites.isEmpty());
+        const Category *length = catalogue->findCategory(u"length"_qs);
+        const Category *currencies = catalogue->findCategory(u"currencies"_qs);
+        const Category *mass = catalogue->findCategory(u"mass"_qs);
+        favourites.append(length->findUnit(u"m"_qs), length->findUnit(u"ft"_qs));
+        favourites.append(currencies->findUnit(u"PLN"_qs), currencies->findUnit(u"EUR"_qs));
+        favourites.append(mass->findUnit(u"lb"_qs), mass->findUnit(u"kg"_qs));
+        QCOMPARE(captionsOf(favourites), every);
+        saveSettings(run, settings, favourites);
+    }
+    // One start with a units.xml without currencies, closed again.
+    QByteArray other = favouriteTestUnits();
+    other.remove(other.indexOf("  <class id=\"currencies\">"),
+                 other.indexOf("</units>") - other.indexOf("  <class id=\"currencies\">"));
+    QVERIFY(!other.contains("currencies"));
+    writeAll(programFolder() + u"units.xml"_qs, other);
+    {
+        AppSettings settings;
+        FavouriteList favourites;
+        const auto catalogue = loadSettingsAndData(run, settings, favourites);
+        QCOMPARE(captionsOf(favourites),
+                 (QStringList{u"metre [m] -> foot [ft]"_qs, u"pound [lb] -> kilogram [kg]"_qs}));
+        saveSettings(run, settings, favourites);
+    }
+    // Then with the usual one: every favourite, in its place.
+    writeAll(programFolder() + u"units.xml"_qs, favouriteTestUnits());
+    AppSettings settings;
+    FavouriteList favourites;
+    const auto catalogue = loadSettingsAndData(run, settings, favourites);
+    QCOMPARE(captionsOf(favourites), every);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(favourites.menuItem(i).fromUnit && favourites.menuItem(i).toUnit);
 }
 
 QTEST_GUILESS_MAIN(TestFavouriteSettings)

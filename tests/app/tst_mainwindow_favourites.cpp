@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -31,6 +32,7 @@ private slots:
     void aFavouriteOfAnotherCategorySwitchesTheWindowAndItsEditMenus();
     void theKeyboardChoosesAFavouriteFromTheOpenMenu();
     void aFavouriteItemWhoseIndexIsOutOfRangeDoesNothing();
+    void aFavouriteWithAUnitWithoutValueIsNotOfferedUntilItHasOne();
     void okInTheDialogPutsTheKeptFavouritesInTheNewOrder();
     void cancelInTheDialogKeepsTheMenuAndTheList();
     void closingTheWindowStoresTheFavourites();
@@ -187,6 +189,41 @@ void TestMainWindowFavourites::aFavouriteItemWhoseIndexIsOutOfRangeDoesNothing()
     QCOMPARE(outputUnit(), unit("length", "ft"));
     QCOMPARE(m_ui->output->text(), output);
     QCOMPARE(m_favourites.count(), 1);
+}
+
+void TestMainWindowFavourites::aFavouriteWithAUnitWithoutValueIsNotOfferedUntilItHasOne()
+{
+    // "undefined" has no definition, as a currency has no rate before an
+    // update: it does not resolve.
+    QVERIFY(!unit("length", "nd")->isResolved());
+    m_favourites.append(unit("length", "m"), unit("length", "ft"));
+    m_favourites.append(unit("length", "m"), unit("length", "nd"));
+    menu()->showFavourites(m_favourites);
+    type(m_ui->input, u"1"_qs);
+    const QString output = m_ui->output->text();
+
+    menu()->popup(m_window->mapToGlobal(QPoint(0, 0)));
+    QTRY_VERIFY(menu()->isVisible());
+    QCOMPARE(menu()->favouriteItems().size(), 2);
+    QVERIFY(menu()->favouriteItems().at(0)->isVisible());
+    QVERIFY(!menu()->favouriteItems().at(1)->isVisible());
+    menu()->close();
+    // Chosen anyway, it changes nothing and raises nothing.
+    menu()->favouriteItems().at(1)->trigger();
+    QCOMPARE(outputUnit(), unit("length", "ft"));
+    QCOMPARE(m_ui->output->text(), output);
+    QVERIFY(m_ui->statusBar->currentMessage().isEmpty());
+
+    // Once the unit has a value, the favourite is offered.
+    m_catalogue->loadFromData(
+        R"(<units><class ref="length"><unit ref="nd"><definition>2 m</definition></unit></class></units>)");
+    QVERIFY(unit("length", "nd")->isResolved());
+    menu()->popup(m_window->mapToGlobal(QPoint(0, 0)));
+    QTRY_VERIFY(menu()->isVisible());
+    QVERIFY(menu()->favouriteItems().at(1)->isVisible());
+    menu()->close();
+    menu()->favouriteItems().at(1)->trigger();
+    QCOMPARE(outputUnit(), unit("length", "nd"));
 }
 
 void TestMainWindowFavourites::okInTheDialogPutsTheKeptFavouritesInTheNewOrder()

@@ -12,6 +12,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -33,7 +35,9 @@ private slots:
     void exitSavesTheSettingsAndCloses();
     void theWindowTakesTheApplicationFontAsDialogFont();
     void homepageOpensTheConfiguredPage();
-    void aFailedSaveShowsTheErrorAndKeepsTheWindowOpen();
+    void aFailedSaveAsksWhatToDo_data();
+    void aFailedSaveAsksWhatToDo();
+    void theBoxOfAFailedSaveSpeaksTheLanguageInForce();
     void saveAsWritesTheCatalogueIntoTheChosenFile();
     void saveAsWritesNothingWhenCancelled();
     void aFailedSaveAsShowsTheErrorBox();
@@ -142,28 +146,86 @@ void TestMainWindowFrame::homepageOpensTheConfiguredPage()
     QCOMPARE(catcher.pages, QList<QUrl>{QUrl(QStringLiteral(QUORVIX_HOMEPAGE_URL))});
 }
 
-void TestMainWindowFrame::aFailedSaveShowsTheErrorAndKeepsTheWindowOpen()
+// The box a failed save on closing shows, once it is up.
+static QMessageBox *saveFailedBox(QWidget *window)
 {
+    auto *box = window->findChild<QMessageBox *>(QStringLiteral("SaveFailedMessage"));
+    return box && box->isVisible() ? box : nullptr;
+}
+
+void TestMainWindowFrame::aFailedSaveAsksWhatToDo_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("mended");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("cancel") << "Cancel" << false << false << false;
+    QTest::newRow("close without saving") << "CloseWithoutSaving" << false << true << false;
+    QTest::newRow("retry once the store is mended") << "Retry" << true << true << true;
+    QTest::newRow("retry while it still fails") << "Retry" << false << false << false;
+}
+
+void TestMainWindowFrame::aFailedSaveAsksWhatToDo()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, mended);
+    QFETCH(bool, closes);
+    QFETCH(bool, saved);
     // A file where the settings folder should be makes every write fail.
     QDir(settingsFolder()).removeRecursively();
     QFile blocker(settingsFolder());
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    ModalAnswer box([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
-    QVERIFY(!m_window->close());
-    QVERIFY(box.answered());
-    QVERIFY(!box.text().isEmpty());
-    // The box names the settings file and the reason in plain words.
-    QCOMPARE(box.text(), QStringLiteral("Cannot write the settings file %1/Quorvix.conf: A part "
-                                        "of its path is a file, not a folder")
-                             .arg(settingsFolder()));
+    // File > Exit: the window stays open and the box asks, without holding
+    // up the code that asked for the close.
+    m_ui->exitItem->trigger();
+    QTRY_VERIFY(saveFailedBox(m_window.get()));
+    const QPointer<QMessageBox> box = saveFailedBox(m_window.get());
     QVERIFY(m_window->isVisible());
+    // The box names the settings file and the reason in plain words.
+    QCOMPARE(box->text(), QStringLiteral("Cannot write the settings file %1/Quorvix.conf: A part "
+                                         "of its path is a file, not a folder")
+                              .arg(settingsFolder()));
+    QStringList captions;
+    for (const char *name : {"Retry", "CloseWithoutSaving", "Cancel"})
+        captions << box->findChild<QPushButton *>(QLatin1String(name))->text();
+    QCOMPARE(captions, (QStringList{"&Retry", "Close &without saving", "&Cancel"}));
 
-    // Once the store can be written again, closing works.
+    if (mended)
+        QVERIFY(blocker.remove());
+    box->findChild<QPushButton *>(button)->click();
+    // The box goes once answered.
+    QTRY_VERIFY(!box);
+    QCOMPARE(m_window->isVisible(), !closes);
+    QCOMPARE(QFileInfo(settingsFolder() + QStringLiteral("/Quorvix.conf")).isFile(), saved);
+    // Retrying what still fails asks again.
+    QCOMPARE(saveFailedBox(m_window.get()) != nullptr, button == QLatin1String("Retry") && !mended);
+    if (QMessageBox *again = saveFailedBox(m_window.get()))
+        again->findChild<QPushButton *>(QStringLiteral("Cancel"))->click();
+    QFile::remove(settingsFolder());
+}
+
+void TestMainWindowFrame::theBoxOfAFailedSaveSpeaksTheLanguageInForce()
+{
+    QDir(settingsFolder()).removeRecursively();
+    QFile blocker(settingsFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    putLanguageInForce(UiLanguage::German);
+    QVERIFY(!m_window->close());
+    QMessageBox *box = saveFailedBox(m_window.get());
+    putLanguageInForce(UiLanguage::English);
+    QVERIFY(box);
+    QStringList captions;
+    for (const char *name : {"Retry", "CloseWithoutSaving", "Cancel"})
+        captions << box->findChild<QPushButton *>(QLatin1String(name))->text();
+    QCOMPARE(captions,
+             (QStringList{"&Wiederholen", QStringLiteral("&Ohne Speichern schließen"), "Abbruch"}));
+    box->findChild<QPushButton *>(QStringLiteral("Cancel"))->click();
+    QVERIFY(m_window->isVisible());
     QVERIFY(blocker.remove());
-    QVERIFY(m_window->close());
-    QVERIFY(!m_window->isVisible());
 }
 
 // Answers the save dialog with a file name, after checking what it offers.

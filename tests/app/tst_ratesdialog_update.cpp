@@ -60,7 +60,9 @@ void TestRatesDialogUpdate::anyMouseButtonOnAnItemStartsItsFeed()
     QFETCH(QString, name);
     QFETCH(Qt::MouseButton, button);
     QFETCH(QByteArray, path);
-    m_server->answerAlways(FeedAnswer::notFound());
+    // A server error ends either feed at its first request (a 404 would only
+    // send the NY FRB walk to the day before).
+    m_server->answerAlways({500, QByteArray("server error"), {}, FeedAnswer::Whole});
     openDialog(normalContext());
 
     pressOn(qPrintable(name), button);
@@ -85,7 +87,7 @@ void TestRatesDialogUpdate::theHiddenButtonsStartTheirFeeds()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, path);
-    m_server->answerAlways(FeedAnswer::notFound());
+    m_server->answerAlways({500, QByteArray("server error"), {}, FeedAnswer::Whole});
     openDialog(normalContext());
 
     m_dialog->findChild<QPushButton *>(name)->click();

@@ -67,8 +67,9 @@ private slots:
     void aStoredLanguageFileIsReadFromTheShippedDataFolder();
     void aMissingLanguageFileKeepsItsNameAndFallsBackToEnglish();
     void aLanguageChangedAtRunTimeIsPutInForceAndNamesTheUnits();
-    void atMostOneCurrencyFileIsLoaded_data();
-    void atMostOneCurrencyFileIsLoaded();
+    void theShippedCurrencyFileIsReadFirstAndTheUsersOverIt_data();
+    void theShippedCurrencyFileIsReadFirstAndTheUsersOverIt();
+    void anEmptyUserCurrencyFileKeepsTheShippedRatesAndIsNoticed();
     void aMissingUnitsFileLeavesTheCatalogueEmpty();
     void portableSaveErrorsAreDropped();
     void normalModeSaveErrorsRaise();
@@ -383,26 +384,32 @@ void TestSettings::aLanguageChangedAtRunTimeIsPutInForceAndNamesTheUnits()
     QCOMPARE(catalogue->language(), u"de"_qs);
 }
 
-void TestSettings::atMostOneCurrencyFileIsLoaded_data()
+void TestSettings::theShippedCurrencyFileIsReadFirstAndTheUsersOverIt_data()
 {
     QTest::addColumn<bool>("portable");
     QTest::addColumn<bool>("userCopy");
     QTest::addColumn<bool>("programCopy");
-    QTest::addColumn<QString>("loaded"); // the currency that came in, if any
+    QTest::addColumn<QStringList>("loaded"); // the currencies that came in, in order
 
-    QTest::newRow("normal: the user's copy wins") << false << true << true << u"USD"_qs;
-    QTest::newRow("normal: the program's copy as fallback") << false << false << true << u"GBP"_qs;
-    QTest::newRow("normal: none") << false << false << false << QString();
-    QTest::newRow("portable: the data folder's copy") << true << true << true << u"GBP"_qs;
-    QTest::newRow("portable: the user's copy is never read") << true << true << false << QString();
+    QTest::newRow("normal: the user's copy over the shipped one")
+        << false << true << true << QStringList{u"GBP"_qs, u"USD"_qs};
+    QTest::newRow("normal: the shipped copy alone")
+        << false << false << true << QStringList{u"GBP"_qs};
+    QTest::newRow("normal: the user's copy alone")
+        << false << true << false << QStringList{u"USD"_qs};
+    QTest::newRow("normal: none") << false << false << false << QStringList();
+    QTest::newRow("portable: the data folder's copy")
+        << true << true << true << QStringList{u"GBP"_qs};
+    QTest::newRow("portable: the user's copy is never read")
+        << true << true << false << QStringList();
 }
 
-void TestSettings::atMostOneCurrencyFileIsLoaded()
+void TestSettings::theShippedCurrencyFileIsReadFirstAndTheUsersOverIt()
 {
     QFETCH(bool, portable);
     QFETCH(bool, userCopy);
     QFETCH(bool, programCopy);
-    QFETCH(QString, loaded);
+    QFETCH(QStringList, loaded);
 
     const AppContext context = Context({.mobile = portable});
     const QString userDataFolder = Context({}).userDataFolder;
@@ -413,12 +420,33 @@ void TestSettings::atMostOneCurrencyFileIsLoaded()
         CopyFixture("currencies-program.xml", context.dataFolder + u"currencies.xml"_qs);
 
     AppSettings settings;
-    const auto catalogue = loadSettingsAndData(context, settings);
+    QList<LoadProblem> problems;
+    const auto catalogue = loadSettingsAndData(context, settings, &problems);
+    QCOMPARE(problems.size(), 0);
     const Category *currencies = catalogue->findCategory(u"currencies"_qs);
     QVERIFY(currencies);
-    QCOMPARE(currencies->count(), loaded.isEmpty() ? 1 : 2);
-    if (!loaded.isEmpty())
-        QCOMPARE(currencies->unit(1)->id(), loaded);
+    QStringList ids;
+    for (int i = 1; i < currencies->count(); ++i)
+        ids << currencies->unit(i)->id();
+    QCOMPARE(ids, loaded);
+}
+
+void TestSettings::anEmptyUserCurrencyFileKeepsTheShippedRatesAndIsNoticed()
+{
+    const AppContext context = Context({});
+    CopyFixture("units.xml", context.dataFolder + u"units.xml"_qs);
+    CopyFixture("currencies-program.xml", context.dataFolder + u"currencies.xml"_qs);
+    writeAll(context.userDataFolder + u"currencies.xml"_qs, QByteArray());
+
+    AppSettings settings;
+    QList<LoadProblem> problems;
+    const auto catalogue = loadSettingsAndData(context, settings, &problems);
+    QCOMPARE(problems.size(), 1);
+    QCOMPARE(problems.first().text(),
+             context.userDataFolder + u"currencies.xml: the file is empty"_qs);
+    const Unit *pound = catalogue->findCategory(u"currencies"_qs)->findUnit(u"GBP"_qs);
+    QVERIFY(pound && pound->isResolved());
+    QCOMPARE(pound->definition(), u"1/0.85 EUR"_qs);
 }
 
 void TestSettings::aMissingUnitsFileLeavesTheCatalogueEmpty()

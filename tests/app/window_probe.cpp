@@ -17,8 +17,13 @@
 //   to "delete" the dialog's Delete button is clicked before "modal
 //   ManageFavoritesForm" is printed.
 //
+// - "window": the real main window as it starts, nothing more.
+//
 // With QUORVIX_PROBE_BOXES set it prints "box <text>" for every message box
-// that shows.
+// that shows. It reads commands from standard input, one per line:
+// "press <button>" clicks the button of that object name in the message box
+// shown for settings that cannot be written, and prints "pressed <button>"
+// (or "no box" when none is shown).
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
@@ -31,6 +36,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -38,6 +45,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -84,6 +92,48 @@ void reportMessageBoxes()
         }
     });
     timer->start();
+}
+
+// Carries out one command of standard input.
+void runCommand(const QByteArray &command)
+{
+    if (!command.startsWith("press ")) {
+        say("unknown " + command);
+        return;
+    }
+    const QString name = QString::fromUtf8(command.mid(6));
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != QLatin1String("SaveFailedMessage") || !window->isVisible())
+            continue;
+        if (auto *button = window->findChild<QPushButton *>(name)) {
+            say("pressed " + name.toUtf8());
+            button->click();
+            return;
+        }
+    }
+    say("no box");
+}
+
+// Reads the commands of standard input as they come.
+void readCommands()
+{
+    auto *notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+    auto pending = std::make_shared<QByteArray>();
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, pending] {
+        char buffer[256];
+        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (count <= 0) {
+            notifier->setEnabled(false);
+            return;
+        }
+        pending->append(buffer, qsizetype(count));
+        while (pending->contains('\n')) {
+            const qsizetype end = pending->indexOf('\n');
+            const QByteArray command = pending->left(end).trimmed();
+            pending->remove(0, end + 1);
+            runCommand(command);
+        }
+    });
 }
 
 // Once the favourites dialog shows: makes the change QUORVIX_PROBE_EDIT
@@ -179,9 +229,17 @@ int main(int argc, char *argv[])
         argc, argv,
         [](Catalogue &catalogue, const AppContext &context, AppSettings &settings,
            FavouriteList &favourites) -> std::unique_ptr<QWidget> {
-            if (qEnvironmentVariableIsSet("QUORVIX_PROBE_BOXES"))
+            if (qEnvironmentVariableIsSet("QUORVIX_PROBE_BOXES")) {
                 reportMessageBoxes();
+                readCommands();
+            }
             const QString modal = qEnvironmentVariable("QUORVIX_PROBE_MODAL");
+            if (modal == QLatin1String("window")) {
+                auto window =
+                    std::make_unique<MainWindow>(catalogue, context, settings, favourites);
+                QTimer::singleShot(0, window.get(), [] { say("shown"); });
+                return window;
+            }
             if (modal == QLatin1String("choose-unit"))
                 return realWindowChoosingAUnit(catalogue, context, settings, favourites);
             if (modal == QLatin1String("favourites"))

@@ -1,6 +1,7 @@
 // Saving the catalogue: what a saved file holds reads back the same, the
 // base unit keeps its mark, texts of every kind survive, and places that
 // are no ordinary files are written into, never replaced.
+#include "catalogue/DayCount.h"
 #include "catalogue/XmlText.h"
 #include "common/CatalogueCompare.h"
 #include "common/EngineFixture.h"
@@ -179,6 +180,52 @@ private slots:
         checkSavedAndReadBack(catalogue);
     }
 
+    void idsDatesGroupsAndCategoryDefinitionsReadBack()
+    {
+        auto catalogue = catalogueFrom(R"(<units>
+            <group id="imperial"><name lang="en">Imperial</name></group>
+            <group id="imperial"><name lang="en">Imperial again</name></group>
+            <group><name lang="en">no id</name></group>
+            <class id="length"><name lang="en">Length</name><definition>metres</definition>
+              <unit id="m"><abbr>m</abbr><base/></unit>
+              <unit id="ft"><abbr>ft</abbr><definition>0.3048 m</definition>
+                <time>1800-02-28</time><group ref="imperial"/><group ref="imperial"/></unit>
+              <unit><abbr>yd</abbr><definition>3 ft</definition><time>2006-05-10</time></unit>
+            </class>
+            <class ref="length"><unit id="in"><abbr>in</abbr><definition>1/12 ft</definition>
+              <group ref="imperial"/><group ref=""/></unit></class>
+            <class><name lang="en">no id</name></class>
+          </units>)");
+        const Category *length = catalogue->category(0);
+        QCOMPARE(length->unit(1)->time(), dayCountFromDate(QDate(1800, 2, 28)));
+        QCOMPARE(length->unit(1)->groups().size(), 2);
+        checkSavedAndReadBack(*catalogue);
+        const QByteArray saved = catalogue->saveToData();
+        QVERIFY(saved.contains("  <class id=\"length\">\r\n"));
+        QVERIFY(saved.contains("    <definition>metres</definition>\r\n"));
+        QVERIFY(saved.contains("      <time>1800-02-28</time>\r\n"));
+        QVERIFY(saved.contains("      <group ref=\"imperial\"/>\r\n"));
+    }
+
+    void aSavedCatalogueTakesTheCurrencyFileAsTheShippedOneDoes()
+    {
+        Catalogue shipped;
+        QVERIFY(shipped.loadFromFile(shippedFile("units.xml")).isNull());
+        auto saved = catalogueFrom(shipped.saveToData());
+        for (Catalogue *catalogue : {&shipped, saved.get()})
+            QVERIFY(catalogue->loadFromFile(shippedFile("currencies.xml")).isNull());
+        // The rates merged by reference, in place: no category and no unit
+        // more than in the shipped catalogue.
+        QCOMPARE(saved->count(), shipped.count());
+        QCOMPARE(saved->unitCount(), shipped.unitCount());
+        const Unit *franc = unitById(*saved, "currencies", "CHF");
+        QVERIFY(franc && franc->isResolved());
+        QCOMPARE(franc->definition(), QStringLiteral("1/0.9167 EUR"));
+        QCOMPARE(franc->time(), dayCountFromDate(QDate(2026, 5, 28)));
+        const QStringList differences = savedContentDifferences(shipped, *saved);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.mid(0, 20).join(QLatin1Char('\n'))));
+    }
+
     void textsOfEveryKindReadBackAsTheyWereSaved_data()
     {
         QTest::addColumn<QString>("text");
@@ -258,7 +305,10 @@ private slots:
     void charactersXmlCannotHoldReadRawAreReadAsTheReplacementCharacter()
     {
         // SOH, US, U+FFFE and NUL between letters.
-        const QByteArray raw("x\x01y\x1F" "z\xEF\xBF\xBE" "w\0", 10);
+        const QByteArray raw("x\x01y\x1F"
+                             "z\xEF\xBF\xBE"
+                             "w\0",
+                             10);
         const QString readBack = QStringLiteral("x\uFFFDy\uFFFDz\uFFFDw\uFFFD");
         const QByteArray document = "<units><class><name lang=\"" + raw + "\">" + raw +
                                     "</name><unit><abbr>" + raw +

@@ -4,8 +4,10 @@
 
 #include "catalogue/Catalogue.h"
 
+#include <QHash>
 #include <QStringList>
 
+#include <algorithm>
 #include <charconv>
 
 // What the reader makes of an element's text: white space (tab, line feed,
@@ -87,9 +89,52 @@ inline QString resolution(const Unit *unit)
         .arg(QLatin1String(factor, f.ptr - factor), QLatin1String(offset, o.ptr - offset));
 }
 
+// Where a group stands in its catalogue, as text ("none" for a group of
+// no catalogue's list).
+inline QString groupPlace(const Catalogue &catalogue, const UnitGroup *group)
+{
+    for (int g = 0; g < catalogue.groupCount(); ++g) {
+        if (catalogue.group(g) == group)
+            return QString::number(g);
+    }
+    return QStringLiteral("none");
+}
+
+// A unit's groups, in the unit's order, by their places in the catalogue.
+inline QString groupsOf(const Catalogue &catalogue, const Unit *unit)
+{
+    QStringList places;
+    for (const UnitGroup *group : unit->groups())
+        places << groupPlace(catalogue, group);
+    return places.join(QLatin1Char(' '));
+}
+
+// A group's members by category and unit number, sorted: the order in
+// which units joined follows the order the documents were read in, which a
+// saved file (one document, category by category) need not keep.
+inline QString membersOf(const Catalogue &catalogue, const UnitGroup *group)
+{
+    QHash<const Unit *, QString> places;
+    for (int c = 0; c < catalogue.count(); ++c) {
+        for (int u = 0; u < catalogue.category(c)->count(); ++u)
+            places.insert(catalogue.category(c)->unit(u), QStringLiteral("%1.%2").arg(c).arg(u));
+    }
+    QStringList members;
+    for (const Unit *unit : group->members())
+        members << places.value(unit, QStringLiteral("none"));
+    std::sort(members.begin(), members.end());
+    return members.join(QLatin1Char(' '));
+}
+
 inline void compareUnit(QStringList &out, const QString &where, const Unit *expected,
                         const Unit *actual)
 {
+    compareValue(out, where, QStringLiteral("id"), expected->id(), actual->id());
+    compareValue(out, where, QStringLiteral("time"), QString::number(expected->time(), 'g', 17),
+                 QString::number(actual->time(), 'g', 17));
+    compareValue(out, where, QStringLiteral("groups"),
+                 groupsOf(*expected->category()->catalogue(), expected),
+                 groupsOf(*actual->category()->catalogue(), actual));
     compareTexts(out, where, expected->names(), actual->names());
     compareTexts(out, where, expected->abbreviations(), actual->abbreviations(), "abbreviation");
     // The base mark stands for a definition of "1".
@@ -111,6 +156,9 @@ inline void compareUnit(QStringList &out, const QString &where, const Unit *expe
 inline void compareCategory(QStringList &out, const QString &where, const Category *expected,
                             const Category *actual)
 {
+    compareValue(out, where, QStringLiteral("id"), expected->id(), actual->id());
+    compareValue(out, where, QStringLiteral("definition"), expected->definition(),
+                 actual->definition());
     compareTexts(out, where, expected->names(), actual->names());
     if (expected->count() != actual->count()) {
         out << QStringLiteral("%1: %2 units, expected %3")
@@ -128,13 +176,13 @@ inline void compareCategory(QStringList &out, const QString &where, const Catego
 
 // The differences between two catalogues in what a saved unit file holds,
 // one line each; empty when there are none. Compared: the groups in order
-// with their names; the categories in order with their names; their units
-// in order with their names and abbreviations (each with its language), the
-// definition (the base unit's "1" counts as none, since its base mark
-// stands for it), which unit is the base, the common and reciprocal flags,
-// and how each unit resolves (failed, unresolved, or its factor and offset
-// to the last bit). Ids, dates, group memberships and category definitions
-// are not written, and not compared.
+// with their ids, names and members (as a set, see membersOf); the
+// categories in order with their ids, names and definitions; their units in
+// order with their ids, dates, groups (in the unit's order), names and
+// abbreviations (each with its language), the definition (the base unit's
+// "1" counts as none, since its base mark stands for it), which unit is the
+// base, the common and reciprocal flags, and how each unit resolves
+// (failed, unresolved, or its factor and offset to the last bit).
 inline QStringList savedContentDifferences(const Catalogue &expected, const Catalogue &actual)
 {
     using namespace CatalogueCompareDetail;
@@ -144,9 +192,15 @@ inline QStringList savedContentDifferences(const Catalogue &expected, const Cata
                    .arg(actual.groupCount())
                    .arg(expected.groupCount());
     else
-        for (int g = 0; g < expected.groupCount(); ++g)
-            compareTexts(out, QStringLiteral("group %1").arg(g), expected.group(g)->names(),
-                         actual.group(g)->names());
+        for (int g = 0; g < expected.groupCount(); ++g) {
+            const QString where = QStringLiteral("group %1").arg(g);
+            compareValue(out, where, QStringLiteral("id"), expected.group(g)->id(),
+                         actual.group(g)->id());
+            compareTexts(out, where, expected.group(g)->names(), actual.group(g)->names());
+            compareValue(out, where, QStringLiteral("members"),
+                         membersOf(expected, expected.group(g)),
+                         membersOf(actual, actual.group(g)));
+        }
     if (expected.count() != actual.count()) {
         out << QStringLiteral("%1 categories, expected %2")
                    .arg(actual.count())

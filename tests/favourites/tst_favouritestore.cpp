@@ -57,6 +57,8 @@ private slots:
     void entryNamesAreUpperCaseHexadecimalWithAtLeastTwoDigits();
     void seventeenFavouritesAreStoredUnderZeroZeroToOneZero();
     void entriesTheCatalogueLacksAreSkippedAndTheStoreStaysAsItWas();
+    void entriesTheCatalogueLacksAreKeptAndWrittenBackUnchanged_data();
+    void entriesTheCatalogueLacksAreKeptAndWrittenBackUnchanged();
     void theCountIsReadAsANumberUpToItsLimit_data();
     void theCountIsReadAsANumberUpToItsLimit();
     void aCountThatIsNotAStringInTheSettingsStoreReadsAsZero();
@@ -69,6 +71,7 @@ private slots:
 
     void theListKeepsItsFavouritesInOrderAndFindsThemByIndex();
     void reorderingKeepsTheSameFavouritesAndReleasesTheRest();
+    void reorderingLeavesFavouritesKeptAsStoredInTheirPlaces();
     void aFavouritesMenuItemCarriesItsCaptionTagAndUnits();
 
 private:
@@ -226,6 +229,55 @@ void TestFavouriteStore::entriesTheCatalogueLacksAreSkippedAndTheStoreStaysAsItW
     QCOMPARE(readAll(settingsFile()), stored);
 }
 
+void TestFavouriteStore::entriesTheCatalogueLacksAreKeptAndWrittenBackUnchanged_data()
+{
+    QTest::addColumn<bool>("portable");
+    QTest::newRow("settings store") << false;
+    QTest::newRow("settings file") << true;
+}
+
+void TestFavouriteStore::entriesTheCatalogueLacksAreKeptAndWrittenBackUnchanged()
+{
+    QFETCH(bool, portable);
+    // Another units.xml without volumes, furlongs or Swiss francs.
+    const QStringList stored[] = {
+        {"volume", "litre", "gallon"}, {"length", "metre", "foot"},
+        {"length", "furlong", "foot"}, {"currencies", "euro", "Swiss franc"},
+        {"mass", "Pfund", "kilogram"},
+    };
+    {
+        const auto storage = open(portable);
+        storage->writeString(QStringLiteral("Count"), QStringLiteral("5"));
+        for (int i = 0; i < 5; ++i) {
+            storage->writeString(favouriteEntryName(i, ".cat"), stored[i][0]);
+            storage->writeString(favouriteEntryName(i, ".from"), stored[i][1]);
+            storage->writeString(favouriteEntryName(i, ".to"), stored[i][2]);
+        }
+        QVERIFY(storage->commit());
+    }
+    FavouriteList loaded;
+    loadFavourites(loaded, *open(portable), *m_catalogue);
+    // Every entry is kept in its place; those the catalogue has show.
+    QCOMPARE(loaded.count(), 5);
+    QCOMPARE(pairsOf(loaded), (QVector<Pair>{{unit("length", "m"), unit("length", "ft")},
+                                             {unit("mass", "lb"), unit("mass", "kg")}}));
+    QVERIFY(!loaded.at(0)->hasUnits());
+    QCOMPARE(loaded.menuItem(0).fromUnit, nullptr);
+
+    // A save in this state writes every entry back as it was stored.
+    QVERIFY(saveFavourites(loaded, *open(portable)));
+    const auto storage = open(portable);
+    QCOMPARE(storage->readString(QStringLiteral("Count"), {}), QStringLiteral("5"));
+    for (int i = 0; i < 5; ++i) {
+        if (i == 4) // found by its German name, stored by its name now
+            continue;
+        QCOMPARE((QStringList{storage->readString(favouriteEntryName(i, ".cat"), {}),
+                              storage->readString(favouriteEntryName(i, ".from"), {}),
+                              storage->readString(favouriteEntryName(i, ".to"), {})}),
+                 stored[i]);
+    }
+}
+
 void TestFavouriteStore::theCountIsReadAsANumberUpToItsLimit_data()
 {
     QTest::addColumn<QByteArray>("line");
@@ -377,6 +429,24 @@ void TestFavouriteStore::reorderingKeepsTheSameFavouritesAndReleasesTheRest()
     QCOMPARE(c->fromUnit(), unit("currencies", "EUR"));
     favourites.reorder({});
     QVERIFY(favourites.isEmpty());
+}
+
+void TestFavouriteStore::reorderingLeavesFavouritesKeptAsStoredInTheirPlaces()
+{
+    FavouriteList favourites;
+    const Favourite *a = favourites.append(unit("length", "m"), unit("length", "ft"));
+    const Favourite *kept = favourites.append(StoredFavourite{"volume", "litre", "gallon"});
+    favourites.append(unit("mass", "kg"), unit("mass", "lb"));
+    const Favourite *c = favourites.append(unit("currencies", "EUR"), unit("currencies", "PLN"));
+    // The dialog lists the three with units; the user deletes the second
+    // and moves the last up.
+    QCOMPARE(favourites.favourites().size(), 3);
+    favourites.reorder({c, a, kept});
+    QCOMPARE(favourites.count(), 3);
+    QCOMPARE(favourites.at(0), c);
+    QCOMPARE(favourites.at(1), kept);
+    QCOMPARE(favourites.at(2), a);
+    QCOMPARE(kept->stored().categoryId, QStringLiteral("volume"));
 }
 
 void TestFavouriteStore::aFavouritesMenuItemCarriesItsCaptionTagAndUnits()

@@ -30,10 +30,15 @@ protected:
 
     QString folder() const { return m_temp->path() + QStringLiteral("/Quorvix/"); }
     QString rateFile() const { return folder() + QStringLiteral("currencies.xml"); }
-
-    void makeUpdate(const RateFileLocation &location, const RequestLimits &limits = {})
+    // Normal mode's files with the user's copy in folder().
+    CurrencyFiles userFiles() const
     {
-        m_update = std::make_unique<RateUpdate>(m_catalogue.get(), location);
+        return currencyFiles(CurrencyStorage::Normal, QString(), folder());
+    }
+
+    void makeUpdate(const CurrencyFiles &files, const RequestLimits &limits = {})
+    {
+        m_update = std::make_unique<RateUpdate>(m_catalogue.get(), files);
         m_update->setFeedUrls({m_server->url(QStringLiteral("/stats/eurofxref-daily.xml")),
                                m_server->url(QStringLiteral("/fxrates/FXtoXML.cfm"))});
         m_update->setLimits(limits);
@@ -87,7 +92,7 @@ protected:
         QVERIFY(m_server->listen());
         m_statuses.clear();
         m_logged.clear();
-        makeUpdate({RateStorageMode::Normal, QString(), folder()});
+        makeUpdate(userFiles());
     }
 
     // Called from cleanup().

@@ -307,47 +307,60 @@ private slots:
         QCOMPARE(rateUserAgent(), QByteArray("Quorvix/" QUORVIX_VERSION));
     }
 
-    void theFileGoesWhereTheStorageModeReadsIt_data()
-    {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<QString>("folder");
-        QTest::newRow("normal") << int(RateStorageMode::Normal) << "/home/u/.local/share/Quorvix/";
-        QTest::newRow("mobile") << int(RateStorageMode::Mobile) << "/media/stick/quorvix/";
-        QTest::newRow("U3") << int(RateStorageMode::U3) << "/media/stick/quorvix/";
-        QTest::newRow("read-only") << int(RateStorageMode::ReadOnly) << "";
-    }
-
-    void theFileGoesWhereTheStorageModeReadsIt()
-    {
-        QFETCH(int, mode);
-        QFETCH(QString, folder);
-        const RateFileLocation location{RateStorageMode(mode),
-                                        QStringLiteral("/media/stick/quorvix/"),
-                                        QStringLiteral("/home/u/.local/share/Quorvix/")};
-        QCOMPARE(rateFileFolder(location), folder);
-    }
-
     void savingCreatesTheFolderAndReplacesTheFileWhole()
     {
         QTemporaryDir temp;
         const QString folder = temp.filePath(QStringLiteral("a/b/Quorvix/"));
-        const RateFileLocation location{RateStorageMode::Normal, QString(), folder};
-        const QByteArray longer = convertRateFeed(ecbPublication("2018-09-12")).document;
-        const QByteArray shorter = convertRateFeed(ecbPublication("2026-05-28")).document;
-        QCOMPARE(saveRateFile(location, longer), QString());
-        QCOMPARE(fileBytes(folder + QStringLiteral("currencies.xml")), longer);
-        QCOMPARE(saveRateFile(location, shorter), QString());
-        QCOMPARE(fileBytes(folder + QStringLiteral("currencies.xml")), shorter);
+        const CurrencyFiles files = currencyFiles(CurrencyStorage::Normal, QString(), folder);
+        const QByteArray first = convertRateFeed(ecbPublication("2026-05-28")).document;
+        QCOMPARE(saveRateFile(files, first), QString());
+        // The first save has nothing to merge with: the feed's document.
+        QCOMPARE(fileBytes(folder + QStringLiteral("currencies.xml")), first);
+        QCOMPARE(saveRateFile(files, first), QString());
+        QCOMPARE(fileBytes(folder + QStringLiteral("currencies.xml")), first);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("currencies.xml")});
+    }
+
+    void savingMergesIntoTheCurrenciesAlreadySaved()
+    {
+        QTemporaryDir temp;
+        const QString folder = temp.filePath(QStringLiteral("Quorvix/"));
+        const CurrencyFiles files = currencyFiles(CurrencyStorage::Normal, QString(), folder);
+        // 32 currencies of 2018, then three of a NY FRB day.
+        QCOMPARE(saveRateFile(files, convertRateFeed(ecbPublication("2018-09-12")).document),
+                 QString());
+        QCOMPARE(saveRateFile(files, convertRateFeed(nyFrbPublication("2026-05-29")).document),
+                 QString());
+
+        auto catalogue = euroCatalogue();
+        QCOMPARE(catalogue->loadFromFile(folder + QStringLiteral("currencies.xml")).message,
+                 QString());
+        const Category *currencies = catalogue->findCategory(QStringLiteral("currencies"));
+        // EUR of the catalogue and the 32 currencies of the ECB (USD, JPY
+        // and GBP among them); the NY FRB adds none.
+        QCOMPARE(currencies->count(), 33);
+        const auto unit = [&](const char *code) {
+            return currencies->findUnit(QLatin1String(code));
+        };
+        // The feed's currencies take its rates and date (NY FRB, 2026-05-29).
+        QCOMPARE(unit("USD")->definition(), QStringLiteral("1/1.1654 EUR"));
+        QCOMPARE(unit("JPY")->definition(), QStringLiteral("1/159.42 USD"));
+        QCOMPARE(unit("GBP")->definition(), QStringLiteral("1.3478 USD"));
+        QCOMPARE(unit("GBP")->time(), dayCountFromDate(QDate(2026, 5, 29)));
+        // Every other one keeps its rate and date (ECB, 2018-09-12).
+        QCOMPARE(unit("CHF")->definition(), QStringLiteral("1/1.1277 EUR"));
+        QCOMPARE(unit("CHF")->time(), dayCountFromDate(QDate(2018, 9, 12)));
+        QCOMPARE(unit("CHF")->abbreviations().count(), 1);
+        QCOMPARE(unit("USD")->abbreviations().count(), 1);
     }
 
     void theReadOnlyModeSavesNothing()
     {
         QTemporaryDir temp;
-        const RateFileLocation location{RateStorageMode::ReadOnly, temp.path() + QLatin1Char('/'),
-                                        temp.path() + QLatin1Char('/')};
-        QCOMPARE(saveRateFile(location, "<units/>"), QString());
+        const CurrencyFiles files =
+            currencyFiles(CurrencyStorage::ReadOnly, temp.path() + QLatin1Char('/'), QString());
+        QCOMPARE(saveRateFile(files, "<units/>"), QString());
         QVERIFY(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     }
 
@@ -374,7 +387,8 @@ private slots:
         QVERIFY(QDir(temp.path()).mkpath(QStringLiteral("occupied/currencies.xml")));
         const QString path = folder.isEmpty() ? QString() : temp.filePath(folder);
         const QString failure = saveRateFile(
-            {RateStorageMode::Normal, temp.path() + QLatin1Char('/'), path}, "<units/>");
+            currencyFiles(CurrencyStorage::Normal, temp.path() + QLatin1Char('/'), path),
+            "<units/>");
         QVERIFY2(failure.startsWith(cause), qPrintable(failure));
         QVERIFY(QFileInfo(temp.filePath(QStringLiteral("occupied/currencies.xml"))).isDir());
         QCOMPARE(fileBytes(temp.filePath(QStringLiteral("file"))), QByteArray());

@@ -97,6 +97,26 @@ private slots:
         verifyNothingChanged(usd);
     }
 
+    void anUntrustedCertificateEndsTheNyFrbWalkAtOnce()
+    {
+        QSslCertificate certificate;
+        const QSslConfiguration tls = serverTls(m_temp->path(), certificate);
+        QVERIFY2(!certificate.isNull(), "openssl made no certificate");
+        FeedServer secure;
+        QVERIFY(secure.listenTls(tls));
+        secure.answerAlways(FeedAnswer::xml(nyFrbPublication("2026-05-29")));
+        m_update->setFeedUrls({QUrl(), secure.url(QStringLiteral("/fxrates/FXtoXML.cfm"))});
+        const QString usd = usdDefinition();
+        QVERIFY(!run(RateFeed::NyFrb, QDate(2026, 6, 1)));
+        QVERIFY2(m_update->failure().contains(QLatin1String("certificate"), Qt::CaseInsensitive),
+                 qPrintable(m_update->failure()));
+        // One day asked for: the walk did not go on to the day before.
+        QStringList gettings = m_statuses;
+        gettings.removeIf([](const QString &s) { return !s.startsWith(QLatin1String("Getting")); });
+        QCOMPARE(gettings, QStringList{"Getting 2026-6-1"});
+        verifyNothingChanged(usd);
+    }
+
     void aRedirectFromHttpsToHttpIsNotFollowed()
     {
         QSslCertificate certificate;

@@ -106,7 +106,7 @@ private slots:
     {
         QFETCH(FeedAnswer, answer);
         QFETCH(QString, cause);
-        makeUpdate({RateStorageMode::Normal, QString(), folder()}, ShortLimits);
+        makeUpdate(userFiles(), ShortLimits);
         m_server->answerAlways(answer);
         const QString usd = usdDefinition();
 
@@ -178,7 +178,7 @@ private slots:
     void theReadOnlyModeMergesTheRatesButWritesNothing()
     {
         const QString empty = m_temp->filePath(QStringLiteral("cd/"));
-        makeUpdate({RateStorageMode::ReadOnly, empty, empty});
+        makeUpdate(currencyFiles(CurrencyStorage::ReadOnly, empty, QString()));
         m_server->answerAlways(FeedAnswer::xml(ecbPublication("2018-09-12")));
         QVERIFY(run(RateFeed::Ecb));
         QCOMPARE(m_update->status(), QStringLiteral("Done."));
@@ -192,8 +192,8 @@ private slots:
         QFile blocker(m_temp->filePath(QStringLiteral("blocker")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        makeUpdate(
-            {RateStorageMode::Normal, QString(), blocker.fileName() + QStringLiteral("/Q/")});
+        makeUpdate(currencyFiles(CurrencyStorage::Normal, QString(),
+                                 blocker.fileName() + QStringLiteral("/Q/")));
         m_server->answerAlways(FeedAnswer::xml(ecbPublication("2018-09-12")));
         QVERIFY(!run(RateFeed::Ecb));
         QVERIFY2(m_update->failure().startsWith(QLatin1String("cannot create the folder")),

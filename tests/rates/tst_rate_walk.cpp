@@ -75,19 +75,78 @@ private slots:
         verifyNothingChanged(usd);
     }
 
-    void theNyFrbWalkStopsAtAFailedRequest()
+    void aDayAnsweredWithNotFoundIsADayWithoutRates()
     {
+        // Sunday and Saturday are not there at all; Friday is.
         m_server->setHandler([](const FeedRequest &request) {
-            if (requestedDay(request) == QDate(2026, 5, 31))
+            const QDate day = requestedDay(request);
+            if (day == QDate(2026, 5, 31) || day == QDate(2026, 5, 30))
                 return FeedAnswer::notFound();
-            return FeedAnswer::xml(requestedDay(request) == QDate(2026, 6, 1)
-                                       ? nyFrbWithoutSeries()
-                                       : nyFrbPublication("2026-05-29"));
+            return FeedAnswer::xml(day == QDate(2026, 6, 1) ? nyFrbWithoutSeries()
+                                                            : nyFrbPublication("2026-05-29"));
+        });
+        QVERIFY(run(RateFeed::NyFrb, QDate(2026, 6, 1)));
+        QCOMPARE(m_server->requests().size(), 4);
+        QCOMPARE(requestedDay(m_server->requests().last()), QDate(2026, 5, 29));
+        QCOMPARE(m_update->status(), QStringLiteral("Done."));
+        QCOMPARE(fileBytes(rateFile()), convertRateFeed(nyFrbPublication("2026-05-29")).document);
+    }
+
+    void aWalkOfDaysNotFoundEndsAfterTenWithThatCause()
+    {
+        m_server->answerAlways(FeedAnswer::notFound());
+        const QString usd = usdDefinition();
+        QVERIFY(!run(RateFeed::NyFrb, QDate(2026, 6, 1)));
+        QCOMPARE(m_server->requests().size(), RateUpdate::MaxNyFrbRequests);
+        QCOMPARE(requestedDay(m_server->requests().last()), QDate(2026, 5, 23));
+        QCOMPARE(m_update->failure(), QStringLiteral("HTTP 404"));
+        verifyNothingChanged(usd);
+    }
+
+    void anyOtherFailureEndsTheWalk_data()
+    {
+        QTest::addColumn<FeedAnswer>("answer");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("server error")
+            << FeedAnswer{500, htmlPage("Error"), {}, FeedAnswer::Whole} << "HTTP 500";
+        QTest::newRow("forbidden")
+            << FeedAnswer{403, htmlPage("No"), {}, FeedAnswer::Whole} << "HTTP 403";
+        QTest::newRow("time-out") << FeedAnswer{200, {}, {}, FeedAnswer::Silence}
+                                  << "timed out (1 s without progress)";
+    }
+
+    void anyOtherFailureEndsTheWalk()
+    {
+        QFETCH(FeedAnswer, answer);
+        QFETCH(QString, cause);
+        makeUpdate(userFiles(), {1000, 2500, 2 * 1024 * 1024});
+        // The first day has no rates; the day before fails.
+        m_server->setHandler([answer](const FeedRequest &request) {
+            return requestedDay(request) == QDate(2026, 6, 1)
+                       ? FeedAnswer::xml(nyFrbWithoutSeries())
+                       : answer;
         });
         const QString usd = usdDefinition();
         QVERIFY(!run(RateFeed::NyFrb, QDate(2026, 6, 1)));
         QCOMPARE(m_server->requests().size(), 2);
-        QCOMPARE(m_update->failure(), QStringLiteral("HTTP 404"));
+        QCOMPARE(m_update->failure(), cause);
+        verifyNothingChanged(usd);
+    }
+
+    void aRefusedConnectionEndsTheWalk()
+    {
+        FeedServer closed;
+        QVERIFY(closed.listen());
+        const QUrl nowhere = closed.url(QStringLiteral("/fxrates/FXtoXML.cfm"));
+        closed.close();
+        m_update->setFeedUrls({nowhere, nowhere});
+        const QString usd = usdDefinition();
+        QVERIFY(!run(RateFeed::NyFrb, QDate(2026, 6, 1)));
+        QVERIFY2(m_update->failure().contains(QLatin1String("refused"), Qt::CaseInsensitive),
+                 qPrintable(m_update->failure()));
+        QStringList gettings = m_statuses;
+        gettings.removeIf([](const QString &s) { return !s.startsWith(QLatin1String("Getting")); });
+        QCOMPARE(gettings, QStringList{"Getting 2026-6-1"});
         verifyNothingChanged(usd);
     }
 };

@@ -129,6 +129,62 @@ private slots:
         QCOMPARE(convert.out, QStringLiteral("1.3478\n"));
     }
 
+    void anNyFrbUpdateKeepsEveryOtherCurrencysRate_data()
+    {
+        QTest::addColumn<bool>("earlierEcbUpdate");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("euros");
+        // 100 / rate: the shipped data/currencies.xml (ECB, 2026-05-28: CHF
+        // 0.9167, SEK 10.8215) and tests/data/ecb 2018-09-12 (CHF 1.1277,
+        // SEK 10.4740).
+        QTest::newRow("CHF over the shipped rates") << false << "100 CHF"
+                                                    << "109.086942293008";
+        QTest::newRow("SEK over the shipped rates") << false << "100 SEK"
+                                                    << "9.24086309661322";
+        QTest::newRow("CHF after an ECB update") << true << "100 CHF"
+                                                 << "88.6760663296976";
+        QTest::newRow("SEK after an ECB update") << true << "100 SEK"
+                                                 << "9.54745083062822";
+    }
+
+    void anNyFrbUpdateKeepsEveryOtherCurrencysRate()
+    {
+        QFETCH(bool, earlierEcbUpdate);
+        QFETCH(QString, quantity);
+        QFETCH(QString, euros);
+        if (earlierEcbUpdate) {
+            m_server->answerAlways(FeedAnswer::xml(ecbPublication("2018-09-12")));
+            QCOMPARE(runCli({"--update-rates", "ecb"}).code, 0);
+        }
+        QCOMPARE(runCli({quantity, "EUR"}).out, euros + QLatin1Char('\n'));
+
+        // A NY FRB day of three currencies: USD, JPY and GBP.
+        m_server->answerAlways(FeedAnswer::xml(nyFrbPublication("2026-05-29")));
+        const Run update = runCli({"--update-rates", "nyfrb", "--date", "2026-05-29"});
+        QCOMPARE(update.err, QString());
+        QCOMPARE(update.code, 0);
+
+        const Run convert = runCli({quantity, "EUR"});
+        QCOMPARE(convert.err, QString());
+        QCOMPARE(convert.out, euros + QLatin1Char('\n'));
+        QCOMPARE(convert.code, 0);
+        // The feed's own rates are in force: 1 EUR = 1.1654 USD.
+        QCOMPARE(runCli({"1 EUR", "USD"}).out, QStringLiteral("1.1654\n"));
+    }
+
+    void anEmptyUserFileKeepsTheShippedRatesAndSaysSo()
+    {
+        QVERIFY(QDir(m_temp->path()).mkpath(QStringLiteral("Quorvix")));
+        QFile empty(rateFile());
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        const Run convert = runCli({"100 CHF", "EUR"});
+        QCOMPARE(convert.out, QStringLiteral("109.086942293008\n"));
+        QCOMPARE(convert.err,
+                 QStringLiteral("quorvix-cli: %1: the file is empty\n").arg(rateFile()));
+        QCOMPARE(convert.code, 0);
+    }
+
     void aFailedUpdateExitsWithItsCauseAndKeepsTheFile_data()
     {
         QTest::addColumn<FeedAnswer>("answer");

@@ -1,0 +1,70 @@
+#include "catalogue/CurrencyFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The file in a folder; empty for an unknown folder.
+QString fileIn(const QString &folder)
+{
+    if (folder.isEmpty())
+        return QString();
+    return QDir(folder).filePath(QLatin1String(CurrencyFileName));
+}
+
+// A folder right below the root is what an unknown application-data folder
+// gives ("/Quorvix/"): no place for the user's data.
+bool isKnownUserFolder(const QString &folder)
+{
+    const QString clean = QDir::cleanPath(folder);
+    return !folder.isEmpty() && !QDir(clean).isRoot() && !QDir(QFileInfo(clean).path()).isRoot();
+}
+
+} // namespace
+
+QStringList CurrencyFiles::toRead() const
+{
+    QStringList files;
+    if (!shipped.isEmpty())
+        files.append(shipped);
+    if (!user.isEmpty() && QDir::cleanPath(user) != QDir::cleanPath(shipped))
+        files.append(user);
+    return files;
+}
+
+QString CurrencyFiles::target() const
+{
+    return storage == CurrencyStorage::ReadOnly ? QString() : user;
+}
+
+CurrencyFiles currencyFiles(CurrencyStorage storage, const QString &dataFolder,
+                            const QString &userDataFolder)
+{
+    CurrencyFiles files;
+    files.storage = storage;
+    files.shipped = fileIn(dataFolder);
+    if (storage != CurrencyStorage::Normal)
+        files.user = files.shipped;
+    else if (isKnownUserFolder(userDataFolder))
+        files.user = fileIn(userDataFolder);
+    return files;
+}
+
+QString userDataFolderIn(const QString &applicationDataFolder)
+{
+    return applicationDataFolder + QStringLiteral("/Quorvix/");
+}
+
+QList<LoadProblem> loadCurrencyFiles(Catalogue &catalogue, const CurrencyFiles &files)
+{
+    QList<LoadProblem> problems;
+    for (const QString &file : files.toRead()) {
+        if (!QFileInfo::exists(file))
+            continue;
+        const LoadProblem problem = catalogue.loadFromFile(file);
+        if (!problem.isNull())
+            problems.append(problem);
+    }
+    return problems;
+}

@@ -1,0 +1,57 @@
+// Where the currency unit file "currencies.xml" lies and which copy wins,
+// for the window's start-up, quorvix-cli and the rate update alike.
+//
+// Two copies may exist. The shipped copy lies beside "units.xml" and is
+// read first; the user's copy, which every rate update rewrites, is merged
+// over it, so that a currency the user's copy lacks keeps its shipped rate.
+// Normal mode keeps the user's copy in the user data folder. The portable
+// modes have one copy, in their data folder, which an update rewrites; the
+// read-only mode ("-cd") never writes it.
+#pragma once
+
+#include "catalogue/Catalogue.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+inline constexpr char CurrencyFileName[] = "currencies.xml";
+
+enum class CurrencyStorage
+{
+    Normal,   // shipped copy in the data folder, the user's in the user data folder
+    Portable, // one copy in the data folder
+    ReadOnly  // one copy in the data folder, never written
+};
+
+struct CurrencyFiles
+{
+    CurrencyStorage storage = CurrencyStorage::Normal;
+    QString shipped; // read first; empty when the data folder is unknown
+    QString user;    // merged over it; empty when its folder is unknown
+
+    // The files to read, in this order: the shipped copy, then the user's
+    // when it is another file.
+    QStringList toRead() const;
+    // The copy a rate update rewrites: the user's; empty in the read-only
+    // mode and when its folder is unknown.
+    QString target() const;
+};
+
+// The currency files of a storage mode. dataFolder is the folder "units.xml"
+// is read from; userDataFolder is normal mode's folder for the user's data
+// (userDataFolderIn), where a folder right below the file-system root
+// counts as unknown (the application-data folder was). Folders may end
+// with "/" or not.
+CurrencyFiles currencyFiles(CurrencyStorage storage, const QString &dataFolder,
+                            const QString &userDataFolder);
+
+// Normal mode's folder for the user's data: "Quorvix/" in the user's
+// application-data folder, ending with "/".
+QString userDataFolderIn(const QString &applicationDataFolder);
+
+// Merges the currency files into the catalogue, the shipped copy first. A
+// file that does not exist is passed over; what kept an existing one from
+// reading cleanly (an empty or broken file) is returned, and the other
+// copy still counts.
+QList<LoadProblem> loadCurrencyFiles(Catalogue &catalogue, const CurrencyFiles &files);
