@@ -1,11 +1,12 @@
 #include "platform/FileErrors.h"
 
+#include "catalogue/WholeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -31,22 +32,7 @@ namespace Platform {
 
 QString plainErrorText(int error)
 {
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("Permission denied");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("The disk is full");
-    case EROFS:
-        return QStringLiteral("The disk is read-only");
-    case EISDIR:
-        return QStringLiteral("It is a folder, not a file");
-    case ENOTDIR:
-        return QStringLiteral("A part of its path is a file, not a folder");
-    default:
-        return QString::fromLocal8Bit(std::strerror(error));
-    }
+    return fileErrorText(error);
 }
 
 QString whyNotWritable(const QString &fileName)

@@ -1,13 +1,64 @@
 #include "platform/ProfileFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "catalogue/WholeFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
 
 namespace {
 
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t';
+}
+
+QByteArrayView TrimmedView(QByteArrayView text)
+{
+    while (!text.isEmpty() && IsBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && IsBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+// The line ends by index; 0 is a last line without one.
+constexpr std::string_view Endings[] = {"", "\r\n", "\n", "\r"};
+constexpr quint8 CrLfEnding = 1;
+
+// What a line is, without copying it; for a key line also its key.
+enum class LineShape
+{
+    Header,
+    Key,
+    Text,
+    Blank
+};
+
+LineShape ShapeOf(QByteArrayView line, QByteArrayView *key = nullptr)
+{
+    const QByteArrayView trimmed = TrimmedView(line);
+    if (trimmed.isEmpty())
+        return LineShape::Blank;
+    if (trimmed.front() == '[')
+        return LineShape::Header;
+    if (trimmed.front() == ';')
+        return LineShape::Text;
+    const qsizetype equals = trimmed.indexOf('=');
+    if (equals <= 0)
+        return LineShape::Text;
+    const QByteArrayView name = TrimmedView(trimmed.first(equals));
+    if (name.isEmpty())
+        return LineShape::Text;
+    if (key)
+        *key = name;
+    return LineShape::Key;
+}
+
+// Names are looked up by their ASCII lower case.
+QByteArray Lowered(QByteArrayView name)
+{
+    return name.toByteArray().toLower();
 }
 
 QByteArray TrimBlanks(const QByteArray &text)
@@ -21,32 +72,12 @@ QByteArray TrimBlanks(const QByteArray &text)
     return text.mid(begin, end - begin);
 }
 
-char AsciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-// Names compare whole, byte by byte: a NUL inside a name is one more
-// character, never its end.
-bool SameName(const QByteArray &a, const QByteArray &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a.at(i)) != AsciiLower(b.at(i)))
-            return false;
-    }
-    return true;
-}
-
 QByteArray SingleLine(QByteArray text)
 {
     text.replace('\r', ' ');
     text.replace('\n', ' ');
     return text;
 }
-
-const QByteArray CrLf("\r\n");
 
 bool IsQuoted(const QByteArray &value)
 {
@@ -99,75 +130,113 @@ std::optional<QPair<QByteArray, QByteArray>> KeyValue(const QByteArray &line)
 
 } // namespace ProfileSyntax
 
-TProfileFile::TProfileFile(const QString &fileName) : FFileName(fileName)
+TProfileFile::TProfileFile(const QString &fileName, qint64 maxSize) : FFileName(fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    FSections.append(Section());
+    WholeFileRead file = readWholeFile(fileName, maxSize);
+    if (file.status == WholeFileRead::Refused)
+        FReadProblem = file.problem;
+    if (!file.isRead())
         return;
-    QByteArray data = file.readAll();
+    FText = std::move(file.data);
     // A UTF-8 byte-order mark, as editors put before the first line, is not
     // part of the first section header.
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
-    // CR LF, LF and a lone CR each end a line; each line keeps its own.
-    qsizetype pos = 0;
-    while (pos < data.size()) {
+    Parse(FText.startsWith("\xEF\xBB\xBF") ? 3 : 0);
+}
+
+void TProfileFile::Parse(qsizetype from)
+{
+    QHash<QByteArray, int> lastOfKey; // of the section being read
+    const char *data = FText.constData();
+    const qsizetype size = FText.size();
+    qsizetype pos = from;
+    while (pos < size) {
+        // CR LF, LF and a lone CR each end a line; each line keeps its own.
         qsizetype end = pos;
-        while (end < data.size() && data.at(end) != '\r' && data.at(end) != '\n')
+        while (end < size && data[end] != '\r' && data[end] != '\n')
             ++end;
-        Line line;
-        line.Text = data.mid(pos, end - pos);
-        if (end < data.size() && data.at(end) == '\r')
-            line.Ending += '\r';
-        if (end + line.Ending.size() < data.size() && data.at(end + line.Ending.size()) == '\n')
-            line.Ending += '\n';
-        pos = end + line.Ending.size();
-        FLines.append(line);
+        quint8 ending = 0;
+        if (end < size)
+            ending = data[end] == '\n' ? 2 : end + 1 < size && data[end + 1] == '\n' ? 1 : 3;
+        AddLine(pos, end, ending, lastOfKey);
+        pos = end + qsizetype(Endings[ending].size());
     }
 }
 
-TProfileFile::Range TProfileFile::FindSection(const QByteArray &section) const
+void TProfileFile::AddLine(qsizetype begin, qsizetype end, quint8 ending,
+                           QHash<QByteArray, int> &lastOfKey)
 {
-    Range range;
-    for (int i = 0; i < FLines.size(); ++i) {
-        const auto name = ProfileSyntax::SectionName(FLines.at(i).Text);
-        if (!name)
-            continue;
-        if (range.Header >= 0) {
-            range.End = i;
-            return range;
+    QByteArrayView key;
+    const LineShape shape = ShapeOf(QByteArrayView(FText.constData() + begin, end - begin), &key);
+    Line line{begin, end, -1, Kind::Text, ending};
+    if (shape == LineShape::Header) {
+        line.LineKind = Kind::Header;
+        Section section;
+        section.Header = line;
+        const QByteArray name = Lowered(*ProfileSyntax::SectionName(TextOf(line).toByteArray()));
+        FSectionIndex[name].append(int(FSections.size()));
+        FSections.append(section);
+        lastOfKey.clear();
+        return;
+    }
+    Section &section = FSections.last();
+    if (shape == LineShape::Key) {
+        line.LineKind = Kind::Key;
+        const int index = int(section.Lines.size());
+        const QByteArray lowered = Lowered(key);
+        const auto last = lastOfKey.find(lowered);
+        if (last == lastOfKey.end()) {
+            section.Keys.insert(lowered, index);
+            lastOfKey.insert(lowered, index);
+        } else {
+            section.Lines[*last].NextSame = index;
+            *last = index;
         }
-        if (SameName(*name, section))
-            range.Header = i;
+        section.Lines.append(line);
+        return;
     }
-    if (range.Header >= 0)
-        range.End = int(FLines.size());
-    return range;
+    // A run of comment lines, or of blank lines, is one span.
+    line.LineKind = shape == LineShape::Blank ? Kind::Blank : Kind::Text;
+    if (!section.Lines.isEmpty() && section.Lines.last().LineKind == line.LineKind) {
+        Line &run = section.Lines.last();
+        run.End = end;
+        run.Ending = ending;
+        return;
+    }
+    section.Lines.append(line);
 }
 
-int TProfileFile::FindKeyLine(const Range &range, const QByteArray &key) const
+QByteArrayView TProfileFile::TextOf(const Line &line) const
 {
-    for (int i = range.Header + 1; i < range.End; ++i) {
-        const auto pair = ProfileSyntax::KeyValue(FLines.at(i).Text);
-        if (pair && SameName(pair->first, key))
-            return i;
-    }
-    return -1;
+    return QByteArrayView(FText.constData() + line.Begin, line.End - line.Begin);
+}
+
+int TProfileFile::FindSection(const QByteArray &section) const
+{
+    const auto found = FSectionIndex.constFind(Lowered(section));
+    return found == FSectionIndex.cend() || found->isEmpty() ? -1 : found->first();
+}
+
+int TProfileFile::FindKeyLine(int section, const QByteArray &key) const
+{
+    return FSections.at(section).Keys.value(Lowered(key), -1);
 }
 
 bool TProfileFile::SectionExists(const QByteArray &section) const
 {
-    return FindSection(section).Header >= 0;
+    return FindSection(section) >= 0;
 }
 
 QList<QPair<QByteArray, QByteArray>>
 TProfileFile::ReadSectionValues(const QByteArray &section) const
 {
     QList<QPair<QByteArray, QByteArray>> result;
-    const Range range = FindSection(section);
-    for (int i = range.Header + 1; range.Header >= 0 && i < range.End; ++i) {
-        if (const auto pair = ProfileSyntax::KeyValue(FLines.at(i).Text))
-            result.append(*pair);
+    const int index = FindSection(section);
+    if (index < 0)
+        return result;
+    for (const Line &line : FSections.at(index).Lines) {
+        if (line.LineKind == Kind::Key)
+            result.append(*ProfileSyntax::KeyValue(TextOf(line).toByteArray()));
     }
     return result;
 }
@@ -183,13 +252,14 @@ QList<QByteArray> TProfileFile::ReadSection(const QByteArray &section) const
 std::optional<QByteArray> TProfileFile::Value(const QByteArray &section,
                                               const QByteArray &key) const
 {
-    const Range range = FindSection(section);
-    if (range.Header < 0)
+    const int index = FindSection(section);
+    if (index < 0)
         return std::nullopt;
-    const int line = FindKeyLine(range, key);
+    const int line = FindKeyLine(index, key);
     if (line < 0)
         return std::nullopt;
-    return ProfileSyntax::KeyValue(FLines.at(line).Text)->second;
+    return ProfileSyntax::KeyValue(TextOf(FSections.at(index).Lines.at(line)).toByteArray())
+        ->second;
 }
 
 QByteArray TProfileFile::ReadString(const QByteArray &section, const QByteArray &key,
@@ -198,65 +268,206 @@ QByteArray TProfileFile::ReadString(const QByteArray &section, const QByteArray 
     return Value(section, key).value_or(defaultValue);
 }
 
+TProfileFile::Line TProfileFile::NewLine(const QByteArray &text)
+{
+    Line line;
+    line.Begin = FText.size();
+    FText += text;
+    line.End = FText.size();
+    line.Ending = CrLfEnding;
+    switch (ShapeOf(text)) {
+    case LineShape::Header:
+        line.LineKind = Kind::Header;
+        break;
+    case LineShape::Key:
+        line.LineKind = Kind::Key;
+        break;
+    case LineShape::Text:
+    case LineShape::Blank:
+        line.LineKind = Kind::Text;
+        break;
+    }
+    return line;
+}
+
+// A written line is a key line (appended to its section after every other
+// key line, so it comes last among lines of its key); a key that makes the
+// line look like a section header splits the section, and the file is then
+// read again as it would be from the disk.
+void TProfileFile::IndexNewKey(Section &section, int index)
+{
+    const Line &line = section.Lines.at(index);
+    if (line.LineKind == Kind::Header) {
+        FText = Contents();
+        FSections = {Section()};
+        FSectionIndex.clear();
+        Parse(0);
+        return;
+    }
+    QByteArrayView key;
+    if (ShapeOf(TextOf(line), &key) != LineShape::Key)
+        return;
+    const QByteArray lowered = Lowered(key);
+    const auto first = section.Keys.constFind(lowered);
+    if (first == section.Keys.cend()) {
+        section.Keys.insert(lowered, index);
+        return;
+    }
+    int last = *first;
+    while (section.Lines.at(last).NextSame >= 0)
+        last = section.Lines.at(last).NextSame;
+    section.Lines[last].NextSame = index;
+}
+
+// Where a new key goes: after the section's last line that is not blank.
+// Deleted lines met on the way are dropped for good.
+int TProfileFile::InsertionPoint(Section &section)
+{
+    int at = int(section.Lines.size());
+    while (at > 0) {
+        const Kind kind = section.Lines.at(at - 1).LineKind;
+        if (kind == Kind::Gone)
+            section.Lines.removeAt(at - 1);
+        else if (kind != Kind::Blank)
+            break;
+        --at;
+    }
+    return at;
+}
+
+bool TProfileFile::HasLiveLineAfter(int section, int index) const
+{
+    const QList<Line> &lines = FSections.at(section).Lines;
+    for (int i = index + 1; i < lines.size(); ++i) {
+        if (lines.at(i).LineKind != Kind::Gone)
+            return true;
+    }
+    for (int i = section + 1; i < FSections.size(); ++i) {
+        if (!FSections.at(i).Erased)
+            return true;
+    }
+    return false;
+}
+
+TProfileFile::Line *TProfileFile::LastLiveLine()
+{
+    for (qsizetype i = FSections.size() - 1; i >= 0; --i) {
+        Section &section = FSections[i];
+        if (section.Erased)
+            continue;
+        for (qsizetype j = section.Lines.size() - 1; j >= 0; --j) {
+            if (section.Lines.at(j).LineKind != Kind::Gone)
+                return &section.Lines[j];
+        }
+        if (i > 0)
+            return &section.Header;
+    }
+    return nullptr;
+}
+
+// A new section goes to the end of the file.
+void TProfileFile::AppendSection(const QByteArray &section, const QByteArray &text)
+{
+    if (Line *last = LastLiveLine(); last && last->Ending == 0)
+        last->Ending = CrLfEnding;
+    Section added;
+    added.Header = NewLine('[' + SingleLine(section) + ']');
+    const QByteArray name = *ProfileSyntax::SectionName(TextOf(added.Header).toByteArray());
+    FSectionIndex[Lowered(name)].append(int(FSections.size()));
+    FSections.append(added);
+    FSections.last().Lines.append(NewLine(text));
+    IndexNewKey(FSections.last(), 0);
+}
+
 void TProfileFile::WriteString(const QByteArray &section, const QByteArray &key,
                                const QByteArray &value)
 {
     const QByteArray text = SingleLine(key) + '=' + Quoted(SingleLine(value));
-    Range range = FindSection(section);
-    if (range.Header < 0) {
-        // A new section goes to the end of the file.
-        if (!FLines.isEmpty() && FLines.last().Ending.isEmpty())
-            FLines.last().Ending = CrLf;
-        FLines.append({'[' + SingleLine(section) + ']', CrLf});
-        FLines.append({text, CrLf});
+    const int index = FindSection(section);
+    if (index < 0) {
+        AppendSection(section, text);
         return;
     }
-    const int existing = FindKeyLine(range, key);
+    const int existing = FindKeyLine(index, key);
     if (existing >= 0) {
-        FLines[existing].Text = text;
-        if (FLines[existing].Ending.isEmpty() && existing + 1 < FLines.size())
-            FLines[existing].Ending = CrLf;
+        // The line found has this very key, so the new text keeps it.
+        const Line fresh = NewLine(text);
+        Line &line = FSections[index].Lines[existing];
+        line.Begin = fresh.Begin;
+        line.End = fresh.End;
+        if (line.Ending == 0 && HasLiveLineAfter(index, existing))
+            line.Ending = CrLfEnding;
         return;
     }
-    // Append after the section's last non-blank line.
-    int insertAt = range.End;
-    while (insertAt > range.Header + 1 && TrimBlanks(FLines.at(insertAt - 1).Text).isEmpty())
-        --insertAt;
-    if (FLines.at(insertAt - 1).Ending.isEmpty())
-        FLines[insertAt - 1].Ending = CrLf;
-    FLines.insert(insertAt, {text, CrLf});
+    Section &target = FSections[index];
+    const int at = InsertionPoint(target);
+    Line &before = at == 0 ? target.Header : target.Lines[at - 1];
+    if (before.Ending == 0)
+        before.Ending = CrLfEnding;
+    target.Lines.insert(at, NewLine(text));
+    IndexNewKey(target, at);
 }
 
 void TProfileFile::DeleteKey(const QByteArray &section, const QByteArray &key)
 {
-    const Range range = FindSection(section);
-    if (range.Header < 0)
+    const int index = FindSection(section);
+    if (index < 0)
         return;
-    const int line = FindKeyLine(range, key);
-    if (line >= 0)
-        FLines.removeAt(line);
+    const int found = FindKeyLine(index, key);
+    if (found < 0)
+        return;
+    Section &target = FSections[index];
+    Line &line = target.Lines[found];
+    if (line.NextSame >= 0)
+        target.Keys[Lowered(key)] = line.NextSame;
+    else
+        target.Keys.remove(Lowered(key));
+    line.LineKind = Kind::Gone;
 }
 
 void TProfileFile::EraseSection(const QByteArray &section)
 {
-    const Range range = FindSection(section);
-    if (range.Header >= 0)
-        FLines.remove(range.Header, range.End - range.Header);
+    const int index = FindSection(section);
+    if (index < 0)
+        return;
+    Section &target = FSections[index];
+    target.Erased = true;
+    target.Lines.clear();
+    target.Keys.clear();
+    FSectionIndex[Lowered(section)].removeFirst();
 }
 
 QByteArray TProfileFile::Contents() const
 {
     QByteArray data;
-    for (const Line &line : FLines)
-        data += line.Text + line.Ending;
+    data.reserve(FText.size());
+    const auto put = [&](const Line &line) {
+        data.append(TextOf(line));
+        data.append(Endings[line.Ending].data(), qsizetype(Endings[line.Ending].size()));
+    };
+    for (qsizetype i = 0; i < FSections.size(); ++i) {
+        const Section &section = FSections.at(i);
+        if (section.Erased)
+            continue;
+        if (i > 0)
+            put(section.Header);
+        for (const Line &line : section.Lines) {
+            if (line.LineKind != Kind::Gone)
+                put(line);
+        }
+    }
     return data;
 }
 
 bool TProfileFile::UpdateFile()
 {
-    QSaveFile file(FFileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // A file that could not be read is not written over with what little
+    // was read of it.
+    if (!FReadProblem.isEmpty()) {
+        FWriteProblem = QStringLiteral("the file cannot be read: ") + FReadProblem;
         return false;
-    file.write(Contents());
-    return file.commit();
+    }
+    const WholeFileWrite written = replaceWholeFile(FFileName, Contents());
+    FWriteProblem = written.problem;
+    return written.isWritten();
 }

@@ -1,7 +1,8 @@
 #include "rates/RateFile.h"
 
+#include "catalogue/WholeFile.h"
+
 #include <QDir>
-#include <QSaveFile>
 
 QString rateFileFolder(const RateFileLocation &location)
 {
@@ -27,11 +28,10 @@ QString saveRateFile(const RateFileLocation &location, const QByteArray &documen
         return QStringLiteral("no data folder to save %1 in").arg(QLatin1String(RateFileName));
     if (!QDir().mkpath(folder))
         return QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(folder));
-    QSaveFile file(QDir(folder).filePath(QLatin1String(RateFileName)));
-    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() ||
-        !file.commit()) {
-        return QStringLiteral("cannot save %1: %2")
-            .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
-    }
-    return QString();
+    const QString fileName = QDir(folder).filePath(QLatin1String(RateFileName));
+    const WholeFileWrite written = replaceWholeFile(fileName, document);
+    if (written.isWritten())
+        return QString();
+    return QStringLiteral("cannot save %1: %2")
+        .arg(QDir::toNativeSeparators(fileName), written.problem);
 }
