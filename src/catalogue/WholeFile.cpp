@@ -44,9 +44,11 @@ private:
     int m_fd;
 };
 
-QString mebibytes(qint64 size)
+QString sizeText(qint64 size)
 {
-    return QStringLiteral("%1 MiB").arg(size / (1024 * 1024));
+    if (size >= 1024 * 1024 && size % (1024 * 1024) == 0)
+        return QStringLiteral("%1 MiB").arg(size / (1024 * 1024));
+    return QStringLiteral("%1 bytes").arg(size);
 }
 
 WholeFileRead refused(const QString &problem)
@@ -209,6 +211,8 @@ QString fileErrorText(int error)
         return QStringLiteral("It is a folder, not a file");
     case ENOTDIR:
         return QStringLiteral("A part of its path is a file, not a folder");
+    case ENOENT:
+        return QStringLiteral("Its folder does not exist");
     case EFBIG:
         return QStringLiteral("The file is too large for the disk");
     default:
@@ -239,7 +243,7 @@ WholeFileRead readWholeFile(const QString &fileName, qint64 maxSize)
         return refused(fileErrorText(errno));
     if (const QString problem = kindProblem(st.st_mode); !problem.isEmpty())
         return refused(problem);
-    const QString tooLarge = QStringLiteral("it is larger than %1").arg(mebibytes(maxSize));
+    const QString tooLarge = QStringLiteral("it is larger than %1").arg(sizeText(maxSize));
     if (st.st_size > maxSize)
         return refused(tooLarge);
     WholeFileRead result;
