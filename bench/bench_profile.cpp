@@ -1,19 +1,25 @@
 // Reading and writing a profile file ("quorvix.ini") of growing size, to
 // show that time and memory grow linearly with it: files of 1,000 to
-// 65,536 favourites as the program stores them, and files of 1 to 50 MB of
-// nothing but lone CRs. Each case runs in a child process of its own, so
+// 65,536 favourites as the program stores them, read and written through
+// the settings layer as the program does ("favourites") and through the
+// profile file alone ("profile"), and files of 1 to 50 MB of nothing but
+// lone CRs ("crs"). Each case runs in a child process of its own, so
 // that its peak memory (the child's maximum resident set) is its own.
+// Times are CPU seconds of reading (every value looked up, as a start
+// does) and of writing (every favourite written again and the file
+// replaced, as a close does).
 // Run by hand (scripts/bench.sh); figures go to docs/performance.md.
 //
-//   bench_profile [favourites|crs]...   (both when none is named)
+//   bench_profile [favourites] [profile] [crs]   (all when none is named)
 #include "platform/ProfileSettingsStorage.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
+#include <utility>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +46,30 @@ QByteArray favouritesFile(int count)
     return text + "Count=" + QByteArray::number(count) + "\r\n";
 }
 
+// The CPU time this process has used, in seconds: on a shared machine a
+// steadier measure than the wall clock.
+double cpuSeconds()
+{
+    timespec now = {};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Measures CPU time from its start.
+class CpuClock
+{
+public:
+    CpuClock() : m_start(cpuSeconds()) {}
+    double restart()
+    {
+        const double now = cpuSeconds();
+        return now - std::exchange(m_start, now);
+    }
+
+private:
+    double m_start;
+};
+
 struct Times
 {
     double readSeconds = 0;
@@ -50,8 +80,7 @@ struct Times
 // read, then every value written again and the file replaced.
 Times favouritesRun(const QString &file, int count)
 {
-    QElapsedTimer clock;
-    clock.start();
+    CpuClock clock;
     qsizetype found = 0;
     {
         ProfileSettingsStorage storage(file, "Favorites");
@@ -62,8 +91,7 @@ Times favouritesRun(const QString &file, int count)
         }
     }
     Times times;
-    times.readSeconds = double(clock.nsecsElapsed()) / 1e9;
-    clock.restart();
+    times.readSeconds = clock.restart();
     ProfileSettingsStorage storage(file, "Favorites");
     for (int i = 0; i < count; ++i) {
         storage.writeString(entryName(i, ".cat"), QStringLiteral("length"));
@@ -72,7 +100,35 @@ Times favouritesRun(const QString &file, int count)
     }
     storage.writeString(QStringLiteral("Count"), QString::number(count));
     storage.commit();
-    times.writeSeconds = double(clock.nsecsElapsed()) / 1e9;
+    times.writeSeconds = clock.restart();
+    if (found == 0)
+        std::fprintf(stderr, "nothing read\n");
+    return times;
+}
+
+// The same on the profile file alone, without the settings layer's
+// pending changes: every value looked up, then every value written into
+// the file as read and the file replaced.
+Times profileRun(const QString &file, int count)
+{
+    CpuClock clock;
+    TProfileFile profile(file);
+    qsizetype found = 0;
+    for (int i = 0; i < count; ++i) {
+        for (const char *suffix : {".cat", ".from", ".to"})
+            found += profile.ReadString("Favorites", entryName(i, suffix).toLatin1()).size();
+    }
+    Times times;
+    times.readSeconds = clock.restart();
+    for (int i = 0; i < count; ++i) {
+        const QByteArray number = QByteArray::number(i);
+        profile.WriteString("Favorites", entryName(i, ".cat").toLatin1(), "length");
+        profile.WriteString("Favorites", entryName(i, ".from").toLatin1(), "metre " + number);
+        profile.WriteString("Favorites", entryName(i, ".to").toLatin1(), "foot " + number);
+    }
+    profile.WriteString("Favorites", "Count", QByteArray::number(count));
+    profile.UpdateFile();
+    times.writeSeconds = clock.restart();
     if (found == 0)
         std::fprintf(stderr, "nothing read\n");
     return times;
@@ -81,20 +137,18 @@ Times favouritesRun(const QString &file, int count)
 // A file of lone CRs: read, one value written, the file replaced.
 Times crsRun(const QString &file)
 {
-    QElapsedTimer clock;
-    clock.start();
+    CpuClock clock;
     Times times;
     {
         const TProfileFile profile(file);
         if (profile.SectionExists("Settings"))
             std::fprintf(stderr, "a section where none is\n");
     }
-    times.readSeconds = double(clock.nsecsElapsed()) / 1e9;
-    clock.restart();
+    times.readSeconds = clock.restart();
     ProfileSettingsStorage storage(file, "Settings");
     storage.writeString(QStringLiteral("Color"), QStringLiteral("#123456"));
     storage.commit();
-    times.writeSeconds = double(clock.nsecsElapsed()) / 1e9;
+    times.writeSeconds = clock.restart();
     return times;
 }
 
@@ -144,9 +198,16 @@ void writeFile(const QString &file, const QByteArray &data)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QStringList kinds = app.arguments().mid(1);
+    // Other arguments (scripts/bench.sh passes the Qt Test ones) are
+    // passed over.
+    QStringList kinds;
+    for (const QString &argument : app.arguments().mid(1)) {
+        if (argument == QLatin1String("favourites") || argument == QLatin1String("profile") ||
+            argument == QLatin1String("crs"))
+            kinds.append(argument);
+    }
     if (kinds.isEmpty())
-        kinds = {QStringLiteral("favourites"), QStringLiteral("crs")};
+        kinds = {QStringLiteral("favourites"), QStringLiteral("profile"), QStringLiteral("crs")};
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("quorvix.ini"));
     std::printf("%-22s %12s  %15s  %16s  %15s  %10s  %12s\n", "case", "size", "read", "write",
@@ -156,6 +217,13 @@ int main(int argc, char **argv)
             writeFile(file, favouritesFile(count));
             const QByteArray label = QByteArray::number(count) + " favourites";
             measure(label.constData(), file, [&] { return favouritesRun(file, count); });
+        }
+    }
+    if (kinds.contains(QLatin1String("profile"))) {
+        for (const int count : {1000, 2000, 4000, 8192, 16384, 32768, 65536}) {
+            writeFile(file, favouritesFile(count));
+            const QByteArray label = QByteArray::number(count) + " in the file alone";
+            measure(label.constData(), file, [&] { return profileRun(file, count); });
         }
     }
     if (kinds.contains(QLatin1String("crs"))) {

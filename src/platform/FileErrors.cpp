@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -55,6 +56,10 @@ QString whyNotWritable(const QString &fileName)
     }
     if (const int error = createFailure(existing))
         return plainErrorText(error);
+    // An empty file is made even on a full disk; its contents would not be.
+    struct statvfs space;
+    if (::statvfs(QFile::encodeName(existing).constData(), &space) == 0 && space.f_bavail == 0)
+        return plainErrorText(ENOSPC);
     return QStringLiteral("The file could not be written");
 }
 
