@@ -23,7 +23,8 @@
 // Reading, looking up and writing are linear in the size of the file: the
 // text is kept as read, in one buffer; lines are spans of it (runs of
 // blank or comment lines one span each), sections and keys are found
-// through indexes, and a deleted line is only marked.
+// through indexes (a key by its hash, so the index holds no copy of it),
+// and a deleted line is only marked.
 #pragma once
 
 #include "catalogue/WholeFile.h"
@@ -90,7 +91,9 @@ private:
     {
         qsizetype Begin = 0;
         qsizetype End = 0;
-        int NextSame = -1; // the next line of the same key in the section
+        // The next key line of the section whose key has the same hash
+        // (the same key but for the rare collision), in file order.
+        int NextSame = -1;
         Kind LineKind = Kind::Text;
         quint8 Ending = 0; // an index into the line ends, 0 for none
     };
@@ -98,15 +101,17 @@ private:
     {
         Line Header;            // none for the lines before the first header
         QList<Line> Lines;      // after the header, up to the next one
-        QHash<QByteArray, int> Keys; // lowered key -> its first line
+        QHash<size_t, int> Keys; // key hash -> the first line of that hash
         bool Erased = false;
     };
 
     void Parse(qsizetype from);
     void AddLine(qsizetype begin, qsizetype end, quint8 ending,
-                 QHash<QByteArray, int> &lastOfKey);
+                 QHash<size_t, int> &lastOfKey);
     int FindSection(const QByteArray &section) const;
-    int FindKeyLine(int section, const QByteArray &key) const;
+    // The first line of key in the section, or -1; previous gets the line
+    // before it in its hash chain (-1 for none).
+    int FindKeyLine(int section, const QByteArray &key, int *previous = nullptr) const;
     QByteArrayView TextOf(const Line &line) const;
     Line NewLine(const QByteArray &text);
     void IndexNewKey(Section &section, int index);
