@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
+
 class TestStop : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,8 @@ private slots:
     void stopClosesEveryRunningProgramInSlotOrderAndEachSavesItsSettings();
     void stopNamesAProgramThatCannotSaveItsSettingsAndClosesTheRest();
     void asRootAPortableProgramOnAFullDiskKeepsItsSettingsFileAndSaysWhy();
+    void aCurrencyFileThatIsNoRegularFileHoldsNoWindowUp_data();
+    void aCurrencyFileThatIsNoRegularFileHoldsNoWindowUp();
     void cleanup();
 
 private:
@@ -44,9 +48,10 @@ void TestStop::initTestCase()
 {
     QVERIFY(FRoot.isValid());
     QVERIFY2(QFile::exists(Program), qPrintable(Program));
-    for (const char *folder : {"config", "data", "cache", "runtime", "runtime-full", "home"})
+    for (const char *folder :
+         {"config", "data", "cache", "runtime", "runtime-full", "runtime-odd", "home"})
         QVERIFY(QDir(FRoot.path()).mkpath(folder));
-    for (const char *runtime : {"runtime", "runtime-full"})
+    for (const char *runtime : {"runtime", "runtime-full", "runtime-odd"})
         QFile::setPermissions(FRoot.filePath(runtime), QFileDevice::ReadOwner |
                                                            QFileDevice::WriteOwner |
                                                            QFileDevice::ExeOwner);
@@ -92,6 +97,49 @@ void TestStop::asRootAPortableProgramOnAFullDiskKeepsItsSettingsFileAndSaysWhy()
              qPrintable(errors));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), ini);
+}
+
+void TestStop::aCurrencyFileThatIsNoRegularFileHoldsNoWindowUp_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("fifo without a writer") << "fifo";
+    QTest::newRow("link to /dev/zero") << "/dev/zero";
+    QTest::newRow("link to /dev/urandom") << "/dev/urandom";
+}
+
+// In normal mode the user's "currencies.xml" is read at start, after the
+// instance has registered: a reader that waited for the FIFO's writer or
+// read the device to its end would never get to the window, and the close
+// request of "-stop" would go unanswered.
+void TestStop::aCurrencyFileThatIsNoRegularFileHoldsNoWindowUp()
+{
+    QFETCH(QString, kind);
+    const QString data =
+        FRoot.filePath("odd-data-" + QString::fromLatin1(QTest::currentDataTag()).remove('/'));
+    QVERIFY(QDir().mkpath(data + "/Quorvix"));
+    const QString rates = data + "/Quorvix/currencies.xml";
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(rates).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(kind, rates));
+    QProcessEnvironment environment = Environment(QString());
+    environment.insert("XDG_DATA_HOME", data);
+    environment.insert("XDG_RUNTIME_DIR", FRoot.filePath("runtime-odd"));
+    auto instance = std::make_unique<QProcess>();
+    instance->setProcessEnvironment(environment);
+    instance->start(Program, {});
+    QVERIFY(instance->waitForStarted(10000));
+    QProcess *running = instance.get();
+    FInstances.push_back(std::move(instance));
+    QTRY_COMPARE_WITH_TIMEOUT(Block("runtime-odd").value(0), 1, 30000);
+
+    QProcess stop;
+    stop.setProcessEnvironment(environment);
+    stop.start(Program, {"-stop"});
+    QVERIFY(stop.waitForFinished(60000));
+    QCOMPARE(stop.exitCode(), 0);
+    QVERIFY(running->waitForFinished(30000));
+    QCOMPARE(running->exitCode(), 0);
 }
 
 void TestStop::cleanup()
