@@ -66,7 +66,7 @@ QImage transparentFlag(const QImage &flag)
 
 LanguageEntry languageFileEntry(const QString &folder, const QString &fileName)
 {
-    const TProfileFile file(QDir(folder).filePath(fileName));
+    const TProfileFile file(QDir(folder).filePath(fileName), FileSizeLimit::LanguageFile);
     LanguageEntry entry;
     entry.displayText = decodeLangText(file.ReadString("Customizer", "1")) + QStringLiteral(" (") +
                         fileName + QLatin1Char(')');

@@ -73,8 +73,8 @@ void saveSettings(const AppContext &context, const AppSettings &settings)
     storage->writeString(LanguageValue, languageCode(settings.language().language));
     storage->writeString(LanguageFileValue, settings.language().fileName);
     storage->writeString(ColorValue, colorToText(settings.backgroundColor()));
-    // Portable: a file that cannot be written is left whole and the failure
-    // dropped. Normal mode: the settings store raises PlatformError.
+    // A store that cannot be written is left whole and raises
+    // PlatformError with the cause.
     storage->commit();
 }
 
@@ -83,8 +83,8 @@ void saveSettings(const AppContext &context, const AppSettings &settings,
 {
     if (context.mode.cd)
         return;
-    // Portable: a failure is dropped as for the settings. Normal mode: the
-    // settings store raises PlatformError, and the settings stay unwritten.
+    // A store that cannot be written raises PlatformError, and the
+    // settings stay unwritten.
     saveFavourites(favourites, *openSettingsStorage(context, SettingsGroup::Favorites));
     saveSettings(context, settings);
 }

@@ -1,10 +1,10 @@
 // Reading unit definition files.
 #include "catalogue/Catalogue.h"
 #include "catalogue/DayCount.h"
+#include "catalogue/WholeFile.h"
 #include "catalogue/XmlScanner.h"
 
 #include <QDate>
-#include <QFile>
 
 namespace {
 
@@ -195,13 +195,12 @@ void UnitFileReader::read(XmlScanner &scanner, Catalogue &catalogue)
 
 LoadProblem Catalogue::loadFromFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!file.exists())
-            return {fileName, 0, QStringLiteral("file not found")};
-        return {fileName, 0, QStringLiteral("the file cannot be read: ") + file.errorString()};
-    }
-    const QByteArray document = file.readAll();
+    const WholeFileRead file = readWholeFile(fileName, FileSizeLimit::UnitFile);
+    if (file.status == WholeFileRead::Missing)
+        return {fileName, 0, file.problem};
+    if (!file.isRead())
+        return {fileName, 0, QStringLiteral("the file cannot be read: ") + file.problem};
+    const QByteArray &document = file.data;
     if (document.isEmpty())
         return {fileName, 0, QStringLiteral("the file is empty")};
     LoadProblem problem = loadFromData(document);

@@ -1,11 +1,12 @@
 // Writing the catalogue as a unit definition file.
 #include "catalogue/Catalogue.h"
 #include "catalogue/DayCount.h"
+#include "catalogue/WholeFile.h"
 #include "catalogue/XmlText.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -112,11 +113,12 @@ void writeInto(const QString &fileName, const QByteArray &document)
 // An ordinary file is replaced at once, or left whole when writing fails.
 void replaceFile(const QString &fileName, const QString &path, const QByteArray &document)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const WholeFileWrite written = replaceWholeFile(path, document);
+    if (!written.created)
         throw EngineError(cannotCreate(fileName));
-    if (file.write(document) != document.size() || !file.commit())
-        throw EngineError(cannotWrite(fileName, file));
+    if (!written.isWritten())
+        throw EngineError(
+            QStringLiteral("Cannot write file %1: %2").arg(fileName, written.problem));
 }
 
 } // namespace

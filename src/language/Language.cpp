@@ -80,7 +80,7 @@ QByteArray lookup(int id, bool hint)
 QVector<ExternalString> readLanguageFile(const QString &path)
 {
     QVector<ExternalString> strings;
-    const TProfileFile file(path);
+    const TProfileFile file(path, FileSizeLimit::LanguageFile);
     for (const auto &[key, value] : file.ReadSectionValues("Customizer")) {
         // Every occurrence of a key reads the value of its first occurrence.
         bool ok = false;

@@ -1,12 +1,14 @@
 #include "platform/FileErrors.h"
 
+#include "catalogue/WholeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -31,22 +33,7 @@ namespace Platform {
 
 QString plainErrorText(int error)
 {
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("Permission denied");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("The disk is full");
-    case EROFS:
-        return QStringLiteral("The disk is read-only");
-    case EISDIR:
-        return QStringLiteral("It is a folder, not a file");
-    case ENOTDIR:
-        return QStringLiteral("A part of its path is a file, not a folder");
-    default:
-        return QString::fromLocal8Bit(std::strerror(error));
-    }
+    return fileErrorText(error);
 }
 
 QString whyNotWritable(const QString &fileName)
@@ -69,6 +56,10 @@ QString whyNotWritable(const QString &fileName)
     }
     if (const int error = createFailure(existing))
         return plainErrorText(error);
+    // An empty file is made even on a full disk; its contents would not be.
+    struct statvfs space;
+    if (::statvfs(QFile::encodeName(existing).constData(), &space) == 0 && space.f_bavail == 0)
+        return plainErrorText(ENOSPC);
     return QStringLiteral("The file could not be written");
 }
 

@@ -11,7 +11,7 @@ namespace Platform {
 QString plainErrorText(int error);
 // Why the file cannot be written, from the file and its folders as they
 // stand now (a folder or a plain file in the way, a read-only file, a
-// folder that takes no new files).
+// folder that takes no new files, a disk without a free block).
 QString whyNotWritable(const QString &fileName);
 
 } // namespace Platform

@@ -1,14 +1,11 @@
 #include "platform/ProfileFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "catalogue/WholeFile.h"
+#include "platform/ProfileLines.h"
+
+using namespace ProfileLines;
 
 namespace {
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
 QByteArray TrimBlanks(const QByteArray &text)
 {
@@ -21,51 +18,11 @@ QByteArray TrimBlanks(const QByteArray &text)
     return text.mid(begin, end - begin);
 }
 
-char AsciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-// Names compare whole, byte by byte: a NUL inside a name is one more
-// character, never its end.
-bool SameName(const QByteArray &a, const QByteArray &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a.at(i)) != AsciiLower(b.at(i)))
-            return false;
-    }
-    return true;
-}
-
-QByteArray SingleLine(QByteArray text)
-{
-    text.replace('\r', ' ');
-    text.replace('\n', ' ');
-    return text;
-}
-
-const QByteArray CrLf("\r\n");
-
-bool IsQuoted(const QByteArray &value)
-{
-    return value.size() >= 2 && value.startsWith('"') && value.endsWith('"');
-}
-
 // One pair of enclosing double quotes is not part of a value, as Windows
 // reads it.
 QByteArray Unquoted(const QByteArray &value)
 {
     return IsQuoted(value) ? value.mid(1, value.size() - 2) : value;
-}
-
-// A value that would not read back as it stands (enclosing quotes of its
-// own, or blanks at either end) is written inside a pair of quotes.
-QByteArray Quoted(const QByteArray &value)
-{
-    const bool blankEnd = !value.isEmpty() && (IsBlank(value.front()) || IsBlank(value.back()));
-    return IsQuoted(value) || blankEnd ? '"' + value + '"' : value;
 }
 
 } // namespace
@@ -99,75 +56,126 @@ std::optional<QPair<QByteArray, QByteArray>> KeyValue(const QByteArray &line)
 
 } // namespace ProfileSyntax
 
-TProfileFile::TProfileFile(const QString &fileName) : FFileName(fileName)
+TProfileFile::TProfileFile(const QString &fileName, qint64 maxSize) : FFileName(fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    FSections.append(Section());
+    WholeFileRead file = readWholeFile(fileName, maxSize);
+    if (file.status == WholeFileRead::Refused)
+        FReadProblem = file.problem;
+    if (!file.isRead())
         return;
-    QByteArray data = file.readAll();
+    FText = std::move(file.data);
     // A UTF-8 byte-order mark, as editors put before the first line, is not
     // part of the first section header.
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
-    // CR LF, LF and a lone CR each end a line; each line keeps its own.
-    qsizetype pos = 0;
-    while (pos < data.size()) {
+    Parse(FText.startsWith("\xEF\xBB\xBF") ? 3 : 0);
+}
+
+void TProfileFile::Parse(qsizetype from)
+{
+    QHash<size_t, int> lastOfKey; // of the section being read
+    const char *data = FText.constData();
+    const qsizetype size = FText.size();
+    qsizetype pos = from;
+    while (pos < size) {
+        // CR LF, LF and a lone CR each end a line; each line keeps its own.
         qsizetype end = pos;
-        while (end < data.size() && data.at(end) != '\r' && data.at(end) != '\n')
+        while (end < size && data[end] != '\r' && data[end] != '\n')
             ++end;
-        Line line;
-        line.Text = data.mid(pos, end - pos);
-        if (end < data.size() && data.at(end) == '\r')
-            line.Ending += '\r';
-        if (end + line.Ending.size() < data.size() && data.at(end + line.Ending.size()) == '\n')
-            line.Ending += '\n';
-        pos = end + line.Ending.size();
-        FLines.append(line);
+        quint8 ending = 0;
+        if (end < size)
+            ending = data[end] == '\n' ? 2 : end + 1 < size && data[end + 1] == '\n' ? 1 : 3;
+        AddLine(pos, end, ending, lastOfKey);
+        pos = end + qsizetype(Endings[ending].size());
     }
 }
 
-TProfileFile::Range TProfileFile::FindSection(const QByteArray &section) const
+void TProfileFile::AddLine(qsizetype begin, qsizetype end, quint8 ending,
+                           QHash<size_t, int> &lastOfKey)
 {
-    Range range;
-    for (int i = 0; i < FLines.size(); ++i) {
-        const auto name = ProfileSyntax::SectionName(FLines.at(i).Text);
-        if (!name)
-            continue;
-        if (range.Header >= 0) {
-            range.End = i;
-            return range;
+    QByteArrayView key;
+    const LineShape shape = ShapeOf(QByteArrayView(FText.constData() + begin, end - begin), &key);
+    Line line{begin, end, -1, Kind::Text, ending};
+    if (shape == LineShape::Header) {
+        line.LineKind = Kind::Header;
+        Section section;
+        section.Header = line;
+        const QByteArray name = Lowered(*ProfileSyntax::SectionName(TextOf(line).toByteArray()));
+        FSectionIndex[name].append(int(FSections.size()));
+        FSections.append(section);
+        lastOfKey.clear();
+        return;
+    }
+    Section &section = FSections.last();
+    if (shape == LineShape::Key) {
+        line.LineKind = Kind::Key;
+        const int index = int(section.Lines.size());
+        const size_t hash = KeyHash(key);
+        const auto last = lastOfKey.find(hash);
+        if (last == lastOfKey.end()) {
+            section.Keys.insert(hash, index);
+            lastOfKey.insert(hash, index);
+        } else {
+            section.Lines[*last].NextSame = index;
+            *last = index;
         }
-        if (SameName(*name, section))
-            range.Header = i;
+        section.Lines.append(line);
+        return;
     }
-    if (range.Header >= 0)
-        range.End = int(FLines.size());
-    return range;
+    // A run of comment lines, or of blank lines, is one span.
+    line.LineKind = shape == LineShape::Blank ? Kind::Blank : Kind::Text;
+    if (!section.Lines.isEmpty() && section.Lines.last().LineKind == line.LineKind) {
+        Line &run = section.Lines.last();
+        run.End = end;
+        run.Ending = ending;
+        return;
+    }
+    section.Lines.append(line);
 }
 
-int TProfileFile::FindKeyLine(const Range &range, const QByteArray &key) const
+QByteArrayView TProfileFile::TextOf(const Line &line) const
 {
-    for (int i = range.Header + 1; i < range.End; ++i) {
-        const auto pair = ProfileSyntax::KeyValue(FLines.at(i).Text);
-        if (pair && SameName(pair->first, key))
-            return i;
+    return QByteArrayView(FText.constData() + line.Begin, line.End - line.Begin);
+}
+
+int TProfileFile::FindSection(const QByteArray &section) const
+{
+    const auto found = FSectionIndex.constFind(Lowered(section));
+    return found == FSectionIndex.cend() || found->isEmpty() ? -1 : found->first();
+}
+
+int TProfileFile::FindKeyLine(int section, const QByteArray &key, int *previous) const
+{
+    const Section &found = FSections.at(section);
+    int before = -1;
+    for (int line = found.Keys.value(KeyHash(key), -1); line >= 0;
+         line = found.Lines.at(line).NextSame) {
+        QByteArrayView lineKey;
+        ShapeOf(TextOf(found.Lines.at(line)), &lineKey);
+        if (SameName(lineKey, key)) {
+            if (previous)
+                *previous = before;
+            return line;
+        }
+        before = line;
     }
     return -1;
 }
 
 bool TProfileFile::SectionExists(const QByteArray &section) const
 {
-    return FindSection(section).Header >= 0;
+    return FindSection(section) >= 0;
 }
 
 QList<QPair<QByteArray, QByteArray>>
 TProfileFile::ReadSectionValues(const QByteArray &section) const
 {
     QList<QPair<QByteArray, QByteArray>> result;
-    const Range range = FindSection(section);
-    for (int i = range.Header + 1; range.Header >= 0 && i < range.End; ++i) {
-        if (const auto pair = ProfileSyntax::KeyValue(FLines.at(i).Text))
-            result.append(*pair);
+    const int index = FindSection(section);
+    if (index < 0)
+        return result;
+    for (const Line &line : FSections.at(index).Lines) {
+        if (line.LineKind == Kind::Key)
+            result.append(*ProfileSyntax::KeyValue(TextOf(line).toByteArray()));
     }
     return result;
 }
@@ -183,80 +191,18 @@ QList<QByteArray> TProfileFile::ReadSection(const QByteArray &section) const
 std::optional<QByteArray> TProfileFile::Value(const QByteArray &section,
                                               const QByteArray &key) const
 {
-    const Range range = FindSection(section);
-    if (range.Header < 0)
+    const int index = FindSection(section);
+    if (index < 0)
         return std::nullopt;
-    const int line = FindKeyLine(range, key);
+    const int line = FindKeyLine(index, key);
     if (line < 0)
         return std::nullopt;
-    return ProfileSyntax::KeyValue(FLines.at(line).Text)->second;
+    return ProfileSyntax::KeyValue(TextOf(FSections.at(index).Lines.at(line)).toByteArray())
+        ->second;
 }
 
 QByteArray TProfileFile::ReadString(const QByteArray &section, const QByteArray &key,
                                     const QByteArray &defaultValue) const
 {
     return Value(section, key).value_or(defaultValue);
-}
-
-void TProfileFile::WriteString(const QByteArray &section, const QByteArray &key,
-                               const QByteArray &value)
-{
-    const QByteArray text = SingleLine(key) + '=' + Quoted(SingleLine(value));
-    Range range = FindSection(section);
-    if (range.Header < 0) {
-        // A new section goes to the end of the file.
-        if (!FLines.isEmpty() && FLines.last().Ending.isEmpty())
-            FLines.last().Ending = CrLf;
-        FLines.append({'[' + SingleLine(section) + ']', CrLf});
-        FLines.append({text, CrLf});
-        return;
-    }
-    const int existing = FindKeyLine(range, key);
-    if (existing >= 0) {
-        FLines[existing].Text = text;
-        if (FLines[existing].Ending.isEmpty() && existing + 1 < FLines.size())
-            FLines[existing].Ending = CrLf;
-        return;
-    }
-    // Append after the section's last non-blank line.
-    int insertAt = range.End;
-    while (insertAt > range.Header + 1 && TrimBlanks(FLines.at(insertAt - 1).Text).isEmpty())
-        --insertAt;
-    if (FLines.at(insertAt - 1).Ending.isEmpty())
-        FLines[insertAt - 1].Ending = CrLf;
-    FLines.insert(insertAt, {text, CrLf});
-}
-
-void TProfileFile::DeleteKey(const QByteArray &section, const QByteArray &key)
-{
-    const Range range = FindSection(section);
-    if (range.Header < 0)
-        return;
-    const int line = FindKeyLine(range, key);
-    if (line >= 0)
-        FLines.removeAt(line);
-}
-
-void TProfileFile::EraseSection(const QByteArray &section)
-{
-    const Range range = FindSection(section);
-    if (range.Header >= 0)
-        FLines.remove(range.Header, range.End - range.Header);
-}
-
-QByteArray TProfileFile::Contents() const
-{
-    QByteArray data;
-    for (const Line &line : FLines)
-        data += line.Text + line.Ending;
-    return data;
-}
-
-bool TProfileFile::UpdateFile()
-{
-    QSaveFile file(FFileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(Contents());
-    return file.commit();
 }

@@ -19,9 +19,18 @@
 // the file atomically. A value that would not read back as it stands (one
 // enclosed in quotes of its own, or with blanks at either end) is written
 // inside a pair of quotes, so that it reads back unchanged.
+//
+// Reading, looking up and writing are linear in the size of the file: the
+// text is kept as read, in one buffer; lines are spans of it (runs of
+// blank or comment lines one span each), sections and keys are found
+// through indexes (a key by its hash, so the index holds no copy of it),
+// and a deleted line is only marked.
 #pragma once
 
+#include "catalogue/WholeFile.h"
+
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -31,10 +40,16 @@
 class TProfileFile
 {
 public:
-    // Reads the file; a missing or unreadable file reads as an empty one.
-    explicit TProfileFile(const QString &fileName);
+    // Reads the file; a missing file reads as an empty one. A file that
+    // cannot be read (not a regular file, larger than maxSize, unreadable)
+    // reads as an empty one too, and is then never written over
+    // (ReadProblem says why).
+    explicit TProfileFile(const QString &fileName,
+                          qint64 maxSize = FileSizeLimit::ProfileFile);
 
     QString FileName() const { return FFileName; }
+    // Why an existing file was not read; empty when it was, or is missing.
+    QString ReadProblem() const { return FReadProblem; }
 
     bool SectionExists(const QByteArray &section) const;
     // The keys of a section in file order, duplicates included.
@@ -53,30 +68,64 @@ public:
     void EraseSection(const QByteArray &section);
 
     // Replaces the file atomically with the current contents. Returns false
-    // when the file cannot be written; the old file is then left whole.
+    // when the file cannot be written (WriteProblem says why); the old file
+    // is then left whole.
     bool UpdateFile();
+    QString WriteProblem() const { return FWriteProblem; }
 
     // The raw bytes the file would be written with.
     QByteArray Contents() const;
 
 private:
+    enum class Kind : quint8
+    {
+        Header,
+        Key,
+        Text,  // comments and other lines that are neither
+        Blank, // nothing but blanks
+        Gone   // a deleted line
+    };
+    // One line, or a run of Text or Blank lines, as a span of FText: the
+    // text of the run with the line ends inside it, and its last line end.
     struct Line
     {
-        QByteArray Text;   // without the line end
-        QByteArray Ending; // "\r\n", "\n", "\r" or empty for a last line without one
+        qsizetype Begin = 0;
+        qsizetype End = 0;
+        // The next key line of the section whose key has the same hash
+        // (the same key but for the rare collision), in file order.
+        int NextSame = -1;
+        Kind LineKind = Kind::Text;
+        quint8 Ending = 0; // an index into the line ends, 0 for none
     };
-    // The range [first, end) of lines that belong to the first section of
-    // that name; first is the index of its header line. -1 when absent.
-    struct Range
+    struct Section
     {
-        int Header = -1;
-        int End = -1;
+        Line Header;            // none for the lines before the first header
+        QList<Line> Lines;      // after the header, up to the next one
+        QHash<size_t, int> Keys; // key hash -> the first line of that hash
+        bool Erased = false;
     };
-    Range FindSection(const QByteArray &section) const;
-    int FindKeyLine(const Range &range, const QByteArray &key) const;
+
+    void Parse(qsizetype from);
+    void AddLine(qsizetype begin, qsizetype end, quint8 ending,
+                 QHash<size_t, int> &lastOfKey);
+    int FindSection(const QByteArray &section) const;
+    // The first line of key in the section, or -1; previous gets the line
+    // before it in its hash chain (-1 for none).
+    int FindKeyLine(int section, const QByteArray &key, int *previous = nullptr) const;
+    QByteArrayView TextOf(const Line &line) const;
+    Line NewLine(const QByteArray &text);
+    void IndexNewKey(Section &section, int index);
+    int InsertionPoint(Section &section);
+    bool HasLiveLineAfter(int section, int index) const;
+    Line *LastLiveLine();
+    void AppendSection(const QByteArray &section, const QByteArray &text);
 
     QString FFileName;
-    QList<Line> FLines;
+    QString FReadProblem;
+    QString FWriteProblem;
+    QByteArray FText; // the file as read, then the text of written lines
+    QList<Section> FSections; // the first: the lines before any header
+    QHash<QByteArray, QList<int>> FSectionIndex; // lowered name -> sections
 };
 
 // Parsing helpers shared by the reader (exposed for the profile-file rules).

@@ -1,5 +1,8 @@
 #include "platform/ProfileSettingsStorage.h"
 
+#include "platform/PlatformError.h"
+
+#include <QDir>
 #include <QStringDecoder>
 
 namespace {
@@ -77,8 +80,9 @@ bool ProfileSettingsStorage::store(const QList<Change> &changes)
             break;
         }
     }
-    const bool written = file.UpdateFile();
-    if (written)
-        m_file = file;
-    return written;
+    if (!file.UpdateFile())
+        throw PlatformError(QStringLiteral("Cannot write the settings file %1: %2")
+                                .arg(QDir::toNativeSeparators(m_fileName), file.WriteProblem()));
+    m_file = file;
+    return true;
 }

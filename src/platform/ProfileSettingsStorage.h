@@ -33,8 +33,9 @@ protected:
     std::optional<QString> storedString(const QString &name) const override;
     // Applies the changes to the file as it stands now (so that other
     // sections written in the meantime stay) and replaces it atomically.
-    // A file that cannot be written is left whole and false is returned;
-    // no error is raised.
+    // A file that cannot be written is left whole and PlatformError is
+    // raised with the cause ("Cannot write the settings file <file>: The
+    // disk is full"), as the settings store does.
     bool store(const QList<Change> &changes) override;
 
 private:

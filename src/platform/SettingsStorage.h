@@ -36,9 +36,10 @@ public:
     void clear();
 
     bool hasPendingChanges() const { return !m_changes.isEmpty(); }
-    // Writes the pending changes. What a failure does depends on the store
-    // (see the implementations); the pending changes are dropped either way.
-    // Returns false when nothing could be written.
+    // Writes the pending changes. A store that cannot be written is left
+    // whole and raises PlatformError naming the cause; the pending changes
+    // are dropped either way. Returns false when the store takes no writes
+    // (the read-only mode).
     bool commit();
 
 protected:

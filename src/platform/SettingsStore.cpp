@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <cerrno>
+
 namespace {
 
 struct KeyPath
@@ -40,11 +42,25 @@ std::unique_ptr<QSettings> MakeSettings(RegistryRoot root, const KeyPath &path)
     return settings;
 }
 
-// The message of a store that cannot be written: its file and why.
-QString WriteFailure(const QSettings &settings)
+// The message of a store that cannot be written: its file and why. The
+// error of the failed write itself names the cause where it is one that a
+// write runs into (a full or read-only disk); a store that could not even
+// be opened is looked at as it stands.
+QString WriteFailure(const QSettings &settings, int writeError = 0)
 {
-    return QStringLiteral("Cannot write the settings file %1: %2")
-        .arg(settings.fileName(), Platform::whyNotWritable(settings.fileName()));
+    QString cause;
+    switch (writeError) {
+    case ENOSPC:
+    case EDQUOT:
+    case EROFS:
+    case EFBIG:
+    case EIO:
+        cause = Platform::plainErrorText(writeError);
+        break;
+    default:
+        cause = Platform::whyNotWritable(settings.fileName());
+    }
+    return QStringLiteral("Cannot write the settings file %1: %2").arg(settings.fileName(), cause);
 }
 
 } // namespace
@@ -109,9 +125,11 @@ void TRegistryKey::Flush()
 {
     if (FUpdateLevel > 0)
         return;
+    errno = 0;
     FSettings->sync();
+    const int writeError = errno;
     if (FSettings->status() != QSettings::NoError)
-        throw PlatformError(WriteFailure(*FSettings));
+        throw PlatformError(WriteFailure(*FSettings, writeError));
 }
 
 void TRegistryKey::BeginUpdate()

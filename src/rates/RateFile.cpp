@@ -1,13 +1,13 @@
 #include "rates/RateFile.h"
 
 #include "catalogue/DayCount.h"
+#include "catalogue/WholeFile.h"
 #include "catalogue/XmlText.h"
 #include "rates/RateConverter.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -80,10 +80,9 @@ QString saveRateFile(const CurrencyFiles &files, const QByteArray &document)
     if (!QDir().mkpath(folder))
         return QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(folder));
     const QByteArray merged = mergedRateDocument(target, document);
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(merged) != merged.size() || !file.commit()) {
-        return QStringLiteral("cannot save %1: %2")
-            .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
-    }
-    return QString();
+    const WholeFileWrite written = replaceWholeFile(target, merged);
+    if (written.isWritten())
+        return QString();
+    return QStringLiteral("cannot save %1: %2")
+        .arg(QDir::toNativeSeparators(target), written.problem);
 }

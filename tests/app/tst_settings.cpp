@@ -71,7 +71,7 @@ private slots:
     void theShippedCurrencyFileIsReadFirstAndTheUsersOverIt();
     void anEmptyUserCurrencyFileKeepsTheShippedRatesAndIsNoticed();
     void aMissingUnitsFileLeavesTheCatalogueEmpty();
-    void portableSaveErrorsAreDropped();
+    void portableSaveErrorsRaiseWithTheirCause();
     void normalModeSaveErrorsRaise();
 
 private:
@@ -456,13 +456,19 @@ void TestSettings::aMissingUnitsFileLeavesTheCatalogueEmpty()
     QCOMPARE(catalogue->count(), 0);
 }
 
-void TestSettings::portableSaveErrorsAreDropped()
+void TestSettings::portableSaveErrorsRaiseWithTheirCause()
 {
     PlatformFolders folders;
     folders.program = folders.shippedData = FWork->path() + u"/no-such-folder"_qs;
     const AppContext context = makeAppContext({.mobile = true}, QString(), folders);
     AppSettings settings;
-    saveSettings(context, settings);
+    try {
+        saveSettings(context, settings);
+        QFAIL("the save did not raise");
+    } catch (const PlatformError &error) {
+        QCOMPARE(error.message(), "Cannot write the settings file " + context.settingsFile() +
+                                      ": Its folder does not exist");
+    }
     QVERIFY(!QFile::exists(context.settingsFile()));
 }
 

@@ -1,6 +1,8 @@
 // "-stop" against real instances of the program: three windows on the
 // offscreen platform, each with its own data folder, closed through their
 // normal close path in the order they registered.
+#include "common/FullDisk.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
+
 class TestStop : public QObject
 {
     Q_OBJECT
@@ -21,6 +25,9 @@ private slots:
     void initTestCase();
     void stopClosesEveryRunningProgramInSlotOrderAndEachSavesItsSettings();
     void stopNamesAProgramThatCannotSaveItsSettingsAndClosesTheRest();
+    void asRootAPortableProgramOnAFullDiskKeepsItsSettingsFileAndSaysWhy();
+    void aCurrencyFileThatIsNoRegularFileHoldsNoWindowUp_data();
+    void aCurrencyFileThatIsNoRegularFileHoldsNoWindowUp();
     void cleanup();
 
 private:
@@ -28,7 +35,8 @@ private:
     // Starts the program and waits until it has registered as entry number
     // count; its process id, 0 on failure.
     qint32 StartInstance(const QProcessEnvironment &environment, int count);
-    QVector<qint32> Block() const; // EntryCount, then the used slots
+    // EntryCount, then the used slots, of the block in the runtime folder.
+    QVector<qint32> Block(const char *runtime = "runtime") const;
 
     QTemporaryDir FRoot;
     std::vector<std::unique_ptr<QProcess>> FInstances;
@@ -40,10 +48,98 @@ void TestStop::initTestCase()
 {
     QVERIFY(FRoot.isValid());
     QVERIFY2(QFile::exists(Program), qPrintable(Program));
-    for (const char *folder : {"config", "data", "cache", "runtime", "home"})
+    for (const char *folder :
+         {"config", "data", "cache", "runtime", "runtime-full", "runtime-odd", "home"})
         QVERIFY(QDir(FRoot.path()).mkpath(folder));
-    QFile::setPermissions(FRoot.filePath("runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (const char *runtime : {"runtime", "runtime-full", "runtime-odd"})
+        QFile::setPermissions(FRoot.filePath(runtime), QFileDevice::ReadOwner |
+                                                           QFileDevice::WriteOwner |
+                                                           QFileDevice::ExeOwner);
+}
+
+void TestStop::asRootAPortableProgramOnAFullDiskKeepsItsSettingsFileAndSaysWhy()
+{
+    // A portable data folder (U3 mode) on a small disk of its own, with the
+    // shipped catalogue and 200 favourites; the disk is then filled.
+    const QString folder = FRoot.filePath("full");
+    FullDisk disk(folder, 1024);
+    QVERIFY2(disk.error().isEmpty(), qPrintable(disk.error()));
+    QVERIFY(QFile::copy(QStringLiteral(QUORVIX_BIN_DIR "/units.xml"), folder + "/units.xml"));
+    QByteArray ini = "[Settings]\r\nColor=#D4D0C8\r\n[Favorites]\r\nCount=200\r\n";
+    for (int i = 0; i < 200; ++i) {
+        const QByteArray index = QByteArray::number(i, 16).toUpper().rightJustified(2, '0');
+        ini += index + ".cat=length\r\n" + index + ".from=metre\r\n" + index + ".to=foot\r\n";
+    }
+    const QString settingsFile = folder + "/quorvix.ini";
+    QFile file(settingsFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(ini), qint64(ini.size()));
+    file.close();
+    QVERIFY(disk.fill());
+
+    QProcessEnvironment environment = Environment(folder);
+    environment.insert("XDG_RUNTIME_DIR", FRoot.filePath("runtime-full"));
+    auto instance = std::make_unique<QProcess>();
+    instance->setProcessEnvironment(environment);
+    instance->start(Program, {});
+    QVERIFY(instance->waitForStarted(10000));
+    FInstances.push_back(std::move(instance));
+    QTRY_COMPARE_WITH_TIMEOUT(Block("runtime-full").value(0), 1, 30000);
+
+    QProcess stop;
+    stop.setProcessEnvironment(environment);
+    stop.start(Program, {"-stop"});
+    QVERIFY(stop.waitForFinished(60000));
+    const QString errors = QString::fromLocal8Bit(stop.readAllStandardError());
+    QCOMPARE(stop.exitCode(), 1);
+    QVERIFY2(errors.contains("Cannot write the settings file " + settingsFile +
+                             ": The disk is full"),
+             qPrintable(errors));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), ini);
+}
+
+void TestStop::aCurrencyFileThatIsNoRegularFileHoldsNoWindowUp_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("fifo without a writer") << "fifo";
+    QTest::newRow("link to /dev/zero") << "/dev/zero";
+    QTest::newRow("link to /dev/urandom") << "/dev/urandom";
+}
+
+// In normal mode the user's "currencies.xml" is read at start, after the
+// instance has registered: a reader that waited for the FIFO's writer or
+// read the device to its end would never get to the window, and the close
+// request of "-stop" would go unanswered.
+void TestStop::aCurrencyFileThatIsNoRegularFileHoldsNoWindowUp()
+{
+    QFETCH(QString, kind);
+    const QString data =
+        FRoot.filePath("odd-data-" + QString::fromLatin1(QTest::currentDataTag()).remove('/'));
+    QVERIFY(QDir().mkpath(data + "/Quorvix"));
+    const QString rates = data + "/Quorvix/currencies.xml";
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(rates).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(kind, rates));
+    QProcessEnvironment environment = Environment(QString());
+    environment.insert("XDG_DATA_HOME", data);
+    environment.insert("XDG_RUNTIME_DIR", FRoot.filePath("runtime-odd"));
+    auto instance = std::make_unique<QProcess>();
+    instance->setProcessEnvironment(environment);
+    instance->start(Program, {});
+    QVERIFY(instance->waitForStarted(10000));
+    QProcess *running = instance.get();
+    FInstances.push_back(std::move(instance));
+    QTRY_COMPARE_WITH_TIMEOUT(Block("runtime-odd").value(0), 1, 30000);
+
+    QProcess stop;
+    stop.setProcessEnvironment(environment);
+    stop.start(Program, {"-stop"});
+    QVERIFY(stop.waitForFinished(60000));
+    QCOMPARE(stop.exitCode(), 0);
+    QVERIFY(running->waitForFinished(30000));
+    QCOMPARE(running->exitCode(), 0);
 }
 
 void TestStop::cleanup()
@@ -77,9 +173,9 @@ QProcessEnvironment TestStop::Environment(const QString &dataFolder) const
     return environment;
 }
 
-QVector<qint32> TestStop::Block() const
+QVector<qint32> TestStop::Block(const char *runtime) const
 {
-    QFile file(FRoot.filePath("runtime/RovuDaruvadazInstanceTalk"));
+    QFile file(FRoot.filePath(QLatin1String(runtime) + "/RovuDaruvadazInstanceTalk"));
     if (!file.open(QIODevice::ReadOnly))
         return {0};
     const QByteArray bytes = file.read(404);

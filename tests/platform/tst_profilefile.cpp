@@ -1,11 +1,15 @@
 // Profile files follow the Windows rules, so that "quorvix.ini" and the
 // language files read and write the same on both platforms.
 #include "common/FileFixture.h"
+#include "common/FullDisk.h"
+#include "common/SaveTargets.h"
 #include "platform/ProfileFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -40,6 +44,11 @@ private slots:
     void savingANewKeyKeepsEveryLineWhateverItsLineEnd();
     void namesWithANulCharacterCompareWhole_data();
     void namesWithANulCharacterCompareWhole();
+    void anOddFileReadsAsEmptyAtOnceAndIsNeverWrittenOver_data();
+    void anOddFileReadsAsEmptyAtOnceAndIsNeverWrittenOver();
+    void aFileLargerThanTheLimitIsNotReadNorWrittenOver();
+    void theNextOccurrenceCountsOnceTheFirstIsGone_data();
+    void theNextOccurrenceCountsOnceTheFirstIsGone();
 };
 
 void TestProfileFile::readsValuesWrittenOnWindows_data()
@@ -322,6 +331,87 @@ void TestProfileFile::namesWithANulCharacterCompareWhole()
     file.DeleteKey(section, key);
     QVERIFY(!file.Value(section, key));
     QCOMPARE(file.ReadString("Settings", "Color").isEmpty(), isColor);
+}
+
+void TestProfileFile::anOddFileReadsAsEmptyAtOnceAndIsNeverWrittenOver_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("fifo without a writer") << "fifo";
+    QTest::newRow("link to /dev/zero") << "/dev/zero";
+    QTest::newRow("link to /dev/urandom") << "/dev/urandom";
+}
+
+void TestProfileFile::anOddFileReadsAsEmptyAtOnceAndIsNeverWrittenOver()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("quorvix.ini"));
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(makeFifo(name));
+    else
+        QVERIFY(QFile::link(kind, name));
+    const QString before = fileKind(name);
+    auto file = withinTimeLimit(5000, "reading an odd profile file",
+                                [name] { return std::make_shared<TProfileFile>(name); });
+    QCOMPARE(file->ReadProblem(), QStringLiteral("it is not a regular file"));
+    QVERIFY(!file->SectionExists("Settings"));
+    file->WriteString("Settings", "Color", "#123456");
+    QVERIFY(!file->UpdateFile());
+    QCOMPARE(file->WriteProblem(),
+             QStringLiteral("the file cannot be read: it is not a regular file"));
+    QCOMPARE(fileKind(name), before);
+}
+
+void TestProfileFile::aFileLargerThanTheLimitIsNotReadNorWrittenOver()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("fr.lng"));
+    const QByteArray text = "[Customizer]\r\n1=Fichier\r\n";
+    writeAll(name, text);
+    QCOMPARE(TProfileFile(name, text.size()).ReadString("Customizer", "1"), QByteArray("Fichier"));
+    TProfileFile tooLarge(name, text.size() - 1);
+    QCOMPARE(tooLarge.ReadProblem(), QStringLiteral("it is larger than %1 bytes").arg(text.size() - 1));
+    QVERIFY(!tooLarge.SectionExists("Customizer"));
+    tooLarge.WriteString("Customizer", "2", "Quitter");
+    QVERIFY(!tooLarge.UpdateFile());
+    QCOMPARE(readAll(name), text);
+}
+
+// What the profile-file rules (ProfileFile.h) make of a first occurrence
+// that goes: the next one in file order counts.
+void TestProfileFile::theNextOccurrenceCountsOnceTheFirstIsGone_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("expected"); // Value of [S] k after the change
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QByteArray>("rewritten"); // after writing k=4
+    QTest::newRow("a deleted key")
+        << QByteArray("[S]\r\nk=1\r\nK=2\r\n") << QByteArray("2")
+        << QByteArray("[S]\r\nK=2\r\n") << QByteArray("[S]\r\nk=4\r\n");
+    QTest::newRow("an erased section")
+        << QByteArray("[S]\r\nk=1\r\n[s]\r\nk=3\r\n") << QByteArray("3")
+        << QByteArray("[s]\r\nk=3\r\n") << QByteArray("[s]\r\nk=4\r\n");
+}
+
+void TestProfileFile::theNextOccurrenceCountsOnceTheFirstIsGone()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, expected);
+    QFETCH(QByteArray, contents);
+    QFETCH(QByteArray, rewritten);
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("quorvix.ini"));
+    writeAll(name, text);
+    TProfileFile file(name);
+    if (QByteArray(QTest::currentDataTag()) == "a deleted key")
+        file.DeleteKey("S", "k");
+    else
+        file.EraseSection("S");
+    QCOMPARE(file.ReadString("S", "k"), expected);
+    QCOMPARE(file.Contents(), contents);
+    // A key written now replaces the one that counts, in place.
+    file.WriteString("S", "k", "4");
+    QCOMPARE(file.Contents(), rewritten);
 }
 
 QTEST_GUILESS_MAIN(TestProfileFile)

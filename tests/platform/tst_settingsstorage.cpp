@@ -2,6 +2,7 @@
 // user's settings store (normal mode) and sections of "quorvix.ini" (the
 // portable modes).
 #include "common/FileFixture.h"
+#include "common/FullDisk.h"
 #include "platform/AppContext.h"
 #include "platform/PlatformError.h"
 #include "platform/ProfileSettingsStorage.h"
@@ -38,7 +39,8 @@ private slots:
     void theSettingsFileKeepsTheWindowsLayout();
     void quotedValuesInTheSettingsFileReadWithoutTheirQuotes();
     void cdModeNeverWrites();
-    void anUnwritableSettingsFileIsLeftWholeWithoutAnError();
+    void anUnwritableSettingsFileIsLeftWholeAndRaises();
+    void asRootAFullDiskKeepsTheSettingsFileByteForByteAndRaises();
     void anUnwritableSettingsStoreRaises();
 
 private:
@@ -259,16 +261,57 @@ void TestSettingsStorage::cdModeNeverWrites()
     QVERIFY(QDir(FConfig.path()).isEmpty());
 }
 
-void TestSettingsStorage::anUnwritableSettingsFileIsLeftWholeWithoutAnError()
+void TestSettingsStorage::anUnwritableSettingsFileIsLeftWholeAndRaises()
 {
     // A folder where the file belongs cannot be replaced by a file.
     const QString file = FWork->filePath(u"blocked.ini"_qs);
     QVERIFY(QDir().mkpath(file));
     ProfileSettingsStorage storage(file, "Settings");
     storage.writeString(u"Color"_qs, u"#000000"_qs);
-    QVERIFY(!storage.commit());
+    try {
+        storage.commit();
+        QFAIL("the commit did not raise");
+    } catch (const PlatformError &error) {
+        QCOMPARE(error.message(), "Cannot write the settings file " + file +
+                                      ": the file cannot be read: It is a folder, not a file");
+    }
     QVERIFY(QFileInfo(file).isDir());
     QCOMPARE(storage.readString(u"Color"_qs), std::nullopt);
+}
+
+void TestSettingsStorage::asRootAFullDiskKeepsTheSettingsFileByteForByteAndRaises()
+{
+    const QString folder = FWork->filePath(u"disk"_qs);
+    FullDisk disk(folder);
+    QVERIFY2(disk.error().isEmpty(), qPrintable(disk.error()));
+    const QString file = folder + u"/quorvix.ini"_qs;
+    // 200 favourites as the program stores them, then a full disk.
+    ProfileSettingsStorage first(file, "Favorites");
+    for (int i = 0; i < 200; ++i) {
+        const QString index = QString::number(i, 16).toUpper().rightJustified(2, u'0');
+        first.writeString(index + u".cat"_qs, u"length"_qs);
+        first.writeString(index + u".from"_qs, u"metre"_qs);
+        first.writeString(index + u".to"_qs, u"foot"_qs);
+    }
+    first.writeString(u"Count"_qs, u"200"_qs);
+    QVERIFY(first.commit());
+    const QByteArray before = readAll(file);
+    QVERIFY(before.size() > 4096);
+    QVERIFY(disk.fill());
+
+    ProfileSettingsStorage second(file, "Favorites");
+    second.writeString(u"Count"_qs, u"201"_qs);
+    second.writeString(u"C8.cat"_qs, u"length"_qs);
+    try {
+        second.commit();
+        QFAIL("the commit did not raise");
+    } catch (const PlatformError &error) {
+        QCOMPARE(error.message(),
+                 "Cannot write the settings file " + file + ": The disk is full");
+    }
+    QCOMPARE(readAll(file), before);
+    QCOMPARE(ProfileSettingsStorage(file, "Favorites").readString(u"Count"_qs),
+             std::optional<QString>(u"200"_qs));
 }
 
 void TestSettingsStorage::anUnwritableSettingsStoreRaises()

@@ -1,5 +1,6 @@
 // The registry emulation: string values under "Software\Maker\Product" of
 // the current user or of the machine, with subkeys.
+#include "common/FullDisk.h"
 #include "platform/PlatformError.h"
 #include "platform/SettingsStore.h"
 
@@ -24,6 +25,7 @@ private slots:
     void subkeysAreGroupsOfTheKey();
     void aBatchOfWritesReachesTheStoreTogetherAtItsEnd();
     void aStoreThatCannotBeWrittenRaises();
+    void asRootAFullDiskIsNamedAndKeepsTheStoreWhole();
     void theErrorNamesTheSettingsFileAndTheReason_data();
     void theErrorNamesTheSettingsFileAndTheReason();
     void valueNamesWithANulCharacterCompareWhole();
@@ -189,6 +191,32 @@ void TestSettingsStore::theErrorNamesTheSettingsFileAndTheReason_data()
     QVERIFY(QDir().mkpath(config + "FolderMaker/Quorvix.conf"));
     QTest::newRow("the settings file is a folder") << "FolderMaker"
                                                    << "It is a folder, not a file";
+}
+
+void TestSettingsStore::asRootAFullDiskIsNamedAndKeepsTheStoreWhole()
+{
+    const QString folder = FUserConfig.path() + u"/FullMaker"_qs;
+    FullDisk disk(folder);
+    QVERIFY2(disk.error().isEmpty(), qPrintable(disk.error()));
+    const QString path = u"Software\\FullMaker\\Quorvix"_qs;
+    TRegistryKey::OpenWrite(RegistryRoot::CurrentUser, path)
+        ->WriteString(u"Color"_qs, u"#123456"_qs);
+    const QString file = folder + u"/Quorvix.conf"_qs;
+    QFile stored(file);
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    const QByteArray before = stored.readAll();
+    stored.close();
+    QVERIFY(before.contains("#123456"));
+    QVERIFY(disk.fill());
+    try {
+        TRegistryKey::OpenWrite(RegistryRoot::CurrentUser, path)
+            ->WriteString(u"Color"_qs, QString(3000, u'x'));
+        QFAIL("the write did not fail");
+    } catch (const PlatformError &error) {
+        QCOMPARE(error.message(), "Cannot write the settings file " + file + ": The disk is full");
+    }
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QCOMPARE(stored.readAll(), before);
 }
 
 void TestSettingsStore::theErrorNamesTheSettingsFileAndTheReason()

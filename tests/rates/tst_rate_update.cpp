@@ -1,6 +1,8 @@
 // Rate updates over HTTP against a server on 127.0.0.1: what is asked,
 // what is written and merged, and what every failure leaves behind.
 #include "UpdateFixture.h"
+#include "common/FileFixture.h"
+#include "common/FullDisk.h"
 #include "catalogue/DayCount.h"
 #include "rates/RateConverter.h"
 
@@ -201,6 +203,24 @@ private slots:
         QCOMPARE(m_update->status(), QStringLiteral("Failed: ") + m_update->failure());
         QCOMPARE(usdDefinition(), QStringLiteral("1/1.1585 EUR"));
         QCOMPARE(m_logged.size(), 32);
+    }
+
+    void asRootAFullDiskIsReportedInTheStatusAndKeepsTheOldFile()
+    {
+        const QString disk = m_temp->filePath(QStringLiteral("disk"));
+        FullDisk full(disk);
+        QVERIFY2(full.error().isEmpty(), qPrintable(full.error()));
+        const QString file = disk + QStringLiteral("/currencies.xml");
+        writeAll(file, OldFile);
+        QVERIFY(full.fill());
+        makeUpdate({RateStorageMode::Normal, QString(), disk + QLatin1Char('/')});
+        m_server->answerAlways(FeedAnswer::xml(ecbPublication("2018-09-12")));
+        QVERIFY(!run(RateFeed::Ecb));
+        QCOMPARE(m_update->failure(),
+                 QStringLiteral("cannot save %1: The disk is full").arg(file));
+        QCOMPARE(m_update->status(), QStringLiteral("Failed: ") + m_update->failure());
+        QCOMPARE(fileBytes(file), OldFile);
+        QCOMPARE(QDir(disk).entryList(QDir::Files), QStringList{QStringLiteral("currencies.xml")});
     }
 
     void aCancelledUpdateAbortsTheRequestAndWritesNothing()

@@ -1,6 +1,8 @@
 // quorvix-cli --update-rates as a real process against a feed server on
 // 127.0.0.1, with the user's data folder in a temporary folder.
 #include "FeedServer.h"
+#include "common/FullDisk.h"
+#include "common/SaveTargets.h"
 #include "RateFixtures.h"
 #include "rates/RateConverter.h"
 
@@ -36,7 +38,7 @@ private:
     QString rateFile() const { return m_temp->filePath(QStringLiteral("Quorvix/currencies.xml")); }
 
     // Runs quorvix-cli while this process's event loop serves the feeds.
-    Run runCli(const QStringList &arguments)
+    Run runCli(const QStringList &arguments, int limitMs = 60000)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
@@ -54,7 +56,7 @@ private:
         if (!process.waitForStarted())
             return {-1, QString(), QStringLiteral("did not start"), 0};
         process.closeWriteChannel();
-        if (!finished.wait(60000)) {
+        if (!finished.wait(limitMs)) {
             process.kill();
             process.waitForFinished();
             return {-2, QString(), QStringLiteral("did not finish"), clock.elapsed()};
@@ -212,6 +214,50 @@ private slots:
         QCOMPARE(fileBytes(rateFile()), OldFile);
         QCOMPARE(QDir(m_temp->filePath(QStringLiteral("Quorvix"))).entryList(QDir::Files),
                  QStringList{QStringLiteral("currencies.xml")});
+    }
+
+    void asRootAnUpdateOnAFullDiskExitsWithTheCauseAndKeepsTheFile()
+    {
+        FullDisk disk(m_temp->filePath(QStringLiteral("Quorvix")));
+        QVERIFY2(disk.error().isEmpty(), qPrintable(disk.error()));
+        writeOldFile();
+        QVERIFY(disk.fill());
+        m_server->answerAlways(FeedAnswer::xml(ecbPublication("2018-09-12")));
+        const Run update = runCli({"--update-rates", "ecb"});
+        QCOMPARE(update.code, 1);
+        QVERIFY2(update.err.startsWith(QStringLiteral("quorvix-cli: no exchange rates saved: "
+                                                      "cannot save ")) &&
+                     update.err.endsWith(QStringLiteral("currencies.xml: The disk is full\n")),
+                 qPrintable(update.err));
+        QCOMPARE(fileBytes(rateFile()), OldFile);
+        QCOMPARE(QDir(m_temp->filePath(QStringLiteral("Quorvix"))).entryList(QDir::Files),
+                 QStringList{QStringLiteral("currencies.xml")});
+    }
+
+    void aCurrencyFileThatIsNoRegularFileIsPassedOver_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo without a writer") << "fifo";
+        QTest::newRow("link to /dev/zero") << "/dev/zero";
+        QTest::newRow("link to /dev/urandom") << "/dev/urandom";
+    }
+
+    // Run with a time limit: a reader that waited for the FIFO's writer or
+    // read the device to its end would not finish.
+    void aCurrencyFileThatIsNoRegularFileIsPassedOver()
+    {
+        QFETCH(QString, kind);
+        QVERIFY(QDir(m_temp->path()).mkpath(QStringLiteral("Quorvix")));
+        if (kind == QLatin1String("fifo"))
+            QVERIFY(makeFifo(rateFile()));
+        else
+            QVERIFY(QFile::link(kind, rateFile()));
+        const Run convert = runCli({"1 m", "ft"}, 15000);
+        QCOMPARE(convert.code, 0);
+        // 1 m = 1/0.3048 ft (the international foot, NIST SP 811 B.9).
+        QCOMPARE(convert.out, QStringLiteral("3.28083989501312\n"));
+        QCOMPARE(convert.err, "quorvix-cli: " + rateFile() +
+                                  ": the file cannot be read: it is not a regular file\n");
     }
 
     void aMistakenCommandIsAUsageError_data()
