@@ -90,7 +90,9 @@ qsizetype Cutter::readNumberPart(qsizetype pos, Part &part)
     const auto fractionAt = [&](qsizetype at, long double &numerator) {
         const NumberToken top = readNumber(text, at, m_format);
         const qsizetype slash = at + top.length;
-        if (top.length == 0 || slash >= text.size() || text.at(slash) != QLatin1Char('/'))
+        // "3/8", or "3|8" as some converters write a fraction.
+        if (top.length == 0 || slash >= text.size() ||
+            (text.at(slash) != QLatin1Char('/') && text.at(slash) != QLatin1Char('|')))
             return qsizetype(-1);
         const NumberToken bottom = readNumber(text, slash + 1, m_format);
         if (bottom.length == 0)

@@ -94,6 +94,7 @@ private slots:
         QTest::newRow("mixed number") << "1 1/2 in" << plain << "in" << 1.5;
         QTest::newRow("negative mixed number") << "-1 1/2 in" << plain << "in" << -1.5;
         QTest::newRow("fraction without unit") << "3/4" << en << "m" << 0.75;
+        QTest::newRow("fraction with a bar") << "1 3|8 in" << plain << "in" << 1.375;
         QTest::newRow("exponent with sign") << "6.02E+23 m" << plain << "m" << 6.02e23;
         QTest::newRow("negative exponent") << "1e-3 km" << plain << "km" << 0.001;
         QTest::newRow("listed power writing wins") << "5 m2" << plain << "m2" << 5.0;

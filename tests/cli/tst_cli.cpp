@@ -419,15 +419,15 @@ private slots:
                                       << manyResults << 0 << QString();
         QTest::newRow("a long batch ending in an error")
             << QStringList{"--units", Length, "--batch"} << manyLines + "1 zz\tm\n"
-            << manyResults + "error: no unit recognised in \"1 zz\" (use --from)\n"
+            << manyResults + "error: cannot read \"zz\" in \"1 zz\"\n"
             << 1 << QString();
         QTest::newRow("one conversion")
             << QStringList{"--units", Length, "5 ft 3 in", "m"} << QByteArray()
             << QStringLiteral("1.6002\n") << 0 << QString();
         QTest::newRow("an unknown unit") << QStringList{"--units", Length, "5 zz", "m"}
                                          << QByteArray() << QStringLiteral("") << 2
-                                         << QStringLiteral("quorvix-cli: no unit recognised in "
-                                                           "\"5 zz\" (use --from)\n");
+                                         << QStringLiteral("quorvix-cli: cannot read \"zz\" in "
+                                                           "\"5 zz\"\n");
         QTest::newRow("help") << QStringList{"--help"} << QByteArray() << QString() << 0
                               << QString();
     }
