@@ -445,7 +445,7 @@ def _masses_customary_and_atomic(c):
         U("drap", "apothecaries' dram", "Apothekerdrachme", ["dr ap", "ʒ"], d=("1/8", "ozap"), g="apoth", src=HB44),
         U("scap", "scruple", "Skrupel", ["s ap", "℈"], d=("1/3", "drap"), g="apoth", src=HB44),
         U("lbap", "apothecaries' pound", "Apothekerpfund", ["lb ap", "℔"], d=("12", "ozap"), g="apoth", src=HB44),
-        U("AT", "assay ton", "Probiertonne", ["AT"], d=(F(87500, 3), "mg"), g="troy",
+        U("AT", "assay ton", "Assay-Ton", ["AT"], d=(F(87500, 3), "mg"), g="troy",
           src="1 mg for each troy ounce in a short ton: 2000 lb / 1 oz t × 1 mg = 29 1/6 g; "
               + NIST + ", B.9: ton, assay (AT) = 2.916667E-02 kg"),
         U("tola", "tola", "Tola", ["tola"], d=("180", "gr"), g="other", src="British India standard tola of 180 grains (11.6638038 g)"),
