@@ -57,8 +57,11 @@ DIMENSIONS = {
     "thermalconductivity": ({"M": 1, "L": 1, "T": -3, "Θ": -1}, None, T5 + ": W/(m K) = kg m s-3 K-1"),
     "surfacetension": ({"M": 1, "T": -2}, None, T5 + ": N/m = kg s-2"),
     "irradiance": ({"M": 1, "T": -3}, None, T5 + ": W/m2 = kg s-3"),
+    "energyarea": ({"M": 1, "T": -2}, None, T5 + ": J/m2 = kg s-2"),
     "charge": ({"T": 1, "I": 1}, None, T4 + ": C = A s"),
     "current": ({"I": 1}, None, T2),
+    # The turns of a coil are counted, not measured: 1 ampere-turn is 1 A.
+    "mmf": ({"I": 1}, None, T2 + "; magnetomotive force in amperes (the ampere-turn)"),
     "voltage": ({"M": 1, "L": 2, "T": -3, "I": -1}, None, T4 + ": V = kg m2 s-3 A-1"),
     "resistance": ({"M": 1, "L": 2, "T": -3, "I": -2}, None, T4 + ": Ω = kg m2 s-3 A-2"),
     "conductance": ({"M": -1, "L": -2, "T": 3, "I": 2}, None, T4 + ": S = kg-1 m-2 s3 A2"),

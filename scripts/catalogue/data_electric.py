@@ -44,6 +44,16 @@ def charges_currents_voltages():
     )
     out.append(c)
 
+    c = Category("mmf", "Magnetomotive force", "Magnetische Durchflutung")
+    c.add(
+        U("At", "ampere-turn", "Amperewindung", ["At"], g="si", c=True),
+        U("kAt", "kiloampere-turn", "Kiloamperewindung", ["kAt"], d=("1000", "At"), g="si", c=True),
+        U("mAt", "milliampere-turn", "Milliamperewindung", ["mAt"], d=("0.001", "At"), g="si", c=True),
+        U("Gi", "gilbert", "Gilbert", ["Gi"], d=(F(10) / (4 * PI), "At"), g="cgs", c=True,
+          src=NIST + ", B.9: gilbert = 7.957747E-01 A (10/(4π) A)"),
+    )
+    out.append(c)
+
     c = Category("voltage", "Electric potential (voltage)", "Elektrische Spannung")
     c.add(U("V", "volt", "Volt", ["V"], g="si", c=True))
     c.prefixed("V", "V", "{p}volt", "{p}volt", ["M", "k", "m", "µ", "n"], common=("k", "m", "µ"))

@@ -49,6 +49,8 @@ def density():
           d=(LB / GAL, "kgm3"), g="us", c=True, src=NIST),
         U("ozgal", "ounce per gallon (US)", "Unze pro Gallone (US)", ["oz/gal", "oz/gal US"], d=("1/16", "lbgal"),
           g="us", src=NIST),
+        U("grgal", "grain per gallon (US)", "Grain pro Gallone (US)", ["gr/gal", "gr/gal US"],
+          d=(LB / 7000 / GAL, "kgm3"), g="us", src=NIST + ", B.8: grain per gallon (U.S.) = 1.711806E+01 mg/L"),
         U("lbgalUK", "pound per gallon (imperial)", "Pfund pro Gallone (britisch)", ["lb/gal UK"],
           d=(LB / GALUK, "kgm3"), g="imperial", src=NIST),
         U("slugft3", "slug per cubic foot", "Slug pro Kubikfuß", ["slug/ft³", "slug/ft3"],
@@ -287,6 +289,8 @@ def specific_energy():
           g="metric"),
         U("calg", "calorie (thermochemical) per gram", "Kalorie (thermochemisch) pro Gramm", ["cal/g"],
           d=("4184", "Jkg"), g="other", src=NIST),
+        U("calITg", "calorie (IT) per gram", "IT-Kalorie pro Gramm", ["cal_IT/g", "calIT/g"], d=("4186.8", "Jkg"),
+          g="other", src=NIST + ", B.8: calorie_IT per gram = 4.1868E+03 J/kg"),
         U("kcalkg", "kilocalorie (thermochemical) per kilogram", "Kilokalorie (thermochemisch) pro Kilogramm",
           ["kcal/kg"], d=("4184", "Jkg"), g="other", src=NIST),
         U("BTUlb", "BTU (IT) per pound", "BTU (IT) pro Pfund", ["BTU/lb", "Btu/lb"], d=("2326", "Jkg"), g="us",
@@ -357,11 +361,37 @@ def irradiance():
           d=("10", "Wm2"), g="si", c=True),
         U("Wcm2", "watt per square centimetre", "Watt pro Quadratzentimeter", ["W/cm²", "W/cm2"], d=("1000", "mWcm2"),
           g="si"),
+        U("Win2", "watt per square inch", "Watt pro Quadratzoll", ["W/in²", "W/in2"], d=(1 / IN ** 2, "Wm2"), g="us",
+          src=NIST + ", B.8: watt per square inch = 1.550003E+03 W/m²"),
         U("ergscm2", "erg per second square centimetre", "Erg pro Sekunde und Quadratzentimeter", ["erg/(s·cm²)"],
           d=("0.001", "Wm2"), g="cgs", src=NIST),
         U("BTUhft2", "BTU (IT) per hour square foot", "BTU (IT) pro Stunde und Quadratfuß", ["BTU/(h·ft²)", "BTU/h/ft2"],
           d=(BTU / 3600 / FT ** 2, "Wm2"), g="us", c=True, src=NIST),
         U("tsi", "solar constant (nominal)", "Solarkonstante (nominal)", ["S☉", "Ssun"], d=("1361", "Wm2"), g="astro",
           src="IAU 2015 resolution B3, nominal total solar irradiance"),
+    )
+    return c
+
+
+def energy_per_area():
+    """Energy received or stored per area: solar irradiation over a day or
+    a year, the heat density of the langley, the fluence of a beam."""
+    c = Category("energyarea", "Energy per area", "Energie pro Fläche")
+    c.add(
+        U("Jm2", "joule per square metre", "Joule pro Quadratmeter", ["J/m²", "J/m2"], g="si", c=True),
+        U("kJm2", "kilojoule per square metre", "Kilojoule pro Quadratmeter", ["kJ/m²", "kJ/m2"], d=("1000", "Jm2"),
+          g="si", c=True),
+        U("MJm2", "megajoule per square metre", "Megajoule pro Quadratmeter", ["MJ/m²", "MJ/m2"],
+          d=("1000", "kJm2"), g="si", c=True),
+        U("Jcm2", "joule per square centimetre", "Joule pro Quadratzentimeter", ["J/cm²", "J/cm2"],
+          d=("10000", "Jm2"), g="si", c=True),
+        U("Whm2", "watt-hour per square metre", "Wattstunde pro Quadratmeter", ["Wh/m²", "Wh/m2"],
+          d=("3600", "Jm2"), g="metric", src="1 Wh = 3600 J"),
+        U("kWhm2", "kilowatt-hour per square metre", "Kilowattstunde pro Quadratmeter", ["kWh/m²", "kWh/m2"],
+          d=("1000", "Whm2"), g="metric", c=True, src="1 kWh = 3.6 MJ (" + NIST + ")"),
+        U("langley", "langley", "Langley", ["langley", "cal_th/cm²", "cal/cm²", "cal/cm2"], d=("41840", "Jm2"),
+          g="cgs", c=True, src=NIST + ", B.9: langley (cal_th/cm²) = 4.184E+04 J/m²"),
+        U("BTUft2", "BTU (IT) per square foot", "BTU (IT) pro Quadratfuß", ["BTU/ft²", "Btu/ft²", "BTU/ft2"],
+          d=(BTU / FT ** 2, "Jm2"), g="us", src=NIST + ", B.8: Btu_IT per square foot = 1.135653E+04 J/m²"),
     )
     return c

@@ -162,6 +162,8 @@ def _lengths_typographic(c):
         U("pcTeX", "pica (TeX)", "Pica (TeX)", ["pc TeX"], d=("12", "ptTeX"), g="typo", src="12 TeX points"),
         U("ptUS", "point (American, Johnson)", "Punkt (amerikanisch)", ["pt ATA"], d=("0.013837", "in"),
           g="typo", src="American Type Founders 1886: 1 pt = 0.013837 in"),
+        U("pcUS", "pica (American)", "Pica (amerikanisch)", ["pica ATA"], d=("12", "ptUS"), g="typo",
+          src="12 American points; " + NIST + ", B.9: pica (printer's) = 4.217518E-03 m"),
         U("dd", "Didot point (Berthold, 1/2660 m)", "Didot-Punkt (Berthold, 1/2660 m)", ["dd", "p Didot"],
           d=("1/2660", "m"), g="typo", src="Berthold 1879: 798 Didot points = 30 cm, so 2660 points = 1 m"),
         U("cicero", "cicero (12 Berthold Didot points)", "Cicero (12 Didot-Punkte nach Berthold)", ["cicero"],
@@ -273,6 +275,8 @@ def _volumes_us_and_imperial(c):
         U("acin", "acre-inch", "Acre-Zoll", ["ac in", "acre-in"], d=("1/12", "acft"), g="us", src="43560 ft² times 1 in"),
         U("bdft", "board foot", "Board-Fuß", ["FBM", "bd ft"], d=("144", "in3"), g="us", src=NIST),
         U("cord", "cord", "Cord", ["cord"], d=("128", "ft3"), g="us", src=HB44),
+        U("regton", "register ton", "Registertonne", ["reg ton"], d=("100", "ft3"), g="nautical",
+          src=NIST + ", B.9: ton, register = 100 ft³ = 2.831685E+00 m³"),
         U("gal", "gallon (US)", "Gallone (US)", ["gal", "us gal", "gal US", "gal (US)", "gal (U.S.)"], d=("231", "in3"), g="us", c=True,
           src=HB44 + "; " + NIST),
         U("qt", "quart (US)", "Quart (US)", ["qt", "qt US", "us qt"], d=("1/4", "gal"), g="us", src=HB44),
@@ -441,6 +445,9 @@ def _masses_customary_and_atomic(c):
         U("drap", "apothecaries' dram", "Apothekerdrachme", ["dr ap", "ʒ"], d=("1/8", "ozap"), g="apoth", src=HB44),
         U("scap", "scruple", "Skrupel", ["s ap", "℈"], d=("1/3", "drap"), g="apoth", src=HB44),
         U("lbap", "apothecaries' pound", "Apothekerpfund", ["lb ap", "℔"], d=("12", "ozap"), g="apoth", src=HB44),
+        U("AT", "assay ton", "Assay-Ton", ["AT"], d=(F(87500, 3), "mg"), g="troy",
+          src="1 mg for each troy ounce in a short ton: 2000 lb / 1 oz t × 1 mg = 29 1/6 g; "
+              + NIST + ", B.9: ton, assay (AT) = 2.916667E-02 kg"),
         U("tola", "tola", "Tola", ["tola"], d=("180", "gr"), g="other", src="British India standard tola of 180 grains (11.6638038 g)"),
         U("momme", "momme", "Momme", ["momme"], d=("3.75", "g"), g="other", src="Japanese Weights and Measures Act of 1891: 1 momme = 3.75 g"),
     )

@@ -24,6 +24,7 @@ import data_currencies as money  # noqa: E402
 import data_electric as electricity  # noqa: E402
 import data_dimensions as dimensions  # noqa: E402
 import data_other as other  # noqa: E402
+import data_published as published  # noqa: E402
 import data_radiation as radiation  # noqa: E402
 import data_space as space  # noqa: E402
 import data_words as words  # noqa: E402
@@ -122,7 +123,7 @@ PARTNERS = {
     "magneticfield": "Oe", "luminance": "fL", "illuminance": "fc", "radioactivity": "Ci",
     "absorbeddose": "rd", "equivalentdose": "rem", "exposure": "R", "amount": "mmol", "catalytic": "EU",
     "tempdiff": "dC", "absorbeddoserate": "Gyh", "equivalentdoserate": "uSvh", "ratio": "pct",
-    "count": "dozen", "currencies": "USD",
+    "count": "dozen", "currencies": "USD", "mmf": "Gi", "energyarea": "kWhm2",
 }
 
 
@@ -145,13 +146,14 @@ def categories():
     cats += [other.density(), other.volume_flow(), other.mass_flow(), other.fuel_economy(),
              other.dynamic_viscosity(), other.kinematic_viscosity(), other.area_density(),
              other.linear_density(), other.specific_energy(), other.specific_heat(),
-             other.thermal_conductivity(), other.surface_tension(), other.irradiance()]
+             other.thermal_conductivity(), other.surface_tension(), other.irradiance(), other.energy_per_area()]
     cats += electricity.electric()
     cats += radiation.light_and_radiation()
     cats += counting.information()
     cats += counting.chemistry()
     cats += [counting.ratios(), counting.counts(), currencies_category()]
     add_word_forms(cats)
+    published.add_published_writings(cats)
     for c in cats:
         place_partner(c)
         for u in c.units:

@@ -20,6 +20,17 @@ constexpr long double UsFluidOunceMl = 29.5735295625L; // HB 44: 1/128 gal
 constexpr long double UsPintMl = 473.176473L;          // HB 44: 1/8 gal
 constexpr long double CubicYard = 0.764554857984L;     // NIST SP 811 B.8, m³
 constexpr long double Exact = 1e-12L;
+// Half a unit in the last digit of a value printed with seven significant
+// digits, relative to the value.
+constexpr long double sevenDigits(long double printed)
+{
+    long double mantissa = printed;
+    while (mantissa >= 10.0L)
+        mantissa /= 10.0L;
+    while (mantissa < 1.0L)
+        mantissa *= 10.0L;
+    return 0.5e-6L / mantissa;
+}
 
 // clang-format off
 const Reference References[] = {
@@ -77,6 +88,46 @@ const Reference References[] = {
     {"area", "1 a", "m²", 100.0L, Exact},
     {"rotation", "60 rpm", "r/s", 1.0L, Exact},
     {"frequency", "1 Hz", "cpm", 60.0L, Exact},
+    // Symbols two units share, settled by the category in view: NIST SP 811
+    // B.8 and B.9 (barn, stere, rad, mil, revolution, gal, stokes, phot),
+    // UK WMA 1985 (stone of 14 lb)
+    {"area", "1 b", "m²", 1e-28L, Exact},
+    {"volume", "2 st", "m³", 2.0L, Exact},
+    {"mass", "1 st", "lb", 14.0L, Exact},
+    {"absorbeddose", "1 rad", "Gy", 0.01L, Exact},
+    {"angle", "1 rad", "mrad", 1000.0L, Exact},
+    {"angle", "1 mil", "°", 0.05625L, Exact},
+    {"length", "1 mil", "in", 0.001L, Exact},
+    {"angle", "1 r", "°", 360.0L, Exact},
+    {"acceleration", "1 Gal", "m/s²", 0.01L, Exact},
+    {"kinviscosity", "1 St", "m²/s", 1e-4L, Exact},
+    {"illuminance", "1 ph", "lx", 1e4L, Exact},
+    {"mass", "1 AT", "kg", 2.916667e-2L, sevenDigits(2.916667e-2L)},
+    // Units of NIST SP 811 B.8 and B.9 (values as printed, 7 digits)
+    {"mmf", "1 Gi", "At", 7.957747e-1L, sevenDigits(7.957747e-1L)},
+    {"energyarea", "1 langley", "J/m²", 4.184e4L, Exact},
+    {"energyarea", "1 BTU/ft²", "J/m²", 1.135653e4L, sevenDigits(1.135653e4L)},
+    {"time", "1 hour (sidereal)", "s", 3.590170e3L, sevenDigits(3.590170e3L)},
+    {"time", "1 second (sidereal)", "s", 9.972696e-1L, sevenDigits(9.972696e-1L)},
+    {"volume", "1 register ton", "m³", 2.831685L, sevenDigits(2.831685L)},
+    {"pressure", "1 ftHg", "Pa", 4.063666e4L, sevenDigits(4.063666e4L)},
+    {"pressure", "1 inHg (60 °F)", "Pa", 3.37685e3L, Exact},
+    {"power", "1 horsepower (water)", "W", 7.46043e2L, Exact},
+    {"energy", "1 foot poundal", "J", 4.214011e-2L, sevenDigits(4.214011e-2L)},
+    {"density", "1 gr/gal", "mg/l", 1.711806e1L, sevenDigits(1.711806e1L)},
+    {"irradiance", "1 W/in²", "W/m²", 1.550003e3L, sevenDigits(1.550003e3L)},
+    {"specificenergy", "1 calIT/g", "J/kg", 4.1868e3L, Exact},
+    {"length", "1 pica (printer's)", "m", 4.217518e-3L, sevenDigits(4.217518e-3L)},
+    // NIST SP 811's writings of listed units: B.8, B.9, HB 44 C, UK WMA 1985
+    {"mass", "1 oz (troy)", "g", 31.1034768L, Exact},
+    {"mass", "1 hundredweight (long)", "lb", 112.0L, Exact},
+    {"volume", "1 liq pt", "ml", UsPintMl, Exact},
+    {"volume", "1 fl oz (Imperial)", "ml", UkGallonLitres * 1000.0L / 160.0L, Exact},
+    {"energy", "1 kcalIT", "J", 4186.8L, Exact},
+    {"energy", "1 Btuth", "J", 1.054350e3L, sevenDigits(1.054350e3L)},
+    {"length", "1 ft (U.S. survey)", "m", 1200.0L / 3937.0L, Exact},
+    // pint's writings (docs/user/quantity-to.rst: 60 miles/hour = 96.56064 km/hour)
+    {"speed", "60 miles/hour", "km/hour", 96.56064L, Exact},
     // Plurals and German words: SI Brochure table 8, HB 44 C, NIST SP 811 B.8
     {"time", "2 hours", "min", 120.0L, Exact},
     {"time", "23 minutes", "s", 1380.0L, Exact},
