@@ -4,6 +4,8 @@
 // "^2" or "^3", and one with a micro sign also with the Greek mu or "u".
 #pragma once
 
+#include "catalogue/TextIndexing.h"
+
 #include <QHashFunctions>
 #include <QString>
 #include <QStringView>
@@ -40,16 +42,8 @@ public:
     bool isCurrentFor(const Catalogue &catalogue) const;
 
 private:
-    struct ViewHash
-    {
-        using is_transparent = void;
-        std::size_t operator()(QStringView text) const noexcept { return qHash(text); }
-    };
-    struct ViewEqual
-    {
-        using is_transparent = void;
-        bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
-    };
+    using ViewHash = CatalogueTextIndex::ViewHash;
+    using ViewEqual = CatalogueTextIndex::ViewEqual;
 
     void add(const QString &writing, const QString &lang, const Unit *unit, int category,
              int unitOrder);
