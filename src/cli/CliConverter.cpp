@@ -4,6 +4,7 @@
 #include "catalogue/DataFolder.h"
 #include "catalogue/DayCount.h"
 #include "cli/RateUpdateCommand.h"
+#include "cli/StandardOutput.h"
 #include "cli/UnitLookup.h"
 
 #include <QDate>
@@ -43,8 +44,9 @@ const char *const Usage =
     "An argument starting with '-' and a digit, a blank or '.' is a quantity;\n"
     "'--' ends the options.\n"
     "\n"
-    "Exit codes: 0 success, 1 conversion error, 2 usage error or unknown or\n"
-    "ambiguous unit.\n";
+    "Exit codes: 0 success, 1 conversion error, a unit without a value or\n"
+    "output that could not be written, 2 usage error or unknown or ambiguous\n"
+    "unit.\n";
 
 // A failure that ends a conversion with an exit code and a message.
 struct CliFailure
@@ -152,6 +154,8 @@ void loadCatalogue(Catalogue &catalogue, const Options &options, const QString &
 {
     if (!options.unitFiles.isEmpty()) {
         for (const QString &file : options.unitFiles) {
+            if (QFileInfo(file).isDir())
+                throw CliFailure{2, QStringLiteral("%1 is a folder, not a unit file").arg(file)};
             if (!QFileInfo(file).isReadable())
                 throw CliFailure{2, QStringLiteral("cannot read %1").arg(file)};
             loadUnitFile(catalogue, file, err);
@@ -200,6 +204,8 @@ public:
     // The categories a quantity's unit is looked up in.
     const QVector<const Category *> &searchedCategories() const
     {
+        if (m_searched.isEmpty() && options.category.isEmpty())
+            throw CliFailure{2, QStringLiteral("no unit definitions were loaded")};
         if (m_searched.isEmpty())
             throw CliFailure{2, QStringLiteral("unknown category %1").arg(options.category)};
         return m_searched;
@@ -226,6 +232,33 @@ struct Reading
     const Unit *unit;
 };
 
+// A unit that has no value cannot convert: a currency the rates lacked, or
+// a unit whose definition failed.
+void requireValue(const Unit *unit)
+{
+    if (unit->isResolved())
+        return;
+    QString label = unit->abbreviation();
+    if (label.isEmpty())
+        label = unit->name().isEmpty() ? unit->id() : unit->name();
+    QString message = unit->category()->id() == QLatin1String("currencies")
+                          ? QStringLiteral("no rate for %1").arg(label)
+                          : QStringLiteral("no value for %1").arg(label);
+    if (!unit->failure().isEmpty())
+        message += QStringLiteral(": ") + unit->failure();
+    throw CliFailure{1, message};
+}
+
+// Only units with a value are recognised in a quantity: when none is, a
+// word of it that names a unit without a value is the failure to tell.
+void requireValueOfNamedUnits(Session &session, const QString &text)
+{
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (const Unit *unit = session.findUnit(session.searchedCategories(), word))
+            requireValue(unit);
+    }
+}
+
 QString describeCandidates(const QVector<const Unit *> &candidates)
 {
     QStringList names;
@@ -251,8 +284,10 @@ const Unit *unitOfQuantity(Session &session, const QString &text, const QString 
         if (withTarget.size() == 1)
             candidates = withTarget;
     }
-    if (candidates.isEmpty())
+    if (candidates.isEmpty()) {
+        requireValueOfNamedUnits(session, text);
         throw CliFailure{2, QStringLiteral("no unit recognised in \"%1\" (use --from)").arg(text)};
+    }
     if (candidates.size() > 1)
         throw CliFailure{2, QStringLiteral("ambiguous unit in \"%1\": %2")
                                 .arg(text, describeCandidates(candidates))};
@@ -282,12 +317,15 @@ QString convert(Session &session, const QString &text, const QString &targetText
     if (!target)
         throw CliFailure{2, QStringLiteral("unknown unit %1 in category %2")
                                 .arg(targetText, reading.unit->category()->name())};
+    requireValue(reading.unit);
+    requireValue(target);
     return unitValueToText(target, reading.value);
 }
 
 void listAllUnits(Session &session, const QString &text, QTextStream &out)
 {
     const Reading reading = readQuantity(session, text);
+    requireValue(reading.unit);
     const Category *category = reading.unit->category();
     for (int i = 0; i < category->count(); ++i) {
         const Unit *unit = category->unit(i);
@@ -319,21 +357,63 @@ void list(const Catalogue &catalogue, QTextStream &out)
     }
 }
 
-void dump(const Catalogue &catalogue, QTextStream &out)
+// A unit's line of the dump, with what is stored for it. A unit that
+// failed to resolve has no factor; its failure is told apart.
+void dumpUnit(const Unit *unit, CliStreams streams)
+{
+    long double factor = 0.0L;
+    long double offset = 0.0L;
+    double time = unit->time();
+    try {
+        factor = unit->factor();
+        offset = unit->offset();
+        time = unit->effectiveTime();
+    } catch (const EngineError &error) {
+        streams.err << "quorvix-cli: " << unit->category()->id() << ' ' << unit->id() << ": "
+                    << error.message() << '\n';
+    }
+    streams.out << unit->category()->id() << '\t' << unit->id() << '\t' << unit->displayName()
+                << '\t' << floatToText(factor, QLatin1Char('.')) << '\t'
+                << floatToText(offset, QLatin1Char('.')) << '\t' << (unit->isResolved() ? '1' : '0')
+                << '\t' << dateText(time) << (unit->isReciprocal() ? "\treciprocal\n" : "\n");
+}
+
+void dump(const Catalogue &catalogue, CliStreams streams)
 {
     for (int c = 0; c < catalogue.count(); ++c) {
         const Category *category = catalogue.category(c);
-        for (int u = 0; u < category->count(); ++u) {
-            const Unit *unit = category->unit(u);
-            out << category->id() << '\t' << unit->id() << '\t' << unit->displayName() << '\t'
-                << floatToText(unit->factor(), QLatin1Char('.')) << '\t'
-                << floatToText(unit->offset(), QLatin1Char('.')) << '\t'
-                << (unit->isResolved() ? '1' : '0') << '\t' << dateText(unit->effectiveTime())
-                << (unit->isReciprocal() ? "\treciprocal\n" : "\n");
-        }
+        for (int u = 0; u < category->count(); ++u)
+            dumpUnit(category->unit(u), streams);
     }
 }
 
+// The text with its control characters written as \xNN, so that a
+// message that quotes the input cannot drive the terminal it is shown on.
+QString printable(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x20 || (code >= 0x7f && code < 0xa0))
+            result += QStringLiteral("\\x%1").arg(uint(code), 2, 16, QLatin1Char('0'));
+        else
+            result += c;
+    }
+    return result;
+}
+
+// Ends the run when the output no longer reaches standard output.
+void checkOutput(const QTextStream &out)
+{
+    const QString failure = writeFailure(out);
+    if (!failure.isEmpty())
+        throw CliFailure{1, QStringLiteral("cannot write to standard output: ") + failure};
+}
+
+// Converts line by line; a line that cannot be converted gives an error
+// line and the exit code 1. Reading stops when the output cannot be
+// written.
 int batch(Session &session, CliStreams streams)
 {
     int failures = 0;
@@ -347,14 +427,51 @@ int batch(Session &session, CliStreams streams)
                 throw CliFailure{2, QStringLiteral("no target unit")};
             streams.out << convert(session, line.left(tab), line.mid(tab + 1)) << '\n';
         } catch (const CliFailure &failure) {
-            streams.out << "error: " << failure.message << '\n';
+            streams.out << "error: " << printable(failure.message) << '\n';
             ++failures;
         } catch (const EngineError &error) {
-            streams.out << "error: " << error.message() << '\n';
+            streams.out << "error: " << printable(error.message()) << '\n';
             ++failures;
         }
+        checkOutput(streams.out);
     }
     return failures == 0 ? 0 : 1;
+}
+
+// Runs the chosen mode; the exit code when it does not fail.
+int runMode(const Options &options, CliStreams streams, CliContext context)
+{
+    if (options.help) {
+        streams.out << Usage << RateUpdateUsage;
+        return 0;
+    }
+    setDecimalSeparator(QLatin1Char('.'));
+    Catalogue &catalogue = context.catalogue;
+    catalogue.setLanguage(QLocale::system().language() == QLocale::German ? QStringLiteral("de")
+                                                                          : QStringLiteral("en"));
+    loadCatalogue(catalogue, options, context.programFolder, streams.err);
+    Session session(catalogue, options);
+
+    if (options.list) {
+        list(catalogue, streams.out);
+    } else if (options.dump) {
+        dump(catalogue, streams);
+    } else if (options.save) {
+        catalogue.saveToFile(options.saveFile);
+    } else if (options.batch) {
+        return batch(session, streams);
+    } else if (options.positional.isEmpty()) {
+        streams.err << Usage;
+        return 2;
+    } else if (options.positional.size() == 1) {
+        listAllUnits(session, options.positional.at(0), streams.out);
+    } else {
+        // Unquoted words: the last is the target, the others the quantity.
+        const QStringList &words = options.positional;
+        streams.out << convert(session, words.mid(0, words.size() - 1).join(' '), words.last())
+                    << '\n';
+    }
+    return 0;
 }
 
 } // namespace
@@ -362,44 +479,15 @@ int batch(Session &session, CliStreams streams)
 int runCli(const QStringList &arguments, CliStreams streams, CliContext context)
 {
     try {
-        const Options options = parseArguments(arguments);
-        if (options.help) {
-            streams.out << Usage << RateUpdateUsage;
-            return 0;
-        }
-        setDecimalSeparator(QLatin1Char('.'));
-        Catalogue &catalogue = context.catalogue;
-        catalogue.setLanguage(QLocale::system().language() == QLocale::German
-                                  ? QStringLiteral("de")
-                                  : QStringLiteral("en"));
-        loadCatalogue(catalogue, options, context.programFolder, streams.err);
-        Session session(catalogue, options);
-
-        if (options.list) {
-            list(catalogue, streams.out);
-        } else if (options.dump) {
-            dump(catalogue, streams.out);
-        } else if (options.save) {
-            catalogue.saveToFile(options.saveFile);
-        } else if (options.batch) {
-            return batch(session, streams);
-        } else if (options.positional.isEmpty()) {
-            streams.err << Usage;
-            return 2;
-        } else if (options.positional.size() == 1) {
-            listAllUnits(session, options.positional.at(0), streams.out);
-        } else {
-            // Unquoted words: the last is the target, the others the quantity.
-            const QStringList &words = options.positional;
-            streams.out << convert(session, words.mid(0, words.size() - 1).join(' '), words.last())
-                        << '\n';
-        }
-        return 0;
+        const int code = runMode(parseArguments(arguments), streams, context);
+        streams.out.flush();
+        checkOutput(streams.out);
+        return code;
     } catch (const CliFailure &failure) {
-        streams.err << "quorvix-cli: " << failure.message << '\n';
+        streams.err << "quorvix-cli: " << printable(failure.message) << '\n';
         return failure.code;
     } catch (const EngineError &error) {
-        streams.err << "quorvix-cli: " << error.message() << '\n';
+        streams.err << "quorvix-cli: " << printable(error.message()) << '\n';
         return 1;
     }
 }

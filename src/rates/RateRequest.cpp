@@ -17,6 +17,32 @@ QString seconds(int msecs)
     return QString::number(msecs / 1000.0);
 }
 
+bool isWebScheme(const QString &scheme)
+{
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+// A redirect whose target is no web address (file:, ftp:, data:) is not
+// followed; the reply then ends with the redirect's own status.
+bool isRedirectOffTheWeb(const QNetworkReply &reply, int status)
+{
+    if (status < 300 || status > 399 || !reply.hasRawHeader("Location"))
+        return false;
+    const QUrl target = reply.url().resolved(QUrl::fromEncoded(reply.rawHeader("Location")));
+    return !isWebScheme(target.scheme());
+}
+
+// Qt's text for an answer it could not decompress names no reason when the
+// answer would grow beyond its limit: that is the likely one.
+QString decompressionFailure(const QNetworkReply &reply)
+{
+    QString text = reply.errorString();
+    if (text.endsWith(QLatin1String(": ")) || text.endsWith(QLatin1Char(':')))
+        text = text.trimmed() + QStringLiteral(" the compressed answer expands too far "
+                                               "(beyond the limit on decompressed data)");
+    return text;
+}
+
 // Why a finished reply failed, or the empty text.
 QString failureOf(const QNetworkReply &reply, const RequestLimits &limits)
 {
@@ -25,6 +51,11 @@ QString failureOf(const QNetworkReply &reply, const RequestLimits &limits)
         error == QNetworkReply::InsecureRedirectError)
         return reply.errorString();
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && isRedirectOffTheWeb(reply, status.toInt()))
+        return QStringLiteral("redirect to a non-HTTP address refused");
+    if (error == QNetworkReply::UnknownContentError &&
+        reply.errorString().startsWith(QLatin1String("Decompression failed")))
+        return decompressionFailure(reply);
     if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299))
         return QStringLiteral("HTTP %1").arg(status.toInt());
     // The only abort not our own is the transfer time-out's.
@@ -59,8 +90,7 @@ void RateRequest::start(const QUrl &url, const RequestLimits &limits)
     m_running = true;
     m_body.clear();
     m_failure.clear();
-    const QString scheme = url.scheme();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!url.isValid() || !isWebScheme(url.scheme())) {
         const QString failure = QStringLiteral("not a web address: %1").arg(url.toString());
         // Reported from the event loop, like every other end.
         QMetaObject::invokeMethod(
