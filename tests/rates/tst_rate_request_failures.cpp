@@ -1,5 +1,6 @@
-// What a failed rate request says: redirects off the web and compressed
-// answers that cannot be unpacked, against a server on 127.0.0.1.
+// Compressed answers and what a failed rate request says of redirects off
+// the web and of answers that cannot be unpacked, against a server on
+// 127.0.0.1.
 #include "UpdateFixture.h"
 
 #include <array>
@@ -41,10 +42,10 @@ QByteArray gzip(const QByteArray &data)
            littleEndian32(crc32(data)) + littleEndian32(quint32(data.size()));
 }
 
-FeedAnswer gzipAnswer(const QByteArray &body)
+FeedAnswer compressedAnswer(const QByteArray &coding, const QByteArray &body)
 {
     return {
-        200, body, {{"Content-Type", "text/xml"}, {"Content-Encoding", "gzip"}}, FeedAnswer::Whole};
+        200, body, {{"Content-Type", "text/xml"}, {"Content-Encoding", coding}}, FeedAnswer::Whole};
 }
 
 } // namespace
@@ -76,34 +77,62 @@ private slots:
         verifyNothingChanged(usd);
     }
 
-    void aGzipAnswerIsUnpacked()
+    void aCompressedAnswerIsUnpacked_data()
     {
-        m_server->answerAlways(gzipAnswer(gzip(ecbPublication("2026-05-28"))));
+        QTest::addColumn<QByteArray>("coding");
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray feed = ecbPublication("2026-05-28");
+        QTest::newRow("gzip") << QByteArray("gzip") << gzip(feed);
+        // HTTP's "deflate" is the zlib format (RFC 9110, 8.4.1.2).
+        QTest::newRow("deflate") << QByteArray("deflate") << qCompress(feed).mid(4);
+    }
+
+    void aCompressedAnswerIsUnpacked()
+    {
+        QFETCH(QByteArray, coding);
+        QFETCH(QByteArray, body);
+        m_server->answerAlways(compressedAnswer(coding, body));
         QVERIFY2(run(RateFeed::Ecb), qPrintable(m_update->failure()));
         QCOMPARE(fileBytes(rateFile()), shippedFile("currencies.xml"));
+        QCOMPARE(m_server->requests().first().header("accept-encoding"),
+                 QByteArray("gzip, deflate"));
     }
 
     void anAnswerThatCannotBeUnpackedSaysWhy_data()
     {
+        QTest::addColumn<QByteArray>("coding");
         QTest::addColumn<QByteArray>("body");
-        // 64 MiB of blanks pack into some 64 KiB: far beyond any feed.
-        QTest::newRow("a gzip bomb") << gzip(QByteArray(64 * 1024 * 1024, ' '));
-        QByteArray broken = gzip(ecbPublication("2026-05-28"));
-        broken[12] = char(~broken[12]);
-        broken[13] = char(~broken[13]);
-        QTest::newRow("a broken stream") << broken;
+        QTest::addColumn<QString>("failure");
+        // 64 MiB of blanks pack into some 64 KiB, far beyond the 2 MiB an
+        // answer may hold.
+        QTest::newRow("a gzip bomb")
+            << QByteArray("gzip") << gzip(QByteArray(64 * 1024 * 1024, ' '))
+            << "answer too large when unpacked";
+        const QByteArray packed = gzip(ecbPublication("2026-05-28"));
+        QByteArray badHeader = packed;
+        badHeader[0] = 'x';
+        // zlib's own text for a stream that is neither gzip nor zlib.
+        QTest::newRow("no gzip stream") << QByteArray("gzip") << badHeader
+                                        << "cannot unpack the answer: incorrect header check";
+        QByteArray badSum = packed;
+        badSum[badSum.size() - 8] = char(~badSum[badSum.size() - 8]);
+        QTest::newRow("a wrong check sum")
+            << QByteArray("gzip") << badSum << "cannot unpack the answer: incorrect data check";
+        QTest::newRow("cut short") << QByteArray("gzip") << packed.left(packed.size() / 2)
+                                   << "cannot unpack the answer: it ends early";
+        QTest::newRow("an unknown coding")
+            << QByteArray("br") << packed << "answer in an unknown encoding: br";
     }
 
     void anAnswerThatCannotBeUnpackedSaysWhy()
     {
+        QFETCH(QByteArray, coding);
         QFETCH(QByteArray, body);
-        m_server->answerAlways(gzipAnswer(body));
+        QFETCH(QString, failure);
+        m_server->answerAlways(compressedAnswer(coding, body));
         const QString usd = usdDefinition();
         QVERIFY(!run(RateFeed::Ecb));
-        const QString failure = m_update->failure();
-        QVERIFY2(!failure.trimmed().endsWith(QLatin1Char(':')), qPrintable(failure));
-        QVERIFY2(failure.size() > QStringLiteral("Decompression failed: ").size(),
-                 qPrintable(failure));
+        QCOMPARE(m_update->failure(), failure);
         verifyNothingChanged(usd);
     }
 };
