@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace {
 
 struct Run
@@ -30,13 +33,16 @@ Run run(const QString &program, const QStringList &arguments, const QByteArray &
     process.setProcessEnvironment(environment);
     if (!outputFile.isEmpty())
         process.setStandardOutputFile(outputFile);
+    // A group of its own, so that a run that does not end is ended whole,
+    // a shell's pipeline included.
+    process.setChildProcessModifier([] { ::setsid(); });
     process.start(program, arguments);
     if (!process.waitForStarted())
         return {-1, {}, QStringLiteral("did not start")};
     process.write(input);
     process.closeWriteChannel();
     if (!process.waitForFinished(60000)) {
-        process.kill();
+        ::kill(-pid_t(process.processId()), SIGKILL);
         process.waitForFinished();
         return {-2, {}, QStringLiteral("did not finish")};
     }
