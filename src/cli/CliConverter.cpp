@@ -387,22 +387,6 @@ void dump(const Catalogue &catalogue, CliStreams streams)
     }
 }
 
-// The text with its control characters written as \xNN, so that a
-// message that quotes the input cannot drive the terminal it is shown on.
-QString printable(const QString &text)
-{
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code < 0x20 || (code >= 0x7f && code < 0xa0))
-            result += QStringLiteral("\\x%1").arg(uint(code), 2, 16, QLatin1Char('0'));
-        else
-            result += c;
-    }
-    return result;
-}
-
 // Ends the run when the output no longer reaches standard output.
 void checkOutput(const QTextStream &out)
 {

@@ -56,3 +56,17 @@ QString writeFailure(const QTextStream &stream)
     const QString reason = device ? device->errorString() : QString();
     return reason.isEmpty() ? QStringLiteral("write failed") : reason;
 }
+
+QString printable(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x20 || (code >= 0x7f && code < 0xa0))
+            result += QStringLiteral("\\x%1").arg(uint(code), 2, 16, QLatin1Char('0'));
+        else
+            result += c;
+    }
+    return result;
+}

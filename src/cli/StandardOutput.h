@@ -1,6 +1,7 @@
 // Standard output for the command-line programs, with every write checked,
 // so that a full disk, a closed descriptor or a reader that went away ends
-// the program with an error instead of a silent loss.
+// the program with an error instead of a silent loss; and messages that
+// are safe to show on a terminal.
 #pragma once
 
 #include <QIODevice>
@@ -34,3 +35,8 @@ void reserveStandardDescriptors();
 // empty text when it has. Only the text buffered in the stream is not
 // asked for; flush first to check everything.
 QString writeFailure(const QTextStream &stream);
+
+// The text with its control characters (C0, DEL and C1) written as \xNN,
+// so that a message that quotes the input cannot drive the terminal it is
+// shown on.
+QString printable(const QString &text);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -35,8 +36,9 @@ private:
 
     QString rateFile() const { return m_temp->filePath(QStringLiteral("Quorvix/currencies.xml")); }
 
-    // Runs quorvix-cli while this process's event loop serves the feeds.
-    Run runCli(const QStringList &arguments)
+    // Runs quorvix-cli while this process's event loop serves the feeds;
+    // its standard output goes into outputFile when one is given.
+    Run runCli(const QStringList &arguments, const QString &outputFile = QString())
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
@@ -47,6 +49,8 @@ private:
                            m_server->url(QStringLiteral("/FXtoXML.cfm")).toString());
         QProcess process;
         process.setProcessEnvironment(environment);
+        if (!outputFile.isEmpty())
+            process.setStandardOutputFile(outputFile);
         QSignalSpy finished(&process, &QProcess::finished);
         QElapsedTimer clock;
         clock.start();
@@ -105,6 +109,18 @@ private slots:
         QCOMPARE(convert.err, QString());
         QCOMPARE(convert.out, QStringLiteral("1.1585\n"));
         QCOMPARE(convert.code, 0);
+    }
+
+    void ratesWhoseLinesCannotBeWrittenEndWithOne()
+    {
+        QVERIFY2(QFileInfo::exists(QStringLiteral("/dev/full")), "/dev/full is missing");
+        m_server->answerAlways(FeedAnswer::xml(ecbPublication("2018-09-12")));
+        const Run update = runCli({"--update-rates", "ecb"}, QStringLiteral("/dev/full"));
+        QCOMPARE(update.err, QStringLiteral("quorvix-cli: cannot write to standard output: "
+                                            "No space left on device\n"));
+        QCOMPARE(update.code, 1);
+        // The rates themselves were saved.
+        QCOMPARE(fileBytes(rateFile()).count("<unit "), 32);
     }
 
     void anNyFrbUpdateWalksBackFromTheGivenDay()
