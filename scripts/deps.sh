@@ -6,7 +6,8 @@ set -euo pipefail
 # The installation tests check the installed files with desktop-file-utils,
 # appstream, groff-base (groff with the man macros) and man-db (lexgrog), and
 # the Debian package with dpkg-dev (dpkg-shlibdeps for its Depends).
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+# zlib1g-dev unpacks compressed rate feeds.
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev zlib1g-dev
           fonts-dejavu-core python3 locales
           desktop-file-utils appstream groff-base man-db dpkg-dev "$@")
 SUDO=""

@@ -101,51 +101,83 @@ double Unit::effectiveTime() const
     return m_effectiveTime;
 }
 
+namespace {
+
+// Marks a unit as being resolved for its lifetime, so that the mark is
+// cleared on every way out of a resolution, an error's included.
+class ResolvingMark
+{
+public:
+    explicit ResolvingMark(bool &mark) : m_mark(mark) { m_mark = true; }
+    ~ResolvingMark() { m_mark = false; }
+    ResolvingMark(const ResolvingMark &) = delete;
+    ResolvingMark &operator=(const ResolvingMark &) = delete;
+
+private:
+    bool &m_mark;
+};
+
+} // namespace
+
 void Unit::resolve() const
 {
     if (m_resolved)
         return;
-    m_resolving = true;
-    if (m_category->baseUnit() == this) {
-        m_factor = 1.0L;
-        m_offset = 0.0L;
-    } else if (m_definition.isEmpty()) {
+    if (!m_failure.isEmpty())
+        throw EngineError(m_failure);
+    const ResolvingMark mark(m_resolving);
+    try {
+        evaluateDefinition();
+    } catch (const EngineError &error) {
         m_factor = 0.0L;
-    } else {
-        m_factor = 1.0L;
-        m_offset = 0.0L;
-        long double f = 1.0L;
-        long double o = 0.0L;
-        m_effectiveTime = m_time;
-        // A definition names units of its own category only, with the base
-        // unit as the default. Its value is the factor as it stands, which
-        // is right for a reciprocal unit whatever unit it names, but not for
-        // a linear unit defined through a reciprocal one: that one does not
-        // resolve.
-        auto evaluate = [&](const QString &text) {
-            const Unit *base = m_category->baseUnit();
-            if (!base)
-                throw EngineError(QStringLiteral("No base unit to refer to"));
-            const Quantity quantity = parseQuantity(text, base);
-            m_effectiveTime = minNonZero(m_effectiveTime, quantity.unit->effectiveTime());
-            if (quantity.unit->isReciprocal() && !isReciprocal())
-                return std::numeric_limits<long double>::quiet_NaN();
-            return quantity.value;
-        };
-        const qsizetype plus = m_definition.indexOf(QLatin1Char('+'));
-        if (plus < 0) {
-            f = evaluate(m_definition);
-        } else {
-            f = evaluate(m_definition.left(plus).trimmed());
-            o = evaluate(m_definition.mid(plus + 1, TextLimit::AfterUnit).trimmed());
-        }
-        m_factor = f;
-        m_offset = o;
+        m_failure = error.message();
+        throw;
     }
     // A zero of a reciprocal unit can make an infinite factor; it resolves
     // no more than a zero or NaN one.
     m_resolved = m_factor != 0.0L && std::isfinite(m_factor);
-    m_resolving = false;
+}
+
+void Unit::evaluateDefinition() const
+{
+    if (m_category->baseUnit() == this) {
+        m_factor = 1.0L;
+        m_offset = 0.0L;
+        return;
+    }
+    if (m_definition.isEmpty()) {
+        m_factor = 0.0L;
+        return;
+    }
+    m_factor = 1.0L;
+    m_offset = 0.0L;
+    m_effectiveTime = m_time;
+    // A definition names units of its own category only, with the base
+    // unit as the default. Its value is the factor as it stands, which is
+    // right for a reciprocal unit whatever unit it names, but not for a
+    // linear unit defined through a reciprocal one: that one does not
+    // resolve.
+    auto evaluate = [&](const QString &text) {
+        const Unit *base = m_category->baseUnit();
+        if (!base)
+            throw EngineError(NoBaseUnit);
+        const Quantity quantity = parseQuantity(text, base);
+        m_effectiveTime = minNonZero(m_effectiveTime, quantity.unit->effectiveTime());
+        if (quantity.unit->isReciprocal() && !isReciprocal())
+            return std::numeric_limits<long double>::quiet_NaN();
+        return quantity.value;
+    };
+    long double f = 1.0L;
+    long double o = 0.0L;
+    const qsizetype plus = m_definition.indexOf(QLatin1Char('+'));
+    if (plus < 0) {
+        f = evaluate(m_definition);
+    } else {
+        f = evaluate(m_definition.left(plus).trimmed());
+        o = evaluate(m_definition.mid(plus + 1, TextLimit::AfterUnit).trimmed());
+    }
+    m_factor = f;
+    m_offset = o;
 }
 
 // --- Category -----------------------------------------------------------------
@@ -189,8 +221,10 @@ const Unit *Category::findUnitByName(const QString &name) const
 
 void Category::resolveAll()
 {
-    for (const auto &unit : m_units)
+    for (const auto &unit : m_units) {
         unit->m_resolved = false;
+        unit->m_failure.clear();
+    }
     for (const auto &unit : m_units) {
         try {
             unit->resolve();

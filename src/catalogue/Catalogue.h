@@ -134,12 +134,16 @@ public:
     // Resolution runs when a category is read; a unit that failed to
     // resolve has no usable factor and cannot convert.
     bool isResolved() const { return m_resolved; }
-    // True while the unit is being resolved, and after a resolution that
-    // failed part-way.
+    // True while the unit is being resolved.
     bool isResolving() const { return m_resolving; }
+    // Why the last resolution failed (the error its definition raised, such
+    // as "Floating point division by zero"); empty when it did not fail.
+    // A failed unit is tried again only when its category is read again.
+    const QString &failure() const { return m_failure; }
     // Factor, offset and the oldest date of the units the definition names.
     // They resolve on demand while a category is read and raise "Recursive
-    // definition" for a unit that takes part in its own definition.
+    // definition" for a unit that takes part in its own definition, and
+    // the error of a failed resolution again for a failed unit.
     long double factor() const;
     long double offset() const;
     double effectiveTime() const;
@@ -154,8 +158,11 @@ private:
     friend class Category;
     friend class UnitFileReader;
     // Works out factor, offset, effective time and the resolved state from
-    // the definition.
+    // the definition. An error of the definition fails the unit: it is kept
+    // as the failure and raised again.
     void resolve() const;
+    // Sets factor, offset and effective time from the definition.
+    void evaluateDefinition() const;
 
     const Category *const m_category;
     const QString m_id;
@@ -172,6 +179,7 @@ private:
     mutable double m_effectiveTime = 0;
     mutable bool m_resolved = false;
     mutable bool m_resolving = false;
+    mutable QString m_failure;
 };
 
 class Category

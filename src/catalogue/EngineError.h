@@ -20,6 +20,8 @@ inline const char *const Overflow = "Floating point overflow";
 } // namespace FloatError
 
 inline const char *const RecursiveDefinition = "Recursive definition";
+// A definition in a category that has no base unit has nothing to refer to.
+inline const char *const NoBaseUnit = "the category has no base unit";
 
 // a / b, raising division by zero (or invalid operation for 0/0 and NaN
 // operands), and overflow when a finite quotient does not fit.

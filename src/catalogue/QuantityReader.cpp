@@ -305,16 +305,18 @@ QVector<const Unit *> unitsNamedBy(const Catalogue &catalogue, const QString &te
 
 QString noValueText(const Unit *unit)
 {
-    // A unit that was never given a definition waits for its rate; any
-    // other says why its definition gives no value.
-    if (unit->definition().isEmpty())
-        return QStringLiteral("no rate for %1").arg(unit->abbreviation());
-    try {
-        unit->factor();
-    } catch (const EngineError &error) {
-        return error.message();
-    }
-    return QStringLiteral("no value for %1").arg(unit->abbreviation());
+    QString label = unit->abbreviation();
+    if (label.isEmpty())
+        label = unit->name().isEmpty() ? unit->id() : unit->name();
+    // A currency, or a unit that was never given a definition, waits for
+    // its rate; a definition that failed says why.
+    QString text = unit->definition().isEmpty() ||
+                           unit->category()->id() == QLatin1String("currencies")
+                       ? QStringLiteral("no rate for %1").arg(label)
+                       : QStringLiteral("no value for %1").arg(label);
+    if (!unit->failure().isEmpty())
+        text += QStringLiteral(": ") + unit->failure();
+    return text;
 }
 
 QString readingProblemText(const QuantityReading &reading, const QString &text)

@@ -5,6 +5,11 @@
 #include "catalogue/XmlScanner.h"
 
 #include <QDate>
+#include <QFile>
+#include <QHash>
+#include <QStringDecoder>
+
+#include <optional>
 
 namespace {
 
@@ -29,6 +34,88 @@ bool readTime(const QString &text, double &time)
     return true;
 }
 
+// A document in UTF-16 or UTF-32, told by its byte-order mark or by a
+// first "<" in that form, as UTF-8; any other document as it stands.
+QByteArray utf8Document(const QByteArray &document)
+{
+    const std::optional<QStringConverter::Encoding> encoding =
+        QStringConverter::encodingForData(document, u'<');
+    if (!encoding || *encoding == QStringConverter::Utf8 || *encoding == QStringConverter::Latin1 ||
+        *encoding == QStringConverter::System)
+        return document;
+    QStringDecoder decoder(*encoding);
+    const QString text = decoder.decode(document);
+    return text.toUtf8();
+}
+
+// How a problem names a unit: its abbreviation, else its name, else its id.
+QString unitLabel(const Unit *unit)
+{
+    QString label = unit->abbreviation();
+    if (label.isEmpty())
+        label = unit->name();
+    if (label.isEmpty())
+        label = unit->id();
+    return QLatin1Char('"') + label + QLatin1Char('"');
+}
+
+QString laterUnitMessage(const Unit *unit, const Unit *named)
+{
+    if (named == unit)
+        return QStringLiteral("the definition of %1 names the unit itself; its number was taken "
+                              "in base units")
+            .arg(unitLabel(unit));
+    return QStringLiteral("the definition of %1 names %2, which is listed after it; its number "
+                          "was taken in base units")
+        .arg(unitLabel(unit), unitLabel(named));
+}
+
+// The units of a category in list order, for telling which of two comes
+// first.
+class UnitOrder
+{
+public:
+    explicit UnitOrder(const Category &category) : m_category(category)
+    {
+        m_positions.reserve(category.count());
+        for (int i = 0; i < category.count(); ++i)
+            m_positions.insert(category.unit(i), i);
+    }
+
+    // A unit other than the base unit that the resolved unit's definition
+    // names and that stands at or after the unit: when the unit was
+    // resolved that one was not, so it was not recognised and the number
+    // before it was taken in base units. Null when there is none.
+    const Unit *laterUnitNamed(const Unit *unit) const
+    {
+        const QString &definition = unit->definition();
+        const qsizetype plus = definition.indexOf(QLatin1Char('+'));
+        if (plus < 0)
+            return laterUnitIn(unit, definition);
+        if (const Unit *named = laterUnitIn(unit, definition.left(plus)))
+            return named;
+        return laterUnitIn(unit, definition.mid(plus + 1, TextLimit::AfterUnit));
+    }
+
+private:
+    const Unit *laterUnitIn(const Unit *unit, QString text) const
+    {
+        const int own = m_positions.value(unit, -1);
+        while (!text.isEmpty()) {
+            const Category::TextMatch match = m_category.findUnitInText(text);
+            if (!match.unit)
+                break;
+            if (match.unit != m_category.baseUnit() && m_positions.value(match.unit, -1) >= own)
+                return match.unit;
+            text = match.after; // shorter than text: the match took a character
+        }
+        return nullptr;
+    }
+
+    const Category &m_category;
+    QHash<const Unit *, int> m_positions;
+};
+
 } // namespace
 
 // Reads unit definition documents into a catalogue; the one place that
@@ -36,19 +123,40 @@ bool readTime(const QString &text, double &time)
 class UnitFileReader
 {
 public:
-    static void read(XmlScanner &scanner, Catalogue &catalogue);
+    UnitFileReader(XmlScanner &scanner, Catalogue &catalogue)
+        : m_scanner(scanner), m_catalogue(catalogue)
+    {
+    }
+
+    // Reads the document. The result is the first unit read whose
+    // definition did not resolve as written, with the line of its
+    // definition; null when every one did.
+    LoadProblem read();
 
 private:
-    static void readUnitsContent(XmlScanner &scanner, Catalogue &catalogue);
-    static void readGroup(XmlScanner &scanner, UnitGroup *group);
-    static void readCategory(XmlScanner &scanner, Category *category);
-    static void readUnit(XmlScanner &scanner, Unit *unit);
-    static void readDimension(XmlScanner &scanner, Category *category);
+    // A unit met in the category being read and where its definition (or,
+    // without one, its element) stands in the document.
+    struct UnitRead
+    {
+        const Unit *unit;
+        qsizetype offset;
+    };
+
+    void readUnitsContent();
+    void readGroup(UnitGroup *group);
+    void readCategory(Category *category);
+    void readUnit(Unit *unit, qsizetype &definitionOffset);
+    void readDimension(Category *category);
+    void checkResolution(const Category &category, const std::vector<UnitRead> &units);
+
+    XmlScanner &m_scanner;
+    Catalogue &m_catalogue;
+    LoadProblem m_problem;
 };
 
-void UnitFileReader::readUnit(XmlScanner &scanner, Unit *unit)
+void UnitFileReader::readUnit(Unit *unit, qsizetype &definitionOffset)
 {
-    const Catalogue *catalogue = unit->category()->catalogue();
+    XmlScanner &scanner = m_scanner;
     while (scanner.scan()) {
         const XmlScanner::Kind kind = scanner.kind();
         if (kind == XmlScanner::EndTag)
@@ -63,6 +171,7 @@ void UnitFileReader::readUnit(XmlScanner &scanner, Unit *unit)
             const QString lang = scanner.attribute(u"lang");
             unit->m_abbreviations.addText(scanner.readElementText(), lang);
         } else if (name == QLatin1String("definition")) {
+            definitionOffset = scanner.tagOffset();
             unit->m_definition = scanner.readElementText();
         } else if (name == QLatin1String("time")) {
             double time = 0;
@@ -76,7 +185,7 @@ void UnitFileReader::readUnit(XmlScanner &scanner, Unit *unit)
                 unit->m_common = true;
             } else if (name == QLatin1String("reciprocal")) {
                 unit->m_reciprocal = true;
-            } else if (const UnitGroup *found = catalogue->findGroup(scanner.attribute(u"ref"))) {
+            } else if (const UnitGroup *found = m_catalogue.findGroup(scanner.attribute(u"ref"))) {
                 UnitGroup *group = const_cast<UnitGroup *>(found);
                 group->m_members.append(unit);
                 unit->m_groups.append(group);
@@ -90,8 +199,10 @@ void UnitFileReader::readUnit(XmlScanner &scanner, Unit *unit)
     }
 }
 
-void UnitFileReader::readCategory(XmlScanner &scanner, Category *category)
+void UnitFileReader::readCategory(Category *category)
 {
+    XmlScanner &scanner = m_scanner;
+    std::vector<UnitRead> unitsRead;
     while (scanner.scan()) {
         const XmlScanner::Kind kind = scanner.kind();
         if (kind == XmlScanner::EndTag)
@@ -106,28 +217,31 @@ void UnitFileReader::readCategory(XmlScanner &scanner, Category *category)
                 const QString id = scanner.attribute(u"id");
                 unit = category->addUnit(id.isEmpty() ? ref : id);
             }
-            readUnit(scanner, unit);
+            qsizetype offset = scanner.tagOffset();
+            readUnit(unit, offset);
+            unitsRead.push_back({unit, offset});
         } else if (name == QLatin1String("name")) {
             const QString lang = scanner.attribute(u"lang");
             category->m_names.addText(scanner.readElementText(), lang);
         } else if (name == QLatin1String("definition")) {
             category->m_definition = scanner.readElementText();
         } else if (name == QLatin1String("dimension")) {
-            readDimension(scanner, category);
+            readDimension(category);
         } else {
             scanner.skipElement();
         }
     }
     category->resolveAll();
+    checkResolution(*category, unitsRead);
 }
 
 // A dimension that does not read, or a factor that is not a positive
 // number, leaves the category without one: it then converts only within
 // itself, as a file without dimensions does.
-void UnitFileReader::readDimension(XmlScanner &scanner, Category *category)
+void UnitFileReader::readDimension(Category *category)
 {
-    const QString factorText = scanner.attribute(u"factor");
-    const std::optional<Dimension> dimension = Dimension::fromText(scanner.readElementText());
+    const QString factorText = m_scanner.attribute(u"factor");
+    const std::optional<Dimension> dimension = Dimension::fromText(m_scanner.readElementText());
     long double factor = 1.0L;
     if (!factorText.isEmpty() && (!textToFloat(factorText, factor) || !(factor > 0)))
         return;
@@ -136,8 +250,33 @@ void UnitFileReader::readDimension(XmlScanner &scanner, Category *category)
     category->m_dimensionFactorText = dimension ? factorText : QString();
 }
 
-void UnitFileReader::readGroup(XmlScanner &scanner, UnitGroup *group)
+void UnitFileReader::checkResolution(const Category &category, const std::vector<UnitRead> &units)
 {
+    if (!m_problem.isNull())
+        return; // the first one is told
+    std::optional<UnitOrder> order;
+    for (const UnitRead &read : units) {
+        const Unit *unit = read.unit;
+        QString message;
+        if (!unit->failure().isEmpty()) {
+            message = QStringLiteral("the definition of %1 cannot be resolved: %2")
+                          .arg(unitLabel(unit), unit->failure());
+        } else if (unit->isResolved() && unit != category.baseUnit()) {
+            if (!order)
+                order.emplace(category);
+            if (const Unit *named = order->laterUnitNamed(unit))
+                message = laterUnitMessage(unit, named);
+        }
+        if (!message.isEmpty()) {
+            m_problem = {QString(), m_scanner.lineOf(read.offset), message};
+            return;
+        }
+    }
+}
+
+void UnitFileReader::readGroup(UnitGroup *group)
+{
+    XmlScanner &scanner = m_scanner;
     while (scanner.scan()) {
         const XmlScanner::Kind kind = scanner.kind();
         if (kind == XmlScanner::EndTag)
@@ -153,8 +292,9 @@ void UnitFileReader::readGroup(XmlScanner &scanner, UnitGroup *group)
     }
 }
 
-void UnitFileReader::readUnitsContent(XmlScanner &scanner, Catalogue &catalogue)
+void UnitFileReader::readUnitsContent()
 {
+    XmlScanner &scanner = m_scanner;
     while (scanner.scan()) {
         const XmlScanner::Kind kind = scanner.kind();
         if (kind == XmlScanner::EndTag)
@@ -165,32 +305,33 @@ void UnitFileReader::readUnitsContent(XmlScanner &scanner, Catalogue &catalogue)
         if (name == QLatin1String("class")) {
             const QString ref = scanner.attribute(u"ref");
             Category *category =
-                ref.isEmpty() ? nullptr : const_cast<Category *>(catalogue.findCategory(ref));
+                ref.isEmpty() ? nullptr : const_cast<Category *>(m_catalogue.findCategory(ref));
             if (!category) {
                 const QString id = scanner.attribute(u"id");
-                category = catalogue.addCategory(id.isEmpty() ? ref : id);
+                category = m_catalogue.addCategory(id.isEmpty() ? ref : id);
             }
-            readCategory(scanner, category);
+            readCategory(category);
         } else if (name == QLatin1String("group")) {
             const QString id = scanner.attribute(u"id");
-            readGroup(scanner, catalogue.addGroup(id.isEmpty() ? scanner.attribute(u"ref") : id));
+            readGroup(m_catalogue.addGroup(id.isEmpty() ? scanner.attribute(u"ref") : id));
         } else {
             scanner.skipElement();
         }
     }
 }
 
-void UnitFileReader::read(XmlScanner &scanner, Catalogue &catalogue)
+LoadProblem UnitFileReader::read()
 {
     const DecimalSeparatorScope pointWhileReading(QLatin1Char('.'));
-    while (scanner.scan()) {
-        if (scanner.kind() != XmlScanner::StartTag)
+    while (m_scanner.scan()) {
+        if (m_scanner.kind() != XmlScanner::StartTag)
             continue;
-        if (scanner.name() == QLatin1String("units"))
-            readUnitsContent(scanner, catalogue);
+        if (m_scanner.name() == QLatin1String("units"))
+            readUnitsContent();
         else
-            scanner.skipElement();
+            m_scanner.skipElement();
     }
+    return m_problem;
 }
 
 LoadProblem Catalogue::loadFromFile(const QString &fileName)
@@ -222,10 +363,11 @@ LoadProblem Catalogue::loadFromData(const QByteArray &document)
 {
     if (document.isEmpty())
         return {QString(), 0, QStringLiteral("the document is empty")};
-    XmlScanner scanner(document);
-    UnitFileReader::read(scanner, *this);
+    XmlScanner scanner(utf8Document(document));
+    const LoadProblem resolution = UnitFileReader(scanner, *this).read();
+    // A document cut short loses more than a unit misread.
     if (scanner.errorMessage().isEmpty())
-        return {};
+        return resolution;
     return {QString(), scanner.errorLine(), scanner.errorMessage()};
 }
 

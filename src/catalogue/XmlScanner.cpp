@@ -120,10 +120,16 @@ bool XmlScanner::failAt(const QString &message, qsizetype at)
     if (at == m_size && at > 0 && m_data[at - 1] == '\n')
         --at;
     m_error = message;
-    m_errorLine = 1 + int(std::count(m_data, m_data + at, '\n'));
+    m_errorLine = lineOf(at);
     m_pos = m_size;
     m_open.clear();
     return false;
+}
+
+int XmlScanner::lineOf(qsizetype offset) const
+{
+    offset = std::clamp<qsizetype>(offset, 0, m_size);
+    return 1 + int(std::count(m_data, m_data + offset, '\n'));
 }
 
 bool XmlScanner::scan()
@@ -251,6 +257,7 @@ QString XmlScanner::internedName(Range range) const
 
 bool XmlScanner::readStartTag()
 {
+    m_tagOffset = m_pos;
     const qsizetype nameStart = m_pos + 1;
     qsizetype at = nameEnd(nameStart);
     if (at == nameStart)
@@ -349,6 +356,7 @@ bool XmlScanner::decodeAttribute(Attribute &attribute)
 
 bool XmlScanner::readEndTag()
 {
+    m_tagOffset = m_pos;
     const qsizetype nameStart = m_pos + 2;
     qsizetype at = nameEnd(nameStart);
     const Range name{nameStart, at - nameStart};

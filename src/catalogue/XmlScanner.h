@@ -54,6 +54,11 @@ public:
     // leaving the scanner on its end tag.
     QString readElementText();
 
+    // The byte offset in the document where the current tag begins.
+    qsizetype tagOffset() const { return m_tagOffset; }
+    // The 1-based line that holds the byte at offset.
+    int lineOf(qsizetype offset) const;
+
     // Why the scan ended early: empty when it read the whole document.
     const QString &errorMessage() const { return m_error; }
     // The 1-based line of the error; 0 when there is none.
@@ -94,6 +99,7 @@ private:
     const char *m_data = nullptr;
     qsizetype m_size = 0;
     qsizetype m_pos = 0;
+    qsizetype m_tagOffset = 0;
     std::vector<Range> m_open; // names of the elements open at this point
     bool m_rootSeen = false;
     std::unique_ptr<XmlEntities> m_entities;

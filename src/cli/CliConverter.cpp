@@ -6,6 +6,7 @@
 #include "catalogue/DayCount.h"
 #include "catalogue/QuantityReader.h"
 #include "cli/RateUpdateCommand.h"
+#include "cli/StandardOutput.h"
 #include "cli/UnitLookup.h"
 
 #include <QDate>
@@ -45,8 +46,9 @@ const char *const Usage =
     "An argument starting with '-' and a digit, a blank or '.' is a quantity;\n"
     "'--' ends the options.\n"
     "\n"
-    "Exit codes: 0 success, 1 conversion error, 2 usage error or unknown or\n"
-    "ambiguous unit.\n";
+    "Exit codes: 0 success, 1 conversion error, a unit without a value or\n"
+    "output that could not be written, 2 usage error or unknown or ambiguous\n"
+    "unit.\n";
 
 // A failure that ends a conversion with an exit code and a message.
 struct CliFailure
@@ -154,6 +156,8 @@ void loadCatalogue(Catalogue &catalogue, const Options &options, const QString &
 {
     if (!options.unitFiles.isEmpty()) {
         for (const QString &file : options.unitFiles) {
+            if (QFileInfo(file).isDir())
+                throw CliFailure{2, QStringLiteral("%1 is a folder, not a unit file").arg(file)};
             if (!QFileInfo(file).isReadable())
                 throw CliFailure{2, QStringLiteral("cannot read %1").arg(file)};
             loadUnitFile(catalogue, file, err);
@@ -200,6 +204,8 @@ public:
     // The categories a quantity's unit is looked up in.
     const QVector<const Category *> &searchedCategories() const
     {
+        if (m_searched.isEmpty() && options.category.isEmpty())
+            throw CliFailure{2, QStringLiteral("no unit definitions were loaded")};
         if (m_searched.isEmpty())
             throw CliFailure{2, QStringLiteral("unknown category %1").arg(options.category)};
         return m_searched;
@@ -239,6 +245,14 @@ struct Reading
     long double value;
     const Unit *unit;
 };
+
+// A unit that has no value cannot convert: a currency the rates lacked, or
+// a unit whose definition failed.
+void requireValue(const Unit *unit)
+{
+    if (!unit->isResolved())
+        throw CliFailure{1, noValueText(unit)};
+}
 
 QString describeCandidates(const QVector<const Unit *> &candidates)
 {
@@ -280,6 +294,8 @@ Reading readQuantityText(Session &session, const QString &text,
     case Status::Mixed:
         throw CliFailure{2, readingProblemText(reading, text)};
     case Status::NoValue:
+        requireValue(reading.unit);
+        break;
     case Status::Error:
         throw CliFailure{1, readingProblemText(reading, text)};
     }
@@ -330,8 +346,7 @@ QString convert(Session &session, const QString &text, const QString &targetText
         throw CliFailure{2, QStringLiteral("ambiguous unit \"%1\": %2")
                                 .arg(targetText, describeCandidates(into))};
     const Unit *target = into.first();
-    if (!target->isResolved())
-        throw CliFailure{1, noValueText(target)};
+    requireValue(target);
     return unitValueToText(target, baseValueInto(reading.value, from, target->category()));
 }
 
@@ -369,21 +384,47 @@ void list(const Catalogue &catalogue, QTextStream &out)
     }
 }
 
-void dump(const Catalogue &catalogue, QTextStream &out)
+// A unit's line of the dump, with what is stored for it. A unit that
+// failed to resolve has no factor; its failure is told apart.
+void dumpUnit(const Unit *unit, CliStreams streams)
+{
+    long double factor = 0.0L;
+    long double offset = 0.0L;
+    double time = unit->time();
+    try {
+        factor = unit->factor();
+        offset = unit->offset();
+        time = unit->effectiveTime();
+    } catch (const EngineError &error) {
+        streams.err << "quorvix-cli: " << unit->category()->id() << ' ' << unit->id() << ": "
+                    << error.message() << '\n';
+    }
+    streams.out << unit->category()->id() << '\t' << unit->id() << '\t' << unit->displayName()
+                << '\t' << floatToText(factor, QLatin1Char('.')) << '\t'
+                << floatToText(offset, QLatin1Char('.')) << '\t' << (unit->isResolved() ? '1' : '0')
+                << '\t' << dateText(time) << (unit->isReciprocal() ? "\treciprocal\n" : "\n");
+}
+
+void dump(const Catalogue &catalogue, CliStreams streams)
 {
     for (int c = 0; c < catalogue.count(); ++c) {
         const Category *category = catalogue.category(c);
-        for (int u = 0; u < category->count(); ++u) {
-            const Unit *unit = category->unit(u);
-            out << category->id() << '\t' << unit->id() << '\t' << unit->displayName() << '\t'
-                << floatToText(unit->factor(), QLatin1Char('.')) << '\t'
-                << floatToText(unit->offset(), QLatin1Char('.')) << '\t'
-                << (unit->isResolved() ? '1' : '0') << '\t' << dateText(unit->effectiveTime())
-                << (unit->isReciprocal() ? "\treciprocal\n" : "\n");
-        }
+        for (int u = 0; u < category->count(); ++u)
+            dumpUnit(category->unit(u), streams);
     }
 }
 
+// Ends the run when the output no longer reaches standard output.
+void checkOutput(const QTextStream &out)
+{
+    const QString failure = writeFailure(out);
+    if (!failure.isEmpty())
+        throw CliFailure{1, QStringLiteral("cannot write to standard output: ") + failure};
+}
+
+// Converts line by line; a line that cannot be converted gives an error
+// line and the exit code 1. Reading stops when the output cannot be
+// written.
 int batch(Session &session, CliStreams streams)
 {
     int failures = 0;
@@ -397,14 +438,51 @@ int batch(Session &session, CliStreams streams)
                 throw CliFailure{2, QStringLiteral("no target unit")};
             streams.out << convert(session, line.left(tab), line.mid(tab + 1)) << '\n';
         } catch (const CliFailure &failure) {
-            streams.out << "error: " << failure.message << '\n';
+            streams.out << "error: " << printable(failure.message) << '\n';
             ++failures;
         } catch (const EngineError &error) {
-            streams.out << "error: " << error.message() << '\n';
+            streams.out << "error: " << printable(error.message()) << '\n';
             ++failures;
         }
+        checkOutput(streams.out);
     }
     return failures == 0 ? 0 : 1;
+}
+
+// Runs the chosen mode; the exit code when it does not fail.
+int runMode(const Options &options, CliStreams streams, CliContext context)
+{
+    if (options.help) {
+        streams.out << Usage << RateUpdateUsage;
+        return 0;
+    }
+    setDecimalSeparator(QLatin1Char('.'));
+    Catalogue &catalogue = context.catalogue;
+    catalogue.setLanguage(QLocale::system().language() == QLocale::German ? QStringLiteral("de")
+                                                                          : QStringLiteral("en"));
+    loadCatalogue(catalogue, options, context.programFolder, streams.err);
+    Session session(catalogue, options);
+
+    if (options.list) {
+        list(catalogue, streams.out);
+    } else if (options.dump) {
+        dump(catalogue, streams);
+    } else if (options.save) {
+        catalogue.saveToFile(options.saveFile);
+    } else if (options.batch) {
+        return batch(session, streams);
+    } else if (options.positional.isEmpty()) {
+        streams.err << Usage;
+        return 2;
+    } else if (options.positional.size() == 1) {
+        listAllUnits(session, options.positional.at(0), streams.out);
+    } else {
+        // Unquoted words: the last is the target, the others the quantity.
+        const QStringList &words = options.positional;
+        streams.out << convert(session, words.mid(0, words.size() - 1).join(' '), words.last())
+                    << '\n';
+    }
+    return 0;
 }
 
 } // namespace
@@ -412,44 +490,15 @@ int batch(Session &session, CliStreams streams)
 int runCli(const QStringList &arguments, CliStreams streams, CliContext context)
 {
     try {
-        const Options options = parseArguments(arguments);
-        if (options.help) {
-            streams.out << Usage << RateUpdateUsage;
-            return 0;
-        }
-        setDecimalSeparator(QLatin1Char('.'));
-        Catalogue &catalogue = context.catalogue;
-        catalogue.setLanguage(QLocale::system().language() == QLocale::German
-                                  ? QStringLiteral("de")
-                                  : QStringLiteral("en"));
-        loadCatalogue(catalogue, options, context.programFolder, streams.err);
-        Session session(catalogue, options);
-
-        if (options.list) {
-            list(catalogue, streams.out);
-        } else if (options.dump) {
-            dump(catalogue, streams.out);
-        } else if (options.save) {
-            catalogue.saveToFile(options.saveFile);
-        } else if (options.batch) {
-            return batch(session, streams);
-        } else if (options.positional.isEmpty()) {
-            streams.err << Usage;
-            return 2;
-        } else if (options.positional.size() == 1) {
-            listAllUnits(session, options.positional.at(0), streams.out);
-        } else {
-            // Unquoted words: the last is the target, the others the quantity.
-            const QStringList &words = options.positional;
-            streams.out << convert(session, words.mid(0, words.size() - 1).join(' '), words.last())
-                        << '\n';
-        }
-        return 0;
+        const int code = runMode(parseArguments(arguments), streams, context);
+        streams.out.flush();
+        checkOutput(streams.out);
+        return code;
     } catch (const CliFailure &failure) {
-        streams.err << "quorvix-cli: " << failure.message << '\n';
+        streams.err << "quorvix-cli: " << printable(failure.message) << '\n';
         return failure.code;
     } catch (const EngineError &error) {
-        streams.err << "quorvix-cli: " << error.message() << '\n';
+        streams.err << "quorvix-cli: " << printable(error.message()) << '\n';
         return 1;
     }
 }

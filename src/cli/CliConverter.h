@@ -24,7 +24,8 @@ struct CliContext
 };
 
 // Runs the command line (without the program name). Returns the exit code:
-// 0 success, 1 an error raised by the engine, 2 a usage error or a unit that
-// is unknown or ambiguous. The rate update (RateUpdateCommand.h), which needs
+// 0 success, 1 an error raised by the engine, a unit without a value or
+// output that did not reach its device, 2 a usage error or a unit that is
+// unknown or ambiguous. The rate update (RateUpdateCommand.h), which needs
 // the application object's event loop, is run apart from it.
 int runCli(const QStringList &arguments, CliStreams streams, CliContext context);

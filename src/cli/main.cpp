@@ -1,5 +1,6 @@
 #include "cli/CliConverter.h"
 #include "cli/RateUpdateCommand.h"
+#include "cli/StandardOutput.h"
 
 #include "catalogue/Catalogue.h"
 
@@ -52,9 +53,11 @@ int handOverRateUpdate(char *argv[], const QString &programFolder, QTextStream &
 
 int main(int argc, char *argv[])
 {
+    reserveStandardDescriptors();
     const QStringList arguments = argumentsOf(argc, argv);
     QTextStream in(stdin);
-    QTextStream out(stdout);
+    DescriptorOutput standardOutput(STDOUT_FILENO);
+    QTextStream out(&standardOutput);
     QTextStream err(stderr);
     if (isRateUpdateCommand(arguments)) {
         const int code = handOverRateUpdate(argv, programFolder(argv[0]), err);

@@ -40,6 +40,27 @@ bool isPositiveDecimal(const QString &text)
     return nonZero;
 }
 
+// Whether the rate reads the same when cut to the length of a number part
+// that a definition is read with: what the cut drops must be trailing zeros
+// of its fraction.
+bool survivesNumberCut(const QString &rate)
+{
+    if (rate.size() <= TextLimit::NumberPart)
+        return true;
+    const QStringView dropped = QStringView(rate).mid(TextLimit::NumberPart);
+    qsizetype i = 0;
+    if (!QStringView(rate).left(TextLimit::NumberPart).contains(QLatin1Char('.'))) {
+        if (dropped.front() != QLatin1Char('.'))
+            return false;
+        i = 1;
+    }
+    for (; i < dropped.size(); ++i) {
+        if (dropped.at(i) != QLatin1Char('0'))
+            return false;
+    }
+    return true;
+}
+
 bool isRateDate(const QString &text)
 {
     if (text.isEmpty())
@@ -160,7 +181,7 @@ void writeCurrencyDocumentEnd(QIODevice &output)
 bool isAcceptableRate(const RateEntry &entry)
 {
     return isCurrencyCode(entry.quote) && isCurrencyCode(entry.base) && entry.quote != entry.base &&
-           isPositiveDecimal(entry.rate) && isRateDate(entry.date);
+           isPositiveDecimal(entry.rate) && survivesNumberCut(entry.rate) && isRateDate(entry.date);
 }
 
 QByteArray rateUnitLine(const RateEntry &entry)

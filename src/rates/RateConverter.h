@@ -46,8 +46,9 @@ void writeCurrencyDocumentStart(QIODevice &output);
 void writeCurrencyDocumentEnd(QIODevice &output);
 
 // Whether an entry may be written: codes of three capital letters that
-// differ, a plain decimal rate above zero and a date that is empty or
-// YYYY-MM-DD.
+// differ, a plain decimal rate above zero whose value a definition reads
+// whole (beyond the length of a number part only zeros of its fraction)
+// and a date that is empty or YYYY-MM-DD.
 bool isAcceptableRate(const RateEntry &entry);
 
 // The unit line of an accepted entry. Against the euro or the US dollar a

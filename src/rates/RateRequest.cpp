@@ -1,5 +1,6 @@
 #include "rates/RateRequest.h"
 
+#include "rates/AnswerInflater.h"
 #include "rates/RateFeeds.h"
 
 #include <QNetworkAccessManager>
@@ -17,6 +18,21 @@ QString seconds(int msecs)
     return QString::number(msecs / 1000.0);
 }
 
+bool isWebScheme(const QString &scheme)
+{
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+// A redirect whose target is no web address (file:, ftp:, data:) is not
+// followed; the reply then ends with the redirect's own status.
+bool isRedirectOffTheWeb(const QNetworkReply &reply, int status)
+{
+    if (status < 300 || status > 399 || !reply.hasRawHeader("Location"))
+        return false;
+    const QUrl target = reply.url().resolved(QUrl::fromEncoded(reply.rawHeader("Location")));
+    return !isWebScheme(target.scheme());
+}
+
 // Why a finished reply failed, or the empty text.
 QString failureOf(const QNetworkReply &reply, const RequestLimits &limits)
 {
@@ -25,6 +41,8 @@ QString failureOf(const QNetworkReply &reply, const RequestLimits &limits)
         error == QNetworkReply::InsecureRedirectError)
         return reply.errorString();
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && isRedirectOffTheWeb(reply, status.toInt()))
+        return QStringLiteral("redirect to a non-HTTP address refused");
     if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299))
         return QStringLiteral("HTTP %1").arg(status.toInt());
     // The only abort not our own is the transfer time-out's.
@@ -59,9 +77,10 @@ void RateRequest::start(const QUrl &url, const RequestLimits &limits)
     m_running = true;
     m_httpStatus = 0;
     m_body.clear();
+    m_received = 0;
+    m_inflater.reset();
     m_failure.clear();
-    const QString scheme = url.scheme();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!url.isValid() || !isWebScheme(url.scheme())) {
         const QString failure = QStringLiteral("not a web address: %1").arg(url.toString());
         // Reported from the event loop, like every other end.
         QMetaObject::invokeMethod(
@@ -75,6 +94,9 @@ void RateRequest::start(const QUrl &url, const RequestLimits &limits)
     }
     QNetworkRequest request(url);
     request.setRawHeader("Accept", "text/html, */*");
+    // Asked for here, a compressed answer is unpacked here, within the
+    // limit on the answer's size.
+    request.setRawHeader("Accept-Encoding", "gzip, deflate");
     request.setHeader(QNetworkRequest::UserAgentHeader, rateUserAgent());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -103,17 +125,46 @@ void RateRequest::abort()
 void RateRequest::onMetaDataChanged()
 {
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > m_limits.maxBytes)
+    if (length.isValid() && length.toLongLong() > m_limits.maxBytes) {
         failWith(TooLarge);
+        return;
+    }
+    const QByteArray coding = m_reply->rawHeader("Content-Encoding").trimmed();
+    m_inflater.reset();
+    if (coding.isEmpty() || coding.toLower() == "identity")
+        return;
+    if (AnswerInflater::handles(coding))
+        m_inflater = std::make_unique<AnswerInflater>();
+    else
+        failWith(QStringLiteral("answer in an unknown encoding: %1")
+                     .arg(QString::fromLatin1(coding.left(64))));
+}
+
+QString RateRequest::takeAnswer(QNetworkReply &reply)
+{
+    const QByteArray raw = reply.read(m_limits.maxBytes + 1 - m_received);
+    m_received += raw.size();
+    if (!m_inflater) {
+        m_body += raw;
+    } else {
+        QString error;
+        if (!m_inflater->add(raw, m_body, m_limits.maxBytes, error))
+            return error;
+    }
+    if (m_received > m_limits.maxBytes)
+        return TooLarge;
+    if (m_body.size() > m_limits.maxBytes)
+        return TooLarge + QStringLiteral(" when unpacked");
+    return QString();
 }
 
 void RateRequest::onReadyRead()
 {
     if (!m_failure.isEmpty())
         return;
-    m_body += m_reply->read(m_limits.maxBytes + 1 - m_body.size());
-    if (m_body.size() > m_limits.maxBytes)
-        failWith(TooLarge);
+    const QString failure = takeAnswer(*m_reply);
+    if (!failure.isEmpty())
+        failWith(failure);
 }
 
 void RateRequest::onFinished()
@@ -125,11 +176,10 @@ void RateRequest::onFinished()
     reply->deleteLater();
     m_httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QString failure = m_failure.isEmpty() ? failureOf(*reply, m_limits) : m_failure;
-    if (failure.isEmpty()) {
-        m_body += reply->read(m_limits.maxBytes + 1 - m_body.size());
-        if (m_body.size() > m_limits.maxBytes)
-            failure = TooLarge;
-    }
+    if (failure.isEmpty())
+        failure = takeAnswer(*reply);
+    if (failure.isEmpty() && m_inflater && !m_inflater->isFinished())
+        failure = QStringLiteral("cannot unpack the answer: it ends early");
     finish(failure.isEmpty() ? std::exchange(m_body, QByteArray()) : QByteArray(), failure);
 }
 
@@ -147,6 +197,8 @@ void RateRequest::finish(const QByteArray &body, const QString &failure)
         return;
     m_running = false;
     m_body.clear();
+    m_received = 0;
+    m_inflater.reset();
     m_failure.clear();
     emit finished(body, failure);
 }

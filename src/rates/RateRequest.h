@@ -7,6 +7,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <memory>
+
+class AnswerInflater;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -18,9 +21,12 @@ struct RequestLimits
     qint64 maxBytes = 2 * 1024 * 1024; // of the answer's body
 };
 
-// Sends "Accept: text/html, */*" and "User-Agent: Quorvix/<version>", never
-// through a proxy. Redirects are followed up to three times when they are
-// not less safe than the request; any other answer outside 2xx fails.
+// Sends "Accept: text/html, */*", "Accept-Encoding: gzip, deflate" and
+// "User-Agent: Quorvix/<version>", never through a proxy. Redirects are
+// followed up to three times when they are not less safe than the request
+// and lead to an http or https address; any other answer outside 2xx
+// fails. A compressed answer is unpacked here, and the size limit holds for
+// what it unpacks to.
 class RateRequest : public QObject
 {
     Q_OBJECT
@@ -42,13 +48,18 @@ public:
 signals:
     // The answer's body, or the empty body and why the request failed:
     // "HTTP <status>", the network error's text, "timed out (15 s without
-    // progress)", "timed out (30 s in all)" or "answer too large".
+    // progress)", "timed out (30 s in all)", "answer too large" (with " when unpacked" for a
+    // compressed one), "redirect to a non-HTTP address refused", "cannot unpack the answer:
+    // <reason>" or "answer in an unknown encoding: <coding>".
     void finished(const QByteArray &body, const QString &failure);
 
 private:
     void onMetaDataChanged();
     void onReadyRead();
     void onFinished();
+    // Reads what the reply holds into the body, unpacking it when it is
+    // compressed; why the answer cannot be taken, or the empty text.
+    QString takeAnswer(QNetworkReply &reply);
     // Aborts the reply; its end reports this cause.
     void failWith(const QString &cause);
     void finish(const QByteArray &body, const QString &failure);
@@ -58,6 +69,8 @@ private:
     QPointer<QNetworkReply> m_reply;
     QTimer m_deadline;
     QByteArray m_body;
+    qint64 m_received = 0; // bytes of the answer as sent
+    std::unique_ptr<AnswerInflater> m_inflater;
     QString m_failure;
     bool m_running = false;
     int m_httpStatus = 0;

@@ -126,29 +126,59 @@ private slots:
         QCOMPARE(m->factor(), 1.0L);
     }
 
-    void failedUnitReportsRecursiveDefinition()
+    void aFailedUnitKeepsTheCauseOfItsFailure_data()
     {
-        auto catalogue =
-            catalogueFrom(category("<unit id=\"b\"><abbr>b</abbr><base/></unit>" +
-                                   unitXml("bad", "x", "1/0 b") + unitXml("ok", "k", "2 b")));
+        // The messages are those the checked arithmetic raises for the case
+        // (EngineError.h); the values are past the 80-bit format's largest,
+        // about 1.19E4932 (IEEE 754 extended precision).
+        QTest::addColumn<QByteArray>("definition");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("division by zero")
+            << QByteArray("1/0 b") << QStringLiteral("Floating point division by zero");
+        QTest::newRow("zero by zero")
+            << QByteArray("0/0 b") << QStringLiteral("Invalid floating point operation");
+        QTest::newRow("overflow") << QByteArray("1000/1e-4930 b")
+                                  << QStringLiteral("Floating point overflow");
+        QTest::newRow("offset divided by zero")
+            << QByteArray("2 b + 1/0 b") << QStringLiteral("Floating point division by zero");
+    }
+
+    void aFailedUnitKeepsTheCauseOfItsFailure()
+    {
+        QFETCH(QByteArray, definition);
+        QFETCH(QString, cause);
+        auto catalogue = catalogueFrom(category("<unit id=\"b\"><abbr>b</abbr><base/></unit>" +
+                                                unitXml("bad", "x", definition.constData()) +
+                                                unitXml("ok", "k", "2 b")));
         const Unit *bad = unitById(*catalogue, QStringLiteral("bad"));
         QVERIFY(!bad->isResolved());
-        QVERIFY(bad->isResolving());
+        QVERIFY(!bad->isResolving());
+        QCOMPARE(bad->failure(), cause);
         QVERIFY(unitById(*catalogue, QStringLiteral("ok"))->isResolved());
         for (int attempt = 0; attempt < 2; ++attempt) {
             try {
                 bad->factor();
                 QFAIL("no error raised");
             } catch (const EngineError &error) {
-                QCOMPARE(error.message(), QStringLiteral("Recursive definition"));
+                QCOMPARE(error.message(), cause);
             }
         }
         QVERIFY_THROWS_EXCEPTION(EngineError, bad->effectiveTime());
+        QVERIFY(!bad->isResolving());
         // The reader's next pass over the category tries it again.
         catalogue->loadFromData(
             R"(<units><class ref="c"><unit ref="bad"><definition>3 b</definition></unit></class></units>)");
         QVERIFY(bad->isResolved());
+        QCOMPARE(bad->failure(), QString());
         QCOMPARE(bad->factor(), 3.0L);
+    }
+
+    void aUnitWithoutABaseToReferToSaysSo()
+    {
+        auto catalogue = catalogueFrom(category(unitXml("a", "a", "1") + unitXml("b", "b", "2 a")));
+        const Unit *b = unitById(*catalogue, QStringLiteral("b"));
+        QCOMPARE(b->failure(), QStringLiteral("the category has no base unit"));
+        QVERIFY_THROWS_EXCEPTION(EngineError, b->factor());
     }
 
     void categoryWithoutBaseResolvesNothing()

@@ -286,6 +286,11 @@ private slots:
     {
         QFETCH(QByteArray, document);
         Catalogue catalogue;
+        // A currency document merges into a category with the euro as base.
+        QVERIFY(catalogue
+                    .loadFromData(R"(<units><class id="currencies"><unit id="EUR">)"
+                                  R"(<abbr>EUR</abbr><base/></unit></class></units>)")
+                    .isNull());
         const LoadProblem problem = catalogue.loadFromData(document);
         QVERIFY2(problem.isNull(), qPrintable(problem.text()));
         QVERIFY(catalogue.loadFromFile(fixturePath("length.xml")).isNull());

@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(run.out, QString());
     }
 
-    void aRecursiveDefinitionExitsWithOne()
+    void aUnitWhoseDefinitionFailedExitsWithOneAndTheCause()
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("bad.xml"));
@@ -174,7 +174,11 @@ private slots:
         out.close();
         const Run run = runCli({"--units", file, "--from", "b", "3", "x"});
         QCOMPARE(run.code, 1);
-        QCOMPARE(run.err, QStringLiteral("quorvix-cli: Recursive definition\n"));
+        QCOMPARE(run.err,
+                 QStringLiteral("quorvix-cli: %1 line 2: the definition of \"x\" cannot be "
+                                "resolved: Floating point division by zero\n"
+                                "quorvix-cli: no value for x: Floating point division by zero\n")
+                     .arg(file));
     }
 
     void aMalformedUnitFileIsReportedAndTheConversionGoesOn()

@@ -80,7 +80,7 @@ inline void compareTexts(QStringList &out, const QString &where, const Localized
 inline QString resolution(const Unit *unit)
 {
     if (!unit->isResolved())
-        return unit->isResolving() ? QStringLiteral("failed") : QStringLiteral("unresolved");
+        return unit->failure().isEmpty() ? QStringLiteral("unresolved") : QStringLiteral("failed");
     char factor[64];
     char offset[64];
     const auto f = std::to_chars(factor, factor + sizeof factor, unit->factor());

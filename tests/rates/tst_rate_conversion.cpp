@@ -183,6 +183,26 @@ private slots:
             << QByteArray("<Cube time='2026-02-30'><Cube currency='USD' rate='1.5'/></Cube>");
         QTest::newRow("markup in the date")
             << QByteArray("<Cube time='&lt;b&gt;'><Cube currency='USD' rate='1.5'/></Cube>");
+        // A definition reads 255 characters of a number: these rates would
+        // read as 0 and as 1E254.
+        QTest::newRow("a small rate cut to zero")
+            << "<Cube currency='USD' rate='0." + QByteArray(400, '0') + "1'/>";
+        QTest::newRow("a large rate cut short")
+            << "<Cube currency='USD' rate='1" + QByteArray(300, '0') + "'/>";
+    }
+
+    void aLongRateIsTakenWhenTheCutDropsOnlyZeros()
+    {
+        const RateConversion conversion = convertRateFeed("<Cube><Cube currency='USD' rate='1.25" +
+                                                          QByteArray(300, '0') + "'/></Cube>");
+        QCOMPARE(conversion.rateCount, 1);
+        Catalogue catalogue;
+        catalogue.loadFromData(R"(<units><class id="currencies"><unit id="EUR"><abbr>EUR</abbr>)"
+                               R"(<base/></unit></class></units>)");
+        catalogue.loadFromData(conversion.document);
+        const Unit *usd = unitById(catalogue, QStringLiteral("USD"));
+        QVERIFY(usd && usd->isResolved());
+        QCOMPARE_CLOSE(usd->factor(), 0.8L); // 1/1.25
     }
 
     void anUnusableEntryIsSkippedButCounted()

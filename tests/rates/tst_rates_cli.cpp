@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -37,8 +38,10 @@ private:
 
     QString rateFile() const { return m_temp->filePath(QStringLiteral("Quorvix/currencies.xml")); }
 
-    // Runs quorvix-cli while this process's event loop serves the feeds.
-    Run runCli(const QStringList &arguments, int limitMs = 60000)
+    // Runs quorvix-cli while this process's event loop serves the feeds;
+    // its standard output goes into outputFile when one is given.
+    Run runCli(const QStringList &arguments, const QString &outputFile = QString(),
+               int limitMs = 60000)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
@@ -49,6 +52,8 @@ private:
                            m_server->url(QStringLiteral("/FXtoXML.cfm")).toString());
         QProcess process;
         process.setProcessEnvironment(environment);
+        if (!outputFile.isEmpty())
+            process.setStandardOutputFile(outputFile);
         QSignalSpy finished(&process, &QProcess::finished);
         QElapsedTimer clock;
         clock.start();
@@ -107,6 +112,18 @@ private slots:
         QCOMPARE(convert.err, QString());
         QCOMPARE(convert.out, QStringLiteral("1.1585\n"));
         QCOMPARE(convert.code, 0);
+    }
+
+    void ratesWhoseLinesCannotBeWrittenEndWithOne()
+    {
+        QVERIFY2(QFileInfo::exists(QStringLiteral("/dev/full")), "/dev/full is missing");
+        m_server->answerAlways(FeedAnswer::xml(ecbPublication("2018-09-12")));
+        const Run update = runCli({"--update-rates", "ecb"}, QStringLiteral("/dev/full"));
+        QCOMPARE(update.err, QStringLiteral("quorvix-cli: cannot write to standard output: "
+                                            "No space left on device\n"));
+        QCOMPARE(update.code, 1);
+        // The rates themselves were saved.
+        QCOMPARE(fileBytes(rateFile()).count("<unit "), 32);
     }
 
     void anNyFrbUpdateWalksBackFromTheGivenDay()
@@ -252,7 +269,7 @@ private slots:
             QVERIFY(makeFifo(rateFile()));
         else
             QVERIFY(QFile::link(kind, rateFile()));
-        const Run convert = runCli({"1 m", "ft"}, 15000);
+        const Run convert = runCli({"1 m", "ft"}, QString(), 15000);
         QCOMPARE(convert.code, 0);
         // 1 m = 1/0.3048 ft (the international foot, NIST SP 811 B.9).
         QCOMPARE(convert.out, QStringLiteral("3.28083989501312\n"));
