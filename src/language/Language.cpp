@@ -166,28 +166,9 @@ UiLanguage languageInForce()
 
 QString decodeLangText(const QByteArray &text)
 {
-    QString result;
-    result.reserve(text.size());
-    const auto *bytes = reinterpret_cast<const unsigned char *>(text.constData());
-    const qsizetype size = text.size();
-    auto continuation = [&](qsizetype at) { return at < size && (bytes[at] & 0xC0) == 0x80; };
-    for (qsizetype i = 0; i < size;) {
-        const unsigned char lead = bytes[i];
-        if (lead < 0x80) {
-            result.append(QChar(lead));
-            i += 1;
-        } else if ((lead & 0xE0) == 0xC0 && continuation(i + 1)) {
-            result.append(QChar(char16_t(((lead & 0x1F) << 6) | (bytes[i + 1] & 0x3F))));
-            i += 2;
-        } else if ((lead & 0xF0) == 0xE0 && continuation(i + 1) && continuation(i + 2)) {
-            result.append(QChar(char16_t(((lead & 0x0F) << 12) | ((bytes[i + 1] & 0x3F) << 6) |
-                                         (bytes[i + 2] & 0x3F))));
-            i += 3;
-        } else {
-            return QString();
-        }
-    }
-    return result;
+    // Every malformed sequence becomes one replacement character and the
+    // rest of the text is kept: a caption never vanishes for one bad byte.
+    return QString::fromUtf8(text);
 }
 
 QString GetLangText(int id)
