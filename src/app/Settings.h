@@ -24,7 +24,8 @@ struct LoadProblem;
 // default when none is stored) and, in the portable modes, the language
 // ("Language" and "LanguageFile" of the settings file, when "Language" is
 // not empty; in normal mode the first choice of the language has read
-// them). Then puts the language in force and creates the catalogue with
+// them); a language file that the shipped data folder does not hold gives
+// way to English. Then puts the language in force and creates the catalogue with
 // "units.xml" of the data folder and at most one "currencies.xml": the
 // user's, else the data folder's in normal mode; the data folder's in the
 // portable modes. What kept these files from reading cleanly goes to
