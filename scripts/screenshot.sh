@@ -22,6 +22,15 @@
 #                its progress page after an update from a server on
 #                127.0.0.1 serving tests/data/ecb/eurofxref-daily-2026-05-28.xml
 #                (the same name with -start replaced by -progress)
+#   rates-updating  the currency-update dialog in German while an update
+#                runs, its server on 127.0.0.1 holding the answer back
+#                (docs/ratesdialog-de-updating.png)
+#   rates-french the currency-update dialog's start page after choosing
+#                "Français" in the Preferences dialog
+#                (docs/ratesdialog-fr.png)
+#   colour-german  the colour dialog that the colour button of the
+#                Preferences dialog opens, in German
+#                (docs/colordialog-de.png)
 # An empty PICTURE takes the scene's default.
 # QUORVIX_SCREENSHOT_LANG sets the locale (LANG) the program runs under
 # (default C; de_DE.UTF-8 shows it in German, as the language follows the
@@ -42,6 +51,9 @@ case "$scene" in
     favourites-menu) default="favourites-menu.png" ;;
     favourites-dialog) default="favourites-dialog.png" ;;
     rates) default="ratesdialog-start.png" ;;
+    rates-updating) default="ratesdialog-de-updating.png" ;;
+    rates-french) default="ratesdialog-fr.png" ;;
+    colour-german) default="colordialog-de.png" ;;
     *) echo "screenshot: unknown scene '$scene'" >&2; exit 2 ;;
 esac
 picture="${1:-}"
@@ -93,6 +105,29 @@ server.serve_forever()
     [ -s "$home/port" ] || { echo "screenshot: the feed server did not start" >&2; exit 1; }
     ecb_url="http://127.0.0.1:$(head -n 1 "$home/port")/eurofxref-daily-2026-05-28.xml"
 fi
+
+if [ "$scene" = rates-updating ]; then
+    # A feed server on 127.0.0.1 that holds every answer back for a while,
+    # so that the dialog is caught while it waits.
+    python3 -c '
+import http.server, sys, time
+class Slow(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        time.sleep(6)
+        self.send_error(404)
+    def log_message(self, *args):
+        pass
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Slow)
+print(server.server_address[1], flush=True)
+server.serve_forever()
+' >"$home/port" 2>/dev/null &
+    server=$!
+    for _ in $(seq 50); do [ -s "$home/port" ] && break; sleep 0.1; done
+    [ -s "$home/port" ] || { echo "screenshot: the feed server did not start" >&2; exit 1; }
+    ecb_url="http://127.0.0.1:$(head -n 1 "$home/port")/eurofxref-daily.xml"
+    QUORVIX_SCREENSHOT_LANG="${QUORVIX_SCREENSHOT_LANG:-de_DE.UTF-8}"
+fi
+[ "$scene" != colour-german ] || QUORVIX_SCREENSHOT_LANG="${QUORVIX_SCREENSHOT_LANG:-de_DE.UTF-8}"
 
 export QUORVIX_PROGRAM="$build/bin/quorvix" QUORVIX_PICTURE="$out" QUORVIX_PICTURE2="$out2"
 export QUORVIX_SCENE="$scene" QUORVIX_MENU="${QUORVIX_SCREENSHOT_MENU:-}" QUORVIX_ECB_URL="$ecb_url"
@@ -186,6 +221,53 @@ rates)
     import -window "$dialog" "$QUORVIX_PICTURE2"
     xdotool key Return
     sleep 0.5
+    ;;
+rates-updating)
+    # File > Update Exchange Rates (the first command), then the ECB item.
+    xdotool windowfocus --sync "$main"
+    xdotool key --delay 300 alt+d Return
+    sleep 1
+    dialog="$(xdotool getactivewindow)"
+    xdotool mousemove --window "$dialog" 220 110 click 1
+    sleep 1.5
+    xdotool mousemove --window "$dialog" 200 300
+    sleep 0.5
+    import -window "$dialog" "$QUORVIX_PICTURE"
+    sleep 6
+    xdotool key Return
+    sleep 0.5
+    ;;
+rates-french)
+    dialog="$(open_preferences "$main")"
+    sleep 0.5
+    xdotool key F
+    sleep 1
+    xdotool key Return
+    sleep 0.5
+    xdotool windowfocus --sync "$main"
+    xdotool key --delay 300 alt+f Return
+    dialog="$(window "Mise à jour des devises par Internet")"
+    sleep 0.5
+    xdotool mousemove --window "$dialog" 220 110
+    sleep 0.5
+    import -window "$dialog" "$QUORVIX_PICTURE"
+    xdotool key Escape
+    sleep 0.5
+    ;;
+colour-german)
+    # Bearbeiten > Einstellungen... (the last command); Tab twice from the
+    # language list to the colour button, whose Space opens the dialog.
+    xdotool windowfocus --sync "$main"
+    xdotool key --delay 300 alt+b End Return
+    window Einstellungen >/dev/null
+    sleep 0.5
+    xdotool key --delay 200 Tab Tab space
+    sleep 1.5
+    colours="$(xdotool getactivewindow)"
+    import -window "$colours" "$QUORVIX_PICTURE"
+    xdotool key Escape
+    sleep 0.5
+    xdotool key Escape
     ;;
 main)
     convert_feet "$main"
