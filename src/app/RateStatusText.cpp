@@ -48,8 +48,12 @@ QString translatedRateStatus(const QString &status)
     return status;
 }
 
-QString wrappedToWidth(const QString &text, const QFont &font, const QPaintDevice *device,
-                       int width, int maxLines)
+namespace {
+
+// The text's lines at most width wide, at blanks where it can, else
+// anywhere.
+QStringList breakIntoLines(const QString &text, const QFont &font, const QPaintDevice *device,
+                           int width)
 {
     QTextLayout layout(text, font, device);
     QTextOption option;
@@ -62,10 +66,22 @@ QString wrappedToWidth(const QString &text, const QFont &font, const QPaintDevic
         lines.append(text.mid(line.textStart(), line.textLength()));
     }
     layout.endLayout();
-    if (maxLines > 0 && lines.size() > maxLines) {
-        const QString rest = lines.mid(maxLines - 1).join(QString());
-        lines.resize(maxLines);
-        lines.last() = QFontMetrics(font, device).elidedText(rest, Qt::ElideRight, width);
+    return lines;
+}
+
+} // namespace
+
+QString wrappedToWidth(const QString &text, const QFont &font, const QPaintDevice *device,
+                       int width, int maxLines)
+{
+    QStringList lines = breakIntoLines(text, font, device, width);
+    // Too long: the middle gives way, so that the start (what failed) and
+    // the end (why) stay readable.
+    const QFontMetrics metrics(font, device);
+    for (int budget = maxLines * width; lines.size() > maxLines && budget > width;
+         budget -= width / 4) {
+        lines = breakIntoLines(metrics.elidedText(text, Qt::ElideMiddle, budget), font, device,
+                               width);
     }
     return lines.join(QLatin1Char('\n'));
 }

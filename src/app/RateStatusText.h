@@ -17,7 +17,8 @@ QString translatedRateStatus(const QString &status);
 
 // The text broken into lines no wider than width, in font as drawn on
 // device: at blanks where it can, else anywhere (a long path); lines are
-// joined by "\n", and removing those gives the text back. At most maxLines
-// lines: the last one shown then ends in an ellipsis.
+// joined by "\n", and removing those gives the text back. A text that
+// needs more than maxLines lines loses part of its middle to an ellipsis,
+// keeping its start and its end (the cause of a failure).
 QString wrappedToWidth(const QString &text, const QFont &font, const QPaintDevice *device,
                        int width, int maxLines);

@@ -30,7 +30,7 @@ constexpr int TitleRightMargin = 8;
 // The room a start item's texts leave at the right of their frame.
 constexpr int ItemRightMargin = 5;
 // The most lines the status line takes, and the room below it.
-constexpr int StatusLines = 3;
+constexpr int StatusLines = 4;
 constexpr int StatusGap = 4;
 constexpr int ItemFontHeight = 16;
 constexpr int LogFontHeight = 11;

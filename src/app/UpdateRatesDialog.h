@@ -9,7 +9,7 @@
 // the dialog stays responsive; closing the dialog or Escape while it runs
 // cancels it, and nothing is written. The status line, in the language in
 // force, ends with "Done." only when rates were written and merged, else it
-// names the cause; a long one takes up to three lines above the log.
+// names the cause; a long one takes up to four lines above the log.
 #pragma once
 
 #include "controls/DialogFont.h"

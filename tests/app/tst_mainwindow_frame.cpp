@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -129,7 +130,7 @@ void TestMainWindowFrame::eachStatusPanelShowsItsTextWhole()
     if (german)
         QCOMPARE(m_ui->statusPanels[1]->text(),
                  QStringLiteral("%1 Einheiten").arg(m_catalogue->unitCount()));
-    for (const QLabel *panel : m_ui->statusPanels) {
+    for (QLabel *panel : m_ui->statusPanels) {
         const QString text = panel->text();
         // Room for the text and a gap after it, inside the status bar.
         const int textWidth = panel->fontMetrics().horizontalAdvance(text);

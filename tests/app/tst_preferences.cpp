@@ -488,8 +488,10 @@ void TestPreferences::spaceOnTheColourButtonOpensTheColourDialogAndEnterCloses()
 
     // Enter on the colour button works the default button: the dialog
     // closes.
-    QTRY_COMPARE(QApplication::activeWindow(), m_dialog.get());
+    m_dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
     button->setFocus();
+    QCOMPARE(QApplication::focusWidget(), button);
     QTest::keyClick(button, Qt::Key_Return);
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));

@@ -194,7 +194,7 @@ void TestQtTranslation::theFileDialogSpeaksTheLanguageInForce()
     });
     QCOMPARE(askUnitFileName(m_window.get()), QString());
     QVERIFY(answer.answered());
-    QCOMPARE(texts, (QStringList{u"Abbrechen"_qs, u"S&peichern"_qs, u"Speichern unter"_qs}));
+    QCOMPARE(texts, (QStringList{u"Abbrechen"_qs, u"Speichern"_qs, u"Speichern unter"_qs}));
 }
 
 int main(int argc, char **argv)

@@ -4,6 +4,7 @@
 // its cause whole.
 #include "RatesDialogSupport.h"
 #include "TextFit.h"
+#include "language/Translate.h"
 #include "tst_mainwindow_support.h"
 
 #include <QLabel>
@@ -64,7 +65,7 @@ void TestRatesDialogTexts::noTextIsCutOffInAnyShippedLanguage()
     openDialog(normalContext());
 
     // The start page, with the texts of the language.
-    QCOMPARE(part<QLabel>(m_dialog.get(), "StartItem2")->text(), GetLangText(9111));
+    QCOMPARE(part<QLabel>(m_dialog.get(), "StartItem2")->text(), LabelCaption(GetLangText(9111)));
     QCOMPARE(clippedTexts(m_dialog.get()), QStringList());
 
     // The progress page after a failure, with its status and Done.
@@ -137,7 +138,8 @@ void TestRatesDialogTexts::aLongFailureWrapsInsideTheDialogWithItsCauseWhole()
     const auto *status = part<QLabel>(m_dialog.get(), "Label1");
     QString shown = status->text();
     shown.remove(QLatin1Char('\n'));
-    // The whole message, the folder's path to its end.
+    // What failed, and the folder's path to its end (a path too long for
+    // the lines gives up part of its middle).
     QVERIFY2(shown.startsWith(u"Failed: cannot create the folder "_qs), qPrintable(shown));
     QVERIFY2(shown.endsWith(u"/a-rather-long-folder-name/Quorvix"_qs) ||
                  shown.endsWith(u"/a-rather-long-folder-name/Quorvix/"_qs),

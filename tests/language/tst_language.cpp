@@ -94,8 +94,11 @@ void TestLanguage::aLanguageFileGivesItsTextsAndFallsBackToEnglish_data()
     QTest::newRow("missing ID from English") << 1000 << u"&File"_qs << u"&File"_qs;
     QTest::newRow("missing everywhere shows the marker") << 9999 << u"<9999>"_qs << u"<9999>"_qs;
     QTest::newRow("dash is empty") << 3100 << QString() << QString();
-    QTest::newRow("malformed UTF-8 is empty") << 5000 << QString() << QString();
-    QTest::newRow("four-byte sequence is empty") << 5010 << QString() << QString();
+    // A malformed byte is one replacement character; the text stays.
+    QTest::newRow("malformed UTF-8 keeps the text")
+        << 5000 << u"bad \uFFFD byte"_qs << u"bad \uFFFD byte"_qs;
+    QTest::newRow("four-byte sequence")
+        << 5010 << u"four bytes \U0001F600"_qs << u"four bytes \U0001F600"_qs;
     QTest::newRow("three-byte sequence") << 5020 << u"€"_qs << u"€"_qs;
 }
 
@@ -207,6 +210,9 @@ void TestLanguage::utf8DecodingReplacesMalformedSequences_data()
     QTest::newRow("stray continuation") << QByteArray("a\x80z") << u"a"_qs + r + u"z"_qs;
     QTest::newRow("Latin-1 byte") << QByteArray("Caf\xe9") << u"Caf"_qs + r;
     QTest::newRow("byte never used") << QByteArray("x\xffy") << u"x"_qs + r + u"y"_qs;
+    QTest::newRow("overlong NUL") << QByteArray("a\xc0\x80") << u"a"_qs + r + r;
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80z") << r + r + r + u"z"_qs;
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << r + r + r + r;
 }
 
 void TestLanguage::utf8DecodingReplacesMalformedSequences()
