@@ -144,7 +144,8 @@ window() {
         [ -n "$wid" ] && { echo "$wid"; return; }
         sleep 0.1
     done
-    echo "screenshot: the window \"$1\" did not appear" >&2
+    echo "screenshot: the window \"$1\" did not appear (the screen: $QUORVIX_PICTURE.failed.png)" >&2
+    import -window root "$QUORVIX_PICTURE.failed.png" || true
     exit 1
 }
 # The screen area of a window, with what lies over it (an open list).
@@ -226,8 +227,8 @@ rates-updating)
     # File > Update Exchange Rates (the first command), then the ECB item.
     xdotool windowfocus --sync "$main"
     xdotool key --delay 300 alt+d Return
-    sleep 1
-    dialog="$(xdotool getactivewindow)"
+    dialog="$(window "W.*hrungskurse aktualisieren")"
+    sleep 0.5
     xdotool mousemove --window "$dialog" 220 110 click 1
     sleep 1.5
     xdotool mousemove --window "$dialog" 200 300
@@ -246,7 +247,7 @@ rates-french)
     sleep 0.5
     xdotool windowfocus --sync "$main"
     xdotool key --delay 300 alt+f Return
-    dialog="$(window "Mise à jour des devises par Internet")"
+    dialog="$(window "Mise .* Internet")"
     sleep 0.5
     xdotool mousemove --window "$dialog" 220 110
     sleep 0.5
@@ -255,15 +256,16 @@ rates-french)
     sleep 0.5
     ;;
 colour-german)
-    # Bearbeiten > Einstellungen... (the last command); Tab twice from the
-    # language list to the colour button, whose Space opens the dialog.
+    # Bearbeiten > Einstellungen... (the last command, Up from the first);
+    # Tab twice from the language list to the colour button, whose Space
+    # opens the dialog.
     xdotool windowfocus --sync "$main"
-    xdotool key --delay 300 alt+b End Return
+    xdotool key --delay 300 alt+b Up Return
     window Einstellungen >/dev/null
     sleep 0.5
     xdotool key --delay 200 Tab Tab space
-    sleep 1.5
-    colours="$(xdotool getactivewindow)"
+    colours="$(window Farbauswahl)"
+    sleep 1
     import -window "$colours" "$QUORVIX_PICTURE"
     xdotool key Escape
     sleep 0.5

@@ -343,6 +343,10 @@ void UpdateRatesDialog::placeLabels()
     const int itemMargin = scaledFromDesign(ItemRightMargin, dpi);
     for (QLabel *label : {m_ecbTitle, m_nyFrbTitle})
         fitToTextBefore(label, m_ecbFrame->geometry().right() - itemMargin, smallest);
+    // The two titles alike, in the size that fits both.
+    QLabel *larger = pixelSizeOf(m_ecbTitle) > pixelSizeOf(m_nyFrbTitle) ? m_ecbTitle : m_nyFrbTitle;
+    larger->setFont((larger == m_ecbTitle ? m_nyFrbTitle : m_ecbTitle)->font());
+    fitToText(larger);
     for (QLabel *label : {m_ecbText, m_nyFrbText})
         fitIntoBox(label, smallest);
     // Right-aligned labels keep their right edges whatever their texts.
