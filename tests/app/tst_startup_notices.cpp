@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
@@ -218,6 +219,17 @@ void TestStartupNotices::theWarningNeverBreaksTheSwitchName()
     QVERIFY(switchStaysWhole(label, label->contentsRect().width()));
     for (int width = 40; width <= 600; ++width)
         QVERIFY2(switchStaysWhole(label, width), qPrintable(QString::number(width)));
+    // Nor does the line breaker find a place to break inside it, however
+    // narrow the line.
+    const QString text = label->text();
+    const qsizetype stop = text.indexOf(QStringLiteral("stop"));
+    const qsizetype hyphen = text.lastIndexOf(QLatin1Char('-'), stop);
+    QVERIFY(hyphen >= 0 && stop - hyphen <= 2);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = hyphen + 1; at < stop + 4; ++at) {
+        breaks.setPosition(at);
+        QVERIFY2(!breaks.isAtBoundary(), qPrintable(QString::number(at - hyphen)));
+    }
     box->close();
     QTRY_VERIFY(box.isNull());
 }
