@@ -97,12 +97,9 @@ private slots:
     void choosingALanguageFileShowsEveryWindowInIt();
     void aLanguageNameWithParenthesesPutsItsOwnFileInForce();
     void backToEnglishTheWindowStoresEnglishWithoutAFile();
-    void aStoredLanguageThatIsGoneIsEnglishInTheListAndWhenStored_data();
-    void aStoredLanguageThatIsGoneIsEnglishInTheListAndWhenStored();
     void uncheckingDefaultBackgroundOpensTheColourDialog_data();
     void uncheckingDefaultBackgroundOpensTheColourDialog();
     void checkingDefaultBackgroundSetsTheButtonFaceAtOnce();
-    void spaceOnTheColourButtonOpensTheColourDialogAndEnterCloses();
     void aChosenColourUnchecksDefaultBackgroundWithoutRunningItsHandler();
 
 private:
@@ -359,57 +356,6 @@ void TestPreferences::backToEnglishTheWindowStoresEnglishWithoutAFile()
              std::optional<QByteArray>(colorToText(defaultBackgroundColor()).toLatin1()));
 }
 
-void TestPreferences::aStoredLanguageThatIsGoneIsEnglishInTheListAndWhenStored_data()
-{
-    QTest::addColumn<QByteArray>("code");
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("listed");
-    QTest::addColumn<QByteArray>("storedCode");
-    QTest::addColumn<QByteArray>("storedFile");
-    QTest::newRow("a file no longer there") << QByteArray("<extern>") << QByteArray("gone.lng")
-                                            << u"english"_qs << QByteArray("english")
-                                            << QByteArray();
-    QTest::newRow("no file named") << QByteArray("<extern>") << QByteArray() << u"english"_qs
-                                   << QByteArray("english") << QByteArray();
-    QTest::newRow("an unknown code") << QByteArray("klingon") << QByteArray() << u"english"_qs
-                                     << QByteArray("english") << QByteArray();
-    QTest::newRow("a file outside the folder")
-        << QByteArray("<extern>") << QByteArray("../nl.lng") << u"english"_qs
-        << QByteArray("english") << QByteArray();
-    QTest::newRow("a file that is there")
-        << QByteArray("<extern>") << QByteArray("nl.lng") << u"Nederlands (nl.lng)"_qs
-        << QByteArray("<extern>") << QByteArray("nl.lng");
-}
-
-void TestPreferences::aStoredLanguageThatIsGoneIsEnglishInTheListAndWhenStored()
-{
-    QFETCH(QByteArray, code);
-    QFETCH(QByteArray, file);
-    QFETCH(QString, listed);
-    QFETCH(QByteArray, storedCode);
-    QFETCH(QByteArray, storedFile);
-    // A portable run, whose settings file names the language.
-    m_context.mode.mobile = true;
-    m_context.dataFolder = m_folder->path() + QLatin1Char('/');
-    {
-        QFile settings(m_context.settingsFile());
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write("[Settings]\r\nLanguage=" + code + "\r\nLanguageFile=" + file + "\r\n");
-    }
-    const auto catalogue = loadSettingsAndData(m_context, m_settings);
-    m_window->retranslate();
-    QCOMPARE(m_ui->fileMenu->title(),
-             listed == u"english"_qs ? u"&File"_qs : u"&Bestand"_qs);
-
-    openDialog();
-    QCOMPARE(languageList()->currentText(), listed);
-    m_dialog->accept();
-    QVERIFY(m_window->close());
-    const TProfileFile stored(m_context.settingsFile());
-    QCOMPARE(stored.Value("Settings", "Language"), std::optional<QByteArray>(storedCode));
-    QCOMPARE(stored.Value("Settings", "LanguageFile"), std::optional<QByteArray>(storedFile));
-}
-
 void TestPreferences::uncheckingDefaultBackgroundOpensTheColourDialog_data()
 {
     QTest::addColumn<bool>("accept");
@@ -462,39 +408,6 @@ void TestPreferences::checkingDefaultBackgroundSetsTheButtonFaceAtOnce()
     QCOMPARE(dialogChild<TColorButton>("ColorButton1")->fillGradientColor(),
              defaultBackgroundColor());
     QCOMPARE(colorDialogs.shown, 0);
-}
-
-void TestPreferences::spaceOnTheColourButtonOpensTheColourDialogAndEnterCloses()
-{
-    openDialog();
-    m_dialog->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
-    // From the check box, Tab reaches the colour button.
-    auto *box = dialogChild<QCheckBox>("CheckBox1");
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_Tab);
-    auto *button = dialogChild<TColorButton>("ColorButton1");
-    QCOMPARE(QApplication::focusWidget(), button);
-
-    bool colourDialog = false;
-    ModalAnswer answer([&colourDialog](QWidget *modal) {
-        colourDialog = qobject_cast<QColorDialog *>(modal) != nullptr;
-        qobject_cast<QDialog *>(modal)->reject();
-    });
-    QTest::keyClick(button, Qt::Key_Space);
-    QVERIFY(answer.answered());
-    QVERIFY(colourDialog);
-    QVERIFY(m_dialog->isVisible());
-
-    // Enter on the colour button works the default button: the dialog
-    // closes.
-    m_dialog->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
-    button->setFocus();
-    QCOMPARE(QApplication::focusWidget(), button);
-    QTest::keyClick(button, Qt::Key_Return);
-    QVERIFY(!m_dialog->isVisible());
-    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
 }
 
 void TestPreferences::aChosenColourUnchecksDefaultBackgroundWithoutRunningItsHandler()

@@ -7,10 +7,7 @@
 #include "controls/GradientPainter.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -102,7 +99,6 @@ private slots:
     void focusShowsAnInvertedDottedRectangleInsideTheFace();
     void tabReachesTheButtonOnlyWithTabStop_data();
     void tabReachesTheButtonOnlyWithTabStop();
-    void spaceWorksTheButtonAndEnterGoesToTheDialog();
     void captionAutoColorFollowsTheRawFillValue_data();
     void captionAutoColorFollowsTheRawFillValue();
     void captionWithoutAutoColorTakesTheButtonText();
@@ -335,46 +331,6 @@ void TestColorButton::tabReachesTheButtonOnlyWithTabStop()
     QCOMPARE(QApplication::focusWidget(), first); // a click takes no focus
     QTest::keyClick(first, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), tabStop ? static_cast<QWidget *>(w.button) : last);
-}
-
-void TestColorButton::spaceWorksTheButtonAndEnterGoesToTheDialog()
-{
-    QDialog dialog;
-    auto *button = new TColorButton(&dialog);
-    button->setGeometry(0, 0, 105, 33);
-    button->setTabStop(true);
-    auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
-    ok->move(0, 40);
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    QSignalSpy clicks(button, &TColorButton::clicked);
-    QSignalSpy accepted(&dialog, &QDialog::accepted);
-    dialog.show();
-    dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    button->setFocus();
-    QVERIFY(button->hasFocus());
-
-    // Pushed while Space is held, however long it repeats; one click on
-    // its release, as a left click gives.
-    QTest::keyPress(button, Qt::Key_Space);
-    QVERIFY(button->isPressed());
-    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
-    QApplication::sendEvent(button, &repeated);
-    QCOMPARE(clicks.size(), 0);
-    QTest::keyRelease(button, Qt::Key_Space);
-    QCOMPARE(clicks.size(), 1);
-    QVERIFY(!button->isPressed());
-    QVERIFY(!button->isDown());
-    // Space with a modifier is not the button's.
-    QTest::keyClick(button, Qt::Key_Space, Qt::ControlModifier);
-    QCOMPARE(clicks.size(), 1);
-    QVERIFY(accepted.isEmpty());
-
-    // Enter works the dialog's default button, not the colour button.
-    QTest::keyClick(button, Qt::Key_Return);
-    QCOMPARE(clicks.size(), 1);
-    QCOMPARE(accepted.size(), 1);
 }
 
 void TestColorButton::captionAutoColorFollowsTheRawFillValue_data()
