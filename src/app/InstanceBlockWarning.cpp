@@ -26,7 +26,8 @@ QString keepSwitchesWhole(QString text)
 
 QMessageBox *showInstanceBlockWarning(QWidget &window, const QString &problem)
 {
-    const QString text = problem + QStringLiteral(".\n\n") + keepSwitchesWhole(GetLangText(IdRunsAlone));
+    const QString text =
+        problem + QStringLiteral(".\n\n") + keepSwitchesWhole(GetLangText(IdRunsAlone));
     auto *box = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
                                 text, QMessageBox::Ok, &window);
     box->setObjectName(QStringLiteral("InstanceBlockMessage"));

@@ -22,9 +22,9 @@ constexpr std::array<QRgb, 16> FlagPalette = {
 
 QStringList languageFiles(const QString &folder)
 {
-    return folder.isEmpty() ? QStringList()
-                            : QDir(folder).entryList({QStringLiteral("*.lng")},
-                                                     QDir::Files | QDir::Hidden);
+    return folder.isEmpty()
+               ? QStringList()
+               : QDir(folder).entryList({QStringLiteral("*.lng")}, QDir::Files | QDir::Hidden);
 }
 
 LanguageEntry builtInEntry(UiLanguage language)

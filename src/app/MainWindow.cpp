@@ -479,7 +479,7 @@ void MainWindow::showStatusPanels()
     const int padding = 2 * scaledFromDesign(PanelPadding, dpi);
     for (std::size_t i = 0; i < m_statusPanels.size(); ++i) {
         QLabel *panel = m_statusPanels[i];
-        panel->setFixedWidth(std::max(scaledFromDesign(PanelWidths[i], dpi),
-                                      panel->sizeHint().width() + padding));
+        panel->setFixedWidth(
+            std::max(scaledFromDesign(PanelWidths[i], dpi), panel->sizeHint().width() + padding));
     }
 }

@@ -80,8 +80,8 @@ QString wrappedToWidth(const QString &text, const QFont &font, const QPaintDevic
     const QFontMetrics metrics(font, device);
     for (int budget = maxLines * width; lines.size() > maxLines && budget > width;
          budget -= width / 4) {
-        lines = breakIntoLines(metrics.elidedText(text, Qt::ElideMiddle, budget), font, device,
-                               width);
+        lines =
+            breakIntoLines(metrics.elidedText(text, Qt::ElideMiddle, budget), font, device, width);
     }
     return lines.join(QLatin1Char('\n'));
 }

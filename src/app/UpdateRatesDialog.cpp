@@ -134,8 +134,7 @@ void fitToTextBefore(QLabel *label, int limit, int smallest)
 // font shrinking as above.
 void fitIntoBox(QLabel *label, int smallest)
 {
-    while (label->heightForWidth(label->width()) > label->height() &&
-           pixelSizeOf(label) > smallest)
+    while (label->heightForWidth(label->width()) > label->height() && pixelSizeOf(label) > smallest)
         label->setFont(smallerFont(label));
 }
 
@@ -238,14 +237,13 @@ void UpdateRatesDialog::createStartPage()
     m_ecbTitle = createLabel(m_startPage, "StartItem1",
                              QStringLiteral("&Update Currencies through ECB Website"));
     m_ecbText = createLabel(m_startPage, "StartItem1explain",
-                                QStringLiteral("Current exchange rates are updated daily at about "
-                                               "2:00 pm CET by the European Central Bank"));
+                            QStringLiteral("Current exchange rates are updated daily at about "
+                                           "2:00 pm CET by the European Central Bank"));
     createStartItem(m_startPage, m_nyFrbFrame, "Shape3", "Image3", nyFrbItemIcon());
     m_nyFrbTitle = createLabel(m_startPage, "StartItem2",
                                QStringLiteral("&Update Currencies through NY FRB Website"));
-    m_nyFrbText =
-        createLabel(m_startPage, "TntLabel2",
-                    QStringLiteral("Current exchange rates are updated daily at noon "));
+    m_nyFrbText = createLabel(m_startPage, "TntLabel2",
+                              QStringLiteral("Current exchange rates are updated daily at noon "));
     for (QLabel *label : {m_ecbTitle, m_ecbText, m_nyFrbTitle, m_nyFrbText})
         label->setCursor(Qt::PointingHandCursor);
     for (QLabel *explanation : {m_ecbText, m_nyFrbText}) {
@@ -344,7 +342,8 @@ void UpdateRatesDialog::placeLabels()
     for (QLabel *label : {m_ecbTitle, m_nyFrbTitle})
         fitToTextBefore(label, m_ecbFrame->geometry().right() - itemMargin, smallest);
     // The two titles alike, in the size that fits both.
-    QLabel *larger = pixelSizeOf(m_ecbTitle) > pixelSizeOf(m_nyFrbTitle) ? m_ecbTitle : m_nyFrbTitle;
+    QLabel *larger =
+        pixelSizeOf(m_ecbTitle) > pixelSizeOf(m_nyFrbTitle) ? m_ecbTitle : m_nyFrbTitle;
     larger->setFont((larger == m_ecbTitle ? m_nyFrbTitle : m_ecbTitle)->font());
     fitToText(larger);
     for (QLabel *label : {m_ecbText, m_nyFrbText})

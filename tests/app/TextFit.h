@@ -17,9 +17,9 @@ inline QString clippedTextOf(const QWidget *widget)
     if (const auto *label = qobject_cast<const QLabel *>(widget)) {
         text = label->text();
         const QSize wanted = label->sizeHint();
-        fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                 : wanted.width() <= label->width() &&
-                                       wanted.height() <= label->height();
+        fits = label->wordWrap()
+                   ? label->heightForWidth(label->width()) <= label->height()
+                   : wanted.width() <= label->width() && wanted.height() <= label->height();
     } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
         text = button->text();
         QString shown = text;

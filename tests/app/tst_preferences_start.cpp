@@ -81,9 +81,9 @@ void TestPreferencesStart::aStoredLanguageThatIsGoneIsEnglishInTheListAndWhenSto
     QTest::addColumn<QString>("listed");
     QTest::addColumn<QByteArray>("storedCode");
     QTest::addColumn<QByteArray>("storedFile");
-    QTest::newRow("a file no longer there") << QByteArray("<extern>") << QByteArray("gone.lng")
-                                            << u"english"_qs << QByteArray("english")
-                                            << QByteArray();
+    QTest::newRow("a file no longer there")
+        << QByteArray("<extern>") << QByteArray("gone.lng") << u"english"_qs
+        << QByteArray("english") << QByteArray();
     QTest::newRow("no file named") << QByteArray("<extern>") << QByteArray() << u"english"_qs
                                    << QByteArray("english") << QByteArray();
     QTest::newRow("an unknown code") << QByteArray("klingon") << QByteArray() << u"english"_qs
@@ -113,8 +113,7 @@ void TestPreferencesStart::aStoredLanguageThatIsGoneIsEnglishInTheListAndWhenSto
     }
     const auto catalogue = loadSettingsAndData(m_context, m_settings);
     m_window->retranslate();
-    QCOMPARE(m_ui->fileMenu->title(),
-             listed == u"english"_qs ? u"&File"_qs : u"&Bestand"_qs);
+    QCOMPARE(m_ui->fileMenu->title(), listed == u"english"_qs ? u"&File"_qs : u"&Bestand"_qs);
 
     openDialog();
     QCOMPARE(languageList()->currentText(), listed);

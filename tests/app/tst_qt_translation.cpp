@@ -173,7 +173,8 @@ void TestQtTranslation::theColourDialogFollowsALanguageChosenAtRunTime()
     QCOMPARE(colourDialogTexts(dialog), english);
 
     chooseLanguage(list, u"deutsch"_qs);
-    QCOMPARE(colourDialogTexts(dialog), (QStringList{u"Farbauswahl"_qs, u"Abbrechen"_qs, u"OK"_qs}));
+    QCOMPARE(colourDialogTexts(dialog),
+             (QStringList{u"Farbauswahl"_qs, u"Abbrechen"_qs, u"OK"_qs}));
     chooseLanguage(list, QString::fromUtf8("Français (fr.lng)"));
     QCOMPARE(colourDialogTexts(dialog),
              (QStringList{QString::fromUtf8("Sélectionner une couleur"), u"Annuler"_qs, u"OK"_qs}));

@@ -99,7 +99,8 @@ void TestRatesDialogUpdate::anEcbUpdateLogsTheRatesSavesTheFileAndEndsWithDone_d
     QTest::addColumn<UiLanguage>("language");
     QTest::addColumn<QString>("doneCaption");
     QTest::addColumn<QString>("status");
-    QTest::newRow("English") << UiLanguage::English << "Close" << "Done.";
+    QTest::newRow("English") << UiLanguage::English << "Close"
+                             << "Done.";
     QTest::newRow("German") << UiLanguage::German << QString::fromUtf8("&Schließen") << "Fertig.";
 }
 

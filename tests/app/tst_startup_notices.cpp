@@ -101,9 +101,8 @@ void TestStartupNotices::keysTypedRightAfterTheStartGoIntoTheInputField()
     // As the start does: the window shown, the notice once the loop runs.
     QPointer<QMessageBox> notice;
     QWidget *window = m_window.get();
-    QTimer::singleShot(0, window, [&notice, window] {
-        notice = showLoadNotice(*window, OneProblem);
-    });
+    QTimer::singleShot(0, window,
+                       [&notice, window] { notice = showLoadNotice(*window, OneProblem); });
     m_window->show();
     QTRY_VERIFY(notice);
     QVERIFY(QTest::qWaitForWindowExposed(notice));
@@ -148,7 +147,8 @@ void TestStartupNotices::theNoticeSpeaksTheLanguageInForce()
     QFETCH(QString, file);
     QFETCH(QString, intro);
     QFETCH(QString, outro);
-    putLanguageInForce(language, file.isEmpty() ? file : QStringLiteral(QUORVIX_BIN_DIR "/") + file);
+    putLanguageInForce(language,
+                       file.isEmpty() ? file : QStringLiteral(QUORVIX_BIN_DIR "/") + file);
     startWindow();
     m_window->show();
     QMessageBox *notice = showLoadNotice(*m_window, OneProblem);
@@ -180,7 +180,8 @@ void TestStartupNotices::theWarningSpeaksTheLanguageInForce()
     QFETCH(UiLanguage, language);
     QFETCH(QString, file);
     QFETCH(QString, explanation);
-    putLanguageInForce(language, file.isEmpty() ? file : QStringLiteral(QUORVIX_BIN_DIR "/") + file);
+    putLanguageInForce(language,
+                       file.isEmpty() ? file : QStringLiteral(QUORVIX_BIN_DIR "/") + file);
     startWindow();
     m_window->show();
     QPointer<QMessageBox> box = showInstanceBlockWarning(*m_window, u"no shared block"_qs);
@@ -208,7 +209,8 @@ void TestStartupNotices::theWarningNeverBreaksTheSwitchName()
 {
     QFETCH(UiLanguage, language);
     QFETCH(QString, file);
-    putLanguageInForce(language, file.isEmpty() ? file : QStringLiteral(QUORVIX_BIN_DIR "/") + file);
+    putLanguageInForce(language,
+                       file.isEmpty() ? file : QStringLiteral(QUORVIX_BIN_DIR "/") + file);
     startWindow();
     m_window->show();
     QPointer<QMessageBox> box = showInstanceBlockWarning(*m_window, u"no shared block"_qs);

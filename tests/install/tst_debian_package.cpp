@@ -97,8 +97,7 @@ void DebianPackageTest::thePackageRecommendsQtsTranslations()
 {
     // Qt's own dialogs in the language in force; ca-certificates for the
     // feeds over https.
-    const QStringList recommends =
-        field(QStringLiteral("Recommends")).split(QStringLiteral(", "));
+    const QStringList recommends = field(QStringLiteral("Recommends")).split(QStringLiteral(", "));
     QVERIFY2(recommends.contains(QStringLiteral("qt6-translations-l10n")),
              qPrintable(recommends.join('|')));
     QVERIFY2(recommends.contains(QStringLiteral("ca-certificates")),
