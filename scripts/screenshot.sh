@@ -24,6 +24,15 @@
 #                its progress page after an update from a server on
 #                127.0.0.1 serving tests/data/ecb/eurofxref-daily-2026-05-28.xml
 #                (the same name with -start replaced by -progress)
+#   rates-updating  the currency-update dialog in German while an update
+#                runs, its server on 127.0.0.1 holding the answer back
+#                (docs/ratesdialog-de-updating.png)
+#   rates-french the currency-update dialog's start page after choosing
+#                "Français" in the Preferences dialog
+#                (docs/ratesdialog-fr.png)
+#   colour-german  the colour dialog that the colour button of the
+#                Preferences dialog opens, in German
+#                (docs/colordialog-de.png)
 # An empty PICTURE takes the scene's default.
 # QUORVIX_SCREENSHOT_LANG sets the locale (LANG) the program runs under
 # (default C; de_DE.UTF-8 shows it in German, as the language follows the
@@ -45,6 +54,9 @@ case "$scene" in
     favourites-dialog) default="favourites-dialog.png" ;;
     rates) default="ratesdialog-start.png" ;;
     other-category) default="mainwindow-other-category.png" ;;
+    rates-updating) default="ratesdialog-de-updating.png" ;;
+    rates-french) default="ratesdialog-fr.png" ;;
+    colour-german) default="colordialog-de.png" ;;
     *) echo "screenshot: unknown scene '$scene'" >&2; exit 2 ;;
 esac
 picture="${1:-}"
@@ -97,6 +109,29 @@ server.serve_forever()
     ecb_url="http://127.0.0.1:$(head -n 1 "$home/port")/eurofxref-daily-2026-05-28.xml"
 fi
 
+if [ "$scene" = rates-updating ]; then
+    # A feed server on 127.0.0.1 that holds every answer back for a while,
+    # so that the dialog is caught while it waits.
+    python3 -c '
+import http.server, sys, time
+class Slow(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        time.sleep(6)
+        self.send_error(404)
+    def log_message(self, *args):
+        pass
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Slow)
+print(server.server_address[1], flush=True)
+server.serve_forever()
+' >"$home/port" 2>/dev/null &
+    server=$!
+    for _ in $(seq 50); do [ -s "$home/port" ] && break; sleep 0.1; done
+    [ -s "$home/port" ] || { echo "screenshot: the feed server did not start" >&2; exit 1; }
+    ecb_url="http://127.0.0.1:$(head -n 1 "$home/port")/eurofxref-daily.xml"
+    QUORVIX_SCREENSHOT_LANG="${QUORVIX_SCREENSHOT_LANG:-de_DE.UTF-8}"
+fi
+[ "$scene" != colour-german ] || QUORVIX_SCREENSHOT_LANG="${QUORVIX_SCREENSHOT_LANG:-de_DE.UTF-8}"
+
 export QUORVIX_PROGRAM="$build/bin/quorvix" QUORVIX_PICTURE="$out" QUORVIX_PICTURE2="$out2"
 export QUORVIX_SCENE="$scene" QUORVIX_MENU="${QUORVIX_SCREENSHOT_MENU:-}" QUORVIX_ECB_URL="$ecb_url"
 env -u U3_APP_DATA_PATH -u LC_ALL -u LANGUAGE LANG="${QUORVIX_SCREENSHOT_LANG:-C}" HOME="$home" \
@@ -112,7 +147,8 @@ window() {
         [ -n "$wid" ] && { echo "$wid"; return; }
         sleep 0.1
     done
-    echo "screenshot: the window \"$1\" did not appear" >&2
+    echo "screenshot: the window \"$1\" did not appear (the screen: $QUORVIX_PICTURE.failed.png)" >&2
+    import -window root "$QUORVIX_PICTURE.failed.png" || true
     exit 1
 }
 # The screen area of a window, with what lies over it (an open list).
@@ -189,6 +225,54 @@ rates)
     import -window "$dialog" "$QUORVIX_PICTURE2"
     xdotool key Return
     sleep 0.5
+    ;;
+rates-updating)
+    # File > Update Exchange Rates (the first command), then the ECB item.
+    xdotool windowfocus --sync "$main"
+    xdotool key --delay 300 alt+d Return
+    dialog="$(window "W.*hrungskurse aktualisieren")"
+    sleep 0.5
+    xdotool mousemove --window "$dialog" 220 110 click 1
+    sleep 1.5
+    xdotool mousemove --window "$dialog" 200 300
+    sleep 0.5
+    import -window "$dialog" "$QUORVIX_PICTURE"
+    sleep 6
+    xdotool key Return
+    sleep 0.5
+    ;;
+rates-french)
+    dialog="$(open_preferences "$main")"
+    sleep 0.5
+    xdotool key F
+    sleep 1
+    xdotool key Return
+    sleep 0.5
+    xdotool windowfocus --sync "$main"
+    xdotool key --delay 300 alt+f Return
+    dialog="$(window "Mise .* Internet")"
+    sleep 0.5
+    xdotool mousemove --window "$dialog" 220 110
+    sleep 0.5
+    import -window "$dialog" "$QUORVIX_PICTURE"
+    xdotool key Escape
+    sleep 0.5
+    ;;
+colour-german)
+    # Bearbeiten > Einstellungen... (the last command, Up from the first);
+    # Tab twice from the language list to the colour button, whose Space
+    # opens the dialog.
+    xdotool windowfocus --sync "$main"
+    xdotool key --delay 300 alt+b Up Return
+    window Einstellungen >/dev/null
+    sleep 0.5
+    xdotool key --delay 200 Tab Tab space
+    colours="$(window Farbauswahl)"
+    sleep 1
+    import -window "$colours" "$QUORVIX_PICTURE"
+    xdotool key Escape
+    sleep 0.5
+    xdotool key Escape
     ;;
 main)
     convert_feet "$main"

@@ -20,6 +20,13 @@ constexpr std::array<QRgb, 16> FlagPalette = {
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
 };
 
+QStringList languageFiles(const QString &folder)
+{
+    return folder.isEmpty()
+               ? QStringList()
+               : QDir(folder).entryList({QStringLiteral("*.lng")}, QDir::Files | QDir::Hidden);
+}
+
 LanguageEntry builtInEntry(UiLanguage language)
 {
     LanguageEntry entry;
@@ -79,10 +86,7 @@ QVector<LanguageEntry> availableLanguages(const QString &folder)
 {
     QVector<LanguageEntry> entries{builtInEntry(UiLanguage::German),
                                    builtInEntry(UiLanguage::English)};
-    const QStringList files = folder.isEmpty() ? QStringList()
-                                               : QDir(folder).entryList({QStringLiteral("*.lng")},
-                                                                        QDir::Files | QDir::Hidden);
-    for (const QString &fileName : files)
+    for (const QString &fileName : languageFiles(folder))
         entries.append(languageFileEntry(folder, fileName));
 
     QCollator collator;
@@ -92,6 +96,18 @@ QVector<LanguageEntry> availableLanguages(const QString &folder)
                          return collator.compare(a.displayText, b.displayText) < 0;
                      });
     return entries;
+}
+
+bool isListedLanguageFile(const QString &folder, const QString &fileName)
+{
+    return !fileName.isEmpty() && languageFiles(folder).contains(fileName);
+}
+
+LanguageChoice offeredLanguage(const QString &folder, const LanguageChoice &choice)
+{
+    if (choice.language != UiLanguage::External || isListedLanguageFile(folder, choice.fileName))
+        return choice;
+    return LanguageChoice{UiLanguage::English, QString()};
 }
 
 int indexOfLanguage(const QVector<LanguageEntry> &entries, const LanguageChoice &choice)

@@ -44,5 +44,14 @@ LanguageEntry languageFileEntry(const QString &folder, const QString &fileName);
 // ignored.
 QVector<LanguageEntry> availableLanguages(const QString &folder);
 
+// Whether the language list of folder offers fileName (a "*.lng" file of
+// that folder, named without the folder).
+bool isListedLanguageFile(const QString &folder, const QString &fileName);
+
+// The choice itself when the list of folder offers it; English, without a
+// file, for a language file that the list does not offer (the lookups show
+// English texts then).
+LanguageChoice offeredLanguage(const QString &folder, const LanguageChoice &choice);
+
 // The index of the entry that puts choice in force, or -1.
 int indexOfLanguage(const QVector<LanguageEntry> &entries, const LanguageChoice &choice);

@@ -1,10 +1,19 @@
 #include "app/LoadNotice.h"
 
 #include "catalogue/Catalogue.h"
+#include "language/Language.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QStringList>
+
+namespace {
+
+// String IDs of the notice's texts.
+constexpr int IdNoticeIntro = 7000;
+constexpr int IdNoticeOutro = 7001;
+
+} // namespace
 
 QMessageBox *showLoadNotice(QWidget &window, const QList<LoadProblem> &problems)
 {
@@ -13,16 +22,21 @@ QMessageBox *showLoadNotice(QWidget &window, const QList<LoadProblem> &problems)
     QStringList lines;
     for (const LoadProblem &problem : problems)
         lines.append(problem.text());
-    auto *notice =
-        new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
-                        QStringLiteral("Unit definitions could not be read completely:\n\n%1\n\n"
-                                       "The window shows what was read.")
-                            .arg(lines.join(QLatin1Char('\n'))),
-                        QMessageBox::Ok, &window);
+    const QString text = GetLangText(IdNoticeIntro) + QStringLiteral("\n\n") +
+                         lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+                         GetLangText(IdNoticeOutro);
+    auto *notice = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                                   text, QMessageBox::Ok, &window);
     notice->setObjectName(QStringLiteral("LoadNotice"));
     notice->setTextFormat(Qt::PlainText);
     notice->setWindowModality(Qt::NonModal);
     notice->setAttribute(Qt::WA_DeleteOnClose);
+    // The notice is read at leisure; what the user types right after the
+    // start goes into the window's input field. Where the window system
+    // activates every window that appears, the window takes the keyboard
+    // back.
+    notice->setAttribute(Qt::WA_ShowWithoutActivating);
     notice->show();
+    window.activateWindow();
     return notice;
 }

@@ -31,6 +31,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 
@@ -44,6 +45,8 @@ constexpr int IdUnits = 5020;
 constexpr QPoint DesignPosition(399, 318);
 constexpr int StatusBarHeight = 19;
 constexpr std::array<int, 4> PanelWidths = {85, 85, 25, 50};
+// Room a status panel leaves on each side of its text.
+constexpr int PanelPadding = 4;
 
 QLabel *createLabel(QWidget *parent, const QString &objectName, const QString &text = {})
 {
@@ -470,4 +473,12 @@ void MainWindow::showStatusPanels()
                                GetLangText(IdUnits));
     m_statusPanels[2]->setText(m_catalogue.language());
     m_statusPanels[3]->setText(storageModeText(m_context.mode));
+    // Each panel as wide as designed, wider where its text needs more room.
+    const qreal dpi = logicalDpi(this);
+    const int padding = 2 * scaledFromDesign(PanelPadding, dpi);
+    for (std::size_t i = 0; i < m_statusPanels.size(); ++i) {
+        QLabel *panel = m_statusPanels[i];
+        panel->setFixedWidth(
+            std::max(scaledFromDesign(PanelWidths[i], dpi), panel->sizeHint().width() + padding));
+    }
 }

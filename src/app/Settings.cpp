@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 
+#include "app/LanguageList.h"
 #include "catalogue/Catalogue.h"
 #include "favourites/FavouriteStorage.h"
 #include "language/AppSettings.h"
@@ -41,6 +42,9 @@ std::unique_ptr<Catalogue> loadSettingsAndData(const AppContext &context, AppSet
                                                QList<LoadProblem> *problems)
 {
     readSettings(context, settings);
+    // A stored language file that is no longer there: English, as its
+    // lookups would show, offered as such by the preferences and stored so.
+    settings.setLanguage(offeredLanguage(context.shippedDataFolder, settings.language()));
     auto catalogue = std::make_unique<Catalogue>();
     applyLanguage(context, settings, *catalogue);
     const LoadProblem units =

@@ -24,8 +24,9 @@ struct LoadProblem;
 // default when none is stored) and, in the portable modes, the language
 // ("Language" and "LanguageFile" of the settings file, when "Language" is
 // not empty; in normal mode the first choice of the language has read
-// them). Then puts the language in force and creates the catalogue with
-// "units.xml" of the data folder and the run's currency files
+// them); a language file that the shipped data folder does not hold gives
+// way to English. Then puts the language in force and creates the catalogue
+// with "units.xml" of the data folder and the run's currency files
 // (currencyFilesOf: the copy beside "units.xml", then the user's over it).
 // What kept these files from reading cleanly goes to problems, when given
 // (empty when they read cleanly).

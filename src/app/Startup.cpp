@@ -1,9 +1,11 @@
 #include "app/Startup.h"
 
+#include "app/InstanceBlockWarning.h"
 #include "app/InstanceRegistry.h"
 #include "app/LoadNotice.h"
 #include "app/MainWindow.h"
 #include "app/ModalWindows.h"
+#include "app/QtTranslation.h"
 #include "app/Settings.h"
 
 #include "catalogue/Catalogue.h"
@@ -63,21 +65,6 @@ int stopAllInstances(const InstanceRegistry *instances, const QString &registryP
                                .arg(instance.handle)
                                .arg(instance.reason));
     return leftOpen.isEmpty() ? 0 : 1;
-}
-
-// Tells the user, once, that this instance runs unregistered; the box is
-// the user's to dismiss and waits for the window to show first.
-void showRunningAlone(QWidget &window, const QString &registryProblem)
-{
-    auto *box = new QMessageBox(
-        QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
-        registryProblem +
-            QStringLiteral(".\n\nThis instance runs on its own: other instances do not know of "
-                           "it, and \"-stop\" cannot close it."),
-        QMessageBox::Ok, &window);
-    box->setObjectName(QStringLiteral("InstanceBlockMessage"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    QTimer::singleShot(0, box, [box] { box->open(); });
 }
 
 // Answers a close request for the main window. Nothing closes behind the
@@ -152,6 +139,10 @@ int runInstance(QApplication &application, InstanceRegistry *instances,
     const std::unique_ptr<Catalogue> catalogue =
         loadSettingsAndData(context, settings, favourites, &problems);
     followLanguage(context, settings, *catalogue);
+    // After the language's own follower, which gives the catalogue the
+    // language's code.
+    QtTranslation qtTexts;
+    qtTexts.follow(settings, *catalogue);
 
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvix!"));
     const std::unique_ptr<QWidget> mainWindow =
@@ -159,7 +150,7 @@ int runInstance(QApplication &application, InstanceRegistry *instances,
     if (!mainWindow)
         return 0;
     if (!instances)
-        showRunningAlone(*mainWindow, registryProblem);
+        showInstanceBlockWarning(*mainWindow, registryProblem);
     // Once the window is up, over it.
     QWidget *window = mainWindow.get();
     QTimer::singleShot(0, window, [window, &problems] { showLoadNotice(*window, problems); });

@@ -1,5 +1,6 @@
 #include "app/UpdateRatesDialog.h"
 
+#include "app/RateStatusText.h"
 #include "app/UpdateRatesParts.h"
 #include "controls/ColorButton.h"
 #include "controls/ColorValue.h"
@@ -9,6 +10,7 @@
 #include "rates/RateUpdate.h"
 
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -26,6 +28,11 @@ constexpr int TitleFontHeight = 15;
 // The smallest the title gets, and the room it leaves at the right edge.
 constexpr int SmallestTitleHeight = 9;
 constexpr int TitleRightMargin = 8;
+// The room a start item's texts leave at the right of their frame.
+constexpr int ItemRightMargin = 5;
+// The most lines the status line takes, and the room below it.
+constexpr int StatusLines = 4;
+constexpr int StatusGap = 4;
 constexpr int ItemFontHeight = 16;
 constexpr int LogFontHeight = 11;
 
@@ -98,6 +105,40 @@ void fitToText(QLabel *label)
     label->resize(label->sizeHint());
 }
 
+// The label's font with a pixel size, one pixel smaller.
+QFont smallerFont(const QLabel *label)
+{
+    QFont font = label->font();
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    font.setPixelSize(pixels - 1);
+    return font;
+}
+
+int pixelSizeOf(const QLabel *label)
+{
+    return QFontInfo(label->font()).pixelSize();
+}
+
+// A label as wide as its text that ends before limit: where the face is
+// wider than designed, or a translation longer, the font shrinks a pixel at
+// a time, down to smallest.
+void fitToTextBefore(QLabel *label, int limit, int smallest)
+{
+    fitToText(label);
+    while (label->geometry().right() >= limit && pixelSizeOf(label) > smallest) {
+        label->setFont(smallerFont(label));
+        fitToText(label);
+    }
+}
+
+// A word-wrapped label of a fixed size whose lines all fit its height, the
+// font shrinking as above.
+void fitIntoBox(QLabel *label, int smallest)
+{
+    while (label->heightForWidth(label->width()) > label->height() && pixelSizeOf(label) > smallest)
+        label->setFont(smallerFont(label));
+}
+
 } // namespace
 
 UpdateRatesDialog::UpdateRatesDialog(Catalogue &catalogue, const AppContext &context,
@@ -118,6 +159,7 @@ UpdateRatesDialog::UpdateRatesDialog(Catalogue &catalogue, const AppContext &con
                        {m_nyFrbNote, m_nyFrbNote->geometry().right()},
                        {m_nyFrbTerms, m_nyFrbTerms->geometry().right()}}};
     watchStartPage();
+    m_logPlace = m_log->geometry();
 
     m_update = new RateUpdate(&catalogue, currencyFilesOf(context), this);
     connectUpdate();
@@ -195,18 +237,17 @@ void UpdateRatesDialog::createStartPage()
     createStartItem(m_startPage, m_ecbFrame, "Shape2", "StartItem1Image", ecbItemIcon());
     m_ecbTitle = createLabel(m_startPage, "StartItem1",
                              QStringLiteral("&Update Currencies through ECB Website"));
-    auto *ecbText = createLabel(m_startPage, "StartItem1explain",
-                                QStringLiteral("Current exchange rates are updated daily at about "
-                                               "2:00 pm CET by the European Central Bank"));
+    m_ecbText = createLabel(m_startPage, "StartItem1explain",
+                            QStringLiteral("Current exchange rates are updated daily at about "
+                                           "2:00 pm CET by the European Central Bank"));
     createStartItem(m_startPage, m_nyFrbFrame, "Shape3", "Image3", nyFrbItemIcon());
     m_nyFrbTitle = createLabel(m_startPage, "StartItem2",
                                QStringLiteral("&Update Currencies through NY FRB Website"));
-    auto *nyFrbText =
-        createLabel(m_startPage, "TntLabel2",
-                    QStringLiteral("Current exchange rates are updated daily at noon "));
-    for (QLabel *label : {m_ecbTitle, ecbText, m_nyFrbTitle, nyFrbText})
+    m_nyFrbText = createLabel(m_startPage, "TntLabel2",
+                              QStringLiteral("Current exchange rates are updated daily at noon "));
+    for (QLabel *label : {m_ecbTitle, m_ecbText, m_nyFrbTitle, m_nyFrbText})
         label->setCursor(Qt::PointingHandCursor);
-    for (QLabel *explanation : {ecbText, nyFrbText}) {
+    for (QLabel *explanation : {m_ecbText, m_nyFrbText}) {
         explanation->setWordWrap(true);
         explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
@@ -281,31 +322,33 @@ void UpdateRatesDialog::applyFonts()
     const int itemHeight = scaledFromDesign(ItemFontHeight, dpi);
     m_ecbTitle->setFont(fontOfHeight(m_dialogFont.font(), itemHeight));
     m_nyFrbTitle->setFont(fontOfHeight(m_dialogFont.font(), itemHeight));
+    // The explanations in the dialog's font, however a text made them
+    // shrink before.
+    m_ecbText->setFont(m_dialogFont.font());
+    m_nyFrbText->setFont(m_dialogFont.font());
     QFont linkFont = m_dialogFont.font();
     linkFont.setUnderline(true);
     m_ecbTerms->setFont(linkFont);
     m_nyFrbTerms->setFont(linkFont);
 }
 
-void UpdateRatesDialog::fitTitle()
-{
-    // Where the designed face is missing, a wider one takes its place: a
-    // long translated title then shrinks until it ends inside the dialog.
-    const int limit = width() - scaledFromDesign(TitleRightMargin, logicalDpi(this));
-    QFont font = m_title->font();
-    fitToText(m_title);
-    while (m_title->geometry().right() >= limit && font.pixelSize() > SmallestTitleHeight) {
-        font.setPixelSize(font.pixelSize() - 1);
-        m_title->setFont(font);
-        fitToText(m_title);
-    }
-}
-
 void UpdateRatesDialog::placeLabels()
 {
-    fitTitle();
+    const qreal dpi = logicalDpi(this);
+    const int smallest = scaledFromDesign(SmallestTitleHeight, dpi);
+    // Where the designed face is missing, a wider one takes its place; with
+    // a long translation the texts shrink until they fit.
+    fitToTextBefore(m_title, width() - scaledFromDesign(TitleRightMargin, dpi), smallest);
+    const int itemMargin = scaledFromDesign(ItemRightMargin, dpi);
     for (QLabel *label : {m_ecbTitle, m_nyFrbTitle})
-        fitToText(label);
+        fitToTextBefore(label, m_ecbFrame->geometry().right() - itemMargin, smallest);
+    // The two titles alike, in the size that fits both.
+    QLabel *larger =
+        pixelSizeOf(m_ecbTitle) > pixelSizeOf(m_nyFrbTitle) ? m_ecbTitle : m_nyFrbTitle;
+    larger->setFont((larger == m_ecbTitle ? m_nyFrbTitle : m_ecbTitle)->font());
+    fitToText(larger);
+    for (QLabel *label : {m_ecbText, m_nyFrbText})
+        fitIntoBox(label, smallest);
     // Right-aligned labels keep their right edges whatever their texts.
     for (const RightAligned &part : m_rightAligned) {
         const QSize size = part.label->sizeHint();
@@ -404,8 +447,19 @@ void UpdateRatesDialog::beginUpdate()
 
 void UpdateRatesDialog::showStatus(const QString &status)
 {
-    m_status->setText(status);
-    fitToText(m_status);
+    // As wide as the log below it; a long text (a failure naming a path)
+    // takes more lines, and the log starts below them.
+    const qreal dpi = logicalDpi(this);
+    const int width = m_logPlace.width();
+    // A little room to spare for the overhang of the last glyph of a line.
+    const int textWidth = width - scaledFromDesign(StatusGap, dpi);
+    m_status->setText(wrappedToWidth(translatedRateStatus(status), m_status->font(), m_status,
+                                     textWidth, StatusLines));
+    m_status->resize(width, m_status->sizeHint().height());
+    const int gap = scaledFromDesign(StatusGap, dpi);
+    const int logTop = std::max(m_logPlace.top(), m_status->geometry().bottom() + 1 + gap);
+    m_log->setGeometry(m_logPlace.left(), logTop, m_logPlace.width(),
+                       m_logPlace.bottom() + 1 - logTop);
 }
 
 void UpdateRatesDialog::onUpdateFinished()

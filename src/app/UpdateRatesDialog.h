@@ -7,8 +7,9 @@
 // A press of any mouse button on an item starts the update of its feed and
 // turns to the progress page for good. The update runs asynchronously, so
 // the dialog stays responsive; closing the dialog or Escape while it runs
-// cancels it, and nothing is written. The status line ends with "Done."
-// only when rates were written and merged, else it names the cause.
+// cancels it, and nothing is written. The status line, in the language in
+// force, ends with "Done." only when rates were written and merged, else it
+// names the cause; a long one takes up to four lines above the log.
 #pragma once
 
 #include "controls/DialogFont.h"
@@ -72,7 +73,6 @@ private:
     // Handlers.
     void onShown();
     void applyFonts();
-    void fitTitle();
     void placeLabels();
     void updateHover(const QPoint &globalPoint);
     void beginUpdate();
@@ -93,11 +93,14 @@ private:
     ItemFrame *m_nyFrbFrame = nullptr;
     QLabel *m_ecbTitle = nullptr;
     QLabel *m_nyFrbTitle = nullptr;
+    QLabel *m_ecbText = nullptr;
+    QLabel *m_nyFrbText = nullptr;
     QLabel *m_ecbNote = nullptr;
     QLabel *m_ecbTerms = nullptr;
     QLabel *m_nyFrbNote = nullptr;
     QLabel *m_nyFrbTerms = nullptr;
     std::array<RightAligned, 4> m_rightAligned = {};
+    QRect m_logPlace; // where the log lies below a status of one line
 
     // What each start-page control does with the mouse.
     QList<QObject *> m_hoverSources;

@@ -4,6 +4,7 @@
 #include "controls/GradientPainter.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -267,6 +268,34 @@ void TColorButton::mouseDoubleClickEvent(QMouseEvent *event)
     showPressed(true);
 }
 
+void TColorButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat())
+        return;
+    m_spacePending = true;
+    showPressed(true);
+}
+
+void TColorButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat() || !m_spacePending) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    m_spacePending = false;
+    // A handler may show a dialog or even delete the button.
+    const QPointer<TColorButton> self(this);
+    emit clicked();
+    if (self)
+        showPressed(false);
+}
+
 void TColorButton::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
@@ -276,5 +305,10 @@ void TColorButton::focusInEvent(QFocusEvent *event)
 void TColorButton::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
+    // Space held while the focus leaves clicks nothing.
+    if (m_spacePending) {
+        m_spacePending = false;
+        showPressed(false);
+    }
     update();
 }

@@ -54,7 +54,9 @@ private:
 // - The face shows pushed while a mouse button is held down on it, and
 //   whenever down is set; a click neither toggles down nor changes anything
 //   else. A left click released on the button emits clicked(), a left
-//   double click doubleClicked().
+//   double click doubleClicked(). With focus, Space works it as a left
+//   click does (pushed while held, clicked on release); Enter and Escape
+//   go on to the dialog, for its default and cancel buttons.
 // - The text is drawn in the program's canvas font (the application's
 //   default font, not antialiased); the widget's font is not used. Its
 //   colour: with captionAutoColor black or white by the brightness of the
@@ -121,6 +123,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -135,6 +139,7 @@ private:
     bool m_flat = false;
     bool m_pressed = false;
     bool m_clickPending = false; // a left button went down on the button
+    bool m_spacePending = false; // Space went down with the focus on it
     quint32 m_fillColor = 0;
     bool m_fillGradient = false;
     float m_fillGradientAngle = 0;

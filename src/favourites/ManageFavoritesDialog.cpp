@@ -32,7 +32,7 @@ constexpr std::array<DesignPlacement, 10> Design{{
     {"ListBox1", 0, {8, 75, 313, 161}},
     {"MoveUp", 3101, {336, 75, 32, 32}},
     {"Delete", 3100, {336, 139, 32, 32}},
-    {"MoveDown", 0, {336, 204, 32, 32}},
+    {"MoveDown", 3102, {336, 204, 32, 32}},
     {"OK", 3000, {216, 257, 75, 25}},
     {"Button1", 3001, {300, 257, 75, 25}},
 }};
@@ -174,7 +174,7 @@ void ManageFavoritesDialog::updateButtons()
     const int lines = m_list->count();
     m_deleteButton->setEnabled(line >= 0);
     m_moveUpButton->setEnabled(line > 0);
-    m_moveDownButton->setEnabled(line < lines - 1);
+    m_moveDownButton->setEnabled(line >= 0 && line < lines - 1);
 }
 
 void ManageFavoritesDialog::moveSelected(int step)

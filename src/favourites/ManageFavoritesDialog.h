@@ -40,7 +40,8 @@ private:
     void createControls();
     void fillList();
     // Enables the buttons for the selection: Delete with a selected line,
-    // MoveUp below the first line, MoveDown above the last one; marks the
+    // MoveUp on a selected line below the first, MoveDown on a selected
+    // line above the last (none of them without a selection); marks the
     // dialog modified while its list differs from the favourites given.
     void updateButtons();
     void moveSelected(int step);

@@ -166,27 +166,58 @@ UiLanguage languageInForce()
 
 QString decodeLangText(const QByteArray &text)
 {
+    // The UTF-8 decoder of the WHATWG Encoding Standard: each maximal
+    // malformed part becomes one replacement character and the rest of the
+    // text is kept, so a caption never vanishes for one bad byte.
     QString result;
     result.reserve(text.size());
-    const auto *bytes = reinterpret_cast<const unsigned char *>(text.constData());
-    const qsizetype size = text.size();
-    auto continuation = [&](qsizetype at) { return at < size && (bytes[at] & 0xC0) == 0x80; };
-    for (qsizetype i = 0; i < size;) {
-        const unsigned char lead = bytes[i];
-        if (lead < 0x80) {
-            result.append(QChar(lead));
-            i += 1;
-        } else if ((lead & 0xE0) == 0xC0 && continuation(i + 1)) {
-            result.append(QChar(char16_t(((lead & 0x1F) << 6) | (bytes[i + 1] & 0x3F))));
-            i += 2;
-        } else if ((lead & 0xF0) == 0xE0 && continuation(i + 1) && continuation(i + 2)) {
-            result.append(QChar(char16_t(((lead & 0x0F) << 12) | ((bytes[i + 1] & 0x3F) << 6) |
-                                         (bytes[i + 2] & 0x3F))));
-            i += 3;
-        } else {
-            return QString();
+    char32_t code = 0;
+    int needed = 0;
+    int seen = 0;
+    unsigned char lower = 0x80;
+    unsigned char upper = 0xBF;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text.at(i));
+        if (needed == 0) {
+            if (byte <= 0x7F) {
+                result.append(QChar(byte));
+            } else if (byte >= 0xC2 && byte <= 0xDF) {
+                needed = 1;
+                code = byte & 0x1F;
+            } else if (byte >= 0xE0 && byte <= 0xEF) {
+                lower = byte == 0xE0 ? 0xA0 : 0x80;
+                upper = byte == 0xED ? 0x9F : 0xBF;
+                needed = 2;
+                code = byte & 0x0F;
+            } else if (byte >= 0xF0 && byte <= 0xF4) {
+                lower = byte == 0xF0 ? 0x90 : 0x80;
+                upper = byte == 0xF4 ? 0x8F : 0xBF;
+                needed = 3;
+                code = byte & 0x07;
+            } else {
+                result.append(QChar::ReplacementCharacter);
+            }
+            continue;
+        }
+        if (byte < lower || byte > upper) {
+            // The sequence ends unfinished; this byte starts anew.
+            needed = seen = 0;
+            lower = 0x80;
+            upper = 0xBF;
+            result.append(QChar::ReplacementCharacter);
+            --i;
+            continue;
+        }
+        lower = 0x80;
+        upper = 0xBF;
+        code = (code << 6) | (byte & 0x3F);
+        if (++seen == needed) {
+            result.append(QString::fromUcs4(&code, 1));
+            needed = seen = 0;
         }
     }
+    if (needed != 0)
+        result.append(QChar::ReplacementCharacter);
     return result;
 }
 

@@ -68,6 +68,6 @@ QString GetLangHint(int id);
 // The catalogue's language code: string 6 of the language in force.
 QString catalogueLanguage();
 
-// Decodes a table text from UTF-8: sequences of one to three bytes; a text
-// with a malformed sequence decodes to the empty text.
+// Decodes a table text from UTF-8; a malformed sequence becomes the
+// replacement character U+FFFD, and the rest of the text stays.
 QString decodeLangText(const QByteArray &text);

@@ -3,6 +3,7 @@
 // settings.
 #include "app/MainWindow.h"
 #include "app/Settings.h"
+#include "catalogue/Catalogue.h"
 #include "language/Language.h"
 #include "tst_mainwindow_support.h"
 
@@ -10,12 +11,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -32,6 +35,8 @@ private slots:
     void theStatusBarShowsCountsAndLanguage();
     void theStatusBarShowsTheStorageMode_data();
     void theStatusBarShowsTheStorageMode();
+    void eachStatusPanelShowsItsTextWhole_data();
+    void eachStatusPanelShowsItsTextWhole();
     void exitSavesTheSettingsAndCloses();
     void theWindowTakesTheApplicationFontAsDialogFont();
     void homepageOpensTheConfiguredPage();
@@ -93,6 +98,56 @@ void TestMainWindowFrame::theStatusBarShowsTheStorageMode()
     const QString shown = m_ui->statusPanels[3]->text();
     m_context.mode = {};
     QCOMPARE(shown, panel);
+}
+
+void TestMainWindowFrame::eachStatusPanelShowsItsTextWhole_data()
+{
+    QTest::addColumn<bool>("u3");
+    QTest::addColumn<bool>("german");
+    QTest::newRow("U3, English") << true << false;
+    QTest::newRow("normal, German") << false << true;
+    QTest::newRow("U3, German") << true << true;
+}
+
+void TestMainWindowFrame::eachStatusPanelShowsItsTextWhole()
+{
+    QFETCH(bool, u3);
+    QFETCH(bool, german);
+    // The shipped catalogue, of some hundred units.
+    tearDownWindow();
+    m_catalogue = std::make_unique<Catalogue>();
+    QVERIFY(m_catalogue->loadFromFile(QStringLiteral(QUORVIX_BIN_DIR "/units.xml")).isNull());
+    QVERIFY(m_catalogue->loadFromFile(QStringLiteral(QUORVIX_BIN_DIR "/currencies.xml")).isNull());
+    QVERIFY(m_catalogue->unitCount() >= 100);
+    putLanguageInForce(german ? UiLanguage::German : UiLanguage::English);
+    m_catalogue->setLanguage(catalogueLanguage());
+    m_context.mode = {false, u3, false};
+    m_window = std::make_unique<MainWindow>(*m_catalogue, m_context, m_settings, m_favourites);
+    m_ui = std::make_unique<WindowWidgets>(m_window.get());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_context.mode = {};
+    putLanguageInForce(UiLanguage::English);
+
+    if (u3)
+        QCOMPARE(m_ui->statusPanels[3]->text(), QStringLiteral("mobile U3"));
+    if (german)
+        QCOMPARE(m_ui->statusPanels[1]->text(),
+                 QStringLiteral("%1 Einheiten").arg(m_catalogue->unitCount()));
+    for (QLabel *panel : m_ui->statusPanels) {
+        const QString text = panel->text();
+        // Room for the text and a gap after it, inside the status bar.
+        const int textWidth = panel->fontMetrics().horizontalAdvance(text);
+        QVERIFY2(textWidth < panel->contentsRect().width(), qPrintable(text));
+        QVERIFY2(m_ui->statusBar->rect().contains(panel->geometry()), qPrintable(text));
+        // Nothing of the text reaches the panel's right edge: its last
+        // columns are one colour.
+        const QImage image = panel->grab().toImage();
+        for (int x = image.width() - 2; x < image.width(); ++x) {
+            for (int y = 1; y < image.height(); ++y)
+                QVERIFY2(image.pixel(x, y) == image.pixel(x, 0), qPrintable(text));
+        }
+    }
 }
 
 static QString settingsFolder()

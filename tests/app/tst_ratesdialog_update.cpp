@@ -100,14 +100,17 @@ void TestRatesDialogUpdate::anEcbUpdateLogsTheRatesSavesTheFileAndEndsWithDone_d
 {
     QTest::addColumn<UiLanguage>("language");
     QTest::addColumn<QString>("doneCaption");
-    QTest::newRow("English") << UiLanguage::English << "Close";
-    QTest::newRow("German") << UiLanguage::German << QString::fromUtf8("&Schließen");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("English") << UiLanguage::English << "Close"
+                             << "Done.";
+    QTest::newRow("German") << UiLanguage::German << QString::fromUtf8("&Schließen") << "Fertig.";
 }
 
 void TestRatesDialogUpdate::anEcbUpdateLogsTheRatesSavesTheFileAndEndsWithDone()
 {
     QFETCH(UiLanguage, language);
     QFETCH(QString, doneCaption);
+    QFETCH(QString, status);
     putLanguageInForce(language);
     m_server->answerAlways(FeedAnswer::xml(ecbPublication("2026-05-28")));
     openDialog(normalContext());
@@ -115,8 +118,8 @@ void TestRatesDialogUpdate::anEcbUpdateLogsTheRatesSavesTheFileAndEndsWithDone()
 
     pressOn("StartItem1", Qt::LeftButton);
     QVERIFY(waitForUpdateEnd(m_dialog.get()));
-    // The progress texts are the update's own, untranslated.
-    QCOMPARE(part<QLabel>(m_dialog.get(), "Label1")->text(), QStringLiteral("Done."));
+    // The progress texts in the language in force.
+    QCOMPARE(part<QLabel>(m_dialog.get(), "Label1")->text(), status);
     const QStringList lines =
         part<QPlainTextEdit>(m_dialog.get(), "Memo1")->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 29);

@@ -65,7 +65,7 @@ private slots:
     void cdModeReadsTheU3FolderAndWritesNothing();
     void portableLanguageBeatsTheMachineSetting();
     void aStoredLanguageFileIsReadFromTheShippedDataFolder();
-    void aMissingLanguageFileKeepsItsNameAndFallsBackToEnglish();
+    void aMissingLanguageFileGivesEnglishStoredAsSuch();
     void aLanguageChangedAtRunTimeIsPutInForceAndNamesTheUnits();
     void theShippedCurrencyFileIsReadFirstAndTheUsersOverIt_data();
     void theShippedCurrencyFileIsReadFirstAndTheUsersOverIt();
@@ -350,7 +350,7 @@ void TestSettings::aStoredLanguageFileIsReadFromTheShippedDataFolder()
     QVERIFY(readAll(context.settingsFile()).contains("LanguageFile=francais.lng\r\n"));
 }
 
-void TestSettings::aMissingLanguageFileKeepsItsNameAndFallsBackToEnglish()
+void TestSettings::aMissingLanguageFileGivesEnglishStoredAsSuch()
 {
     const AppContext context = Context({.mobile = true});
     writeAll(context.settingsFile(),
@@ -358,16 +358,16 @@ void TestSettings::aMissingLanguageFileKeepsItsNameAndFallsBackToEnglish()
 
     AppSettings settings;
     const auto catalogue = loadSettingsAndData(context, settings);
-    QCOMPARE(settings.language().language, UiLanguage::External);
-    QCOMPARE(settings.language().fileName, u"no-such-language.lng"_qs);
-    QCOMPARE(languageInForce(), UiLanguage::External);
+    // English, as the texts show it and the preferences list it.
+    QCOMPARE(settings.language(), (LanguageChoice{UiLanguage::English, QString()}));
+    QCOMPARE(languageInForce(), UiLanguage::English);
     QCOMPARE(GetLangText(1000), u"&File"_qs);
     QCOMPARE(GetLangHint(4200), u"Select Input Unit"_qs);
-    QCOMPARE(GetLangHint(9999), u"<9999>"_qs);
     QCOMPARE(catalogue->language(), u"en"_qs);
 
     saveSettings(context, settings);
-    QVERIFY(readAll(context.settingsFile()).contains("LanguageFile=no-such-language.lng\r\n"));
+    QVERIFY(readAll(context.settingsFile()).contains("Language=english\r\n"));
+    QVERIFY(readAll(context.settingsFile()).contains("LanguageFile=\r\n"));
 }
 
 void TestSettings::aLanguageChangedAtRunTimeIsPutInForceAndNamesTheUnits()

@@ -28,6 +28,7 @@ private slots:
     void theListShowsTheCaptionsWithTheFirstLineSelected();
     void theButtonsFollowTheSelectedLine_data();
     void theButtonsFollowTheSelectedLine();
+    void withNoLineSelectedNoButtonActs();
     void movingTheLastLineUpTwiceBringsItToTheTop();
     void movingDownTakesTheLineAndItsFavouriteAlong();
     void deletingTheLastLineSelectsTheOneAbove();
@@ -146,6 +147,18 @@ void TestManageFavorites::theButtonsFollowTheSelectedLine()
         clickLine(line);
     QCOMPARE(m_dialog->selectedLine(), line);
     QCOMPARE(enabledButtons(), enabled);
+}
+
+void TestManageFavorites::withNoLineSelectedNoButtonActs()
+{
+    showDialog(3);
+    // Ctrl+click on the selected line takes the selection away.
+    const QRect first = list()->visualItemRect(list()->item(0));
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ControlModifier, first.center());
+    QCOMPARE(m_dialog->selectedLine(), -1);
+    QCOMPARE(enabledButtons(), (QVector<bool>{false, false, false}));
+    click("MoveDown");
+    QCOMPARE(m_dialog->favourites(), m_shown.favourites());
 }
 
 void TestManageFavorites::movingTheLastLineUpTwiceBringsItToTheTop()
@@ -282,14 +295,14 @@ void TestManageFavorites::theDialogIsTranslatedWhenShown()
     QCOMPARE(m_dialog->windowTitle(), u"Favoriten verwalten"_qs);
     QCOMPARE(m_dialog->findChild<QLabel *>(u"Label3"_qs)->text(), u"Favoriten verwalten"_qs);
     QCOMPARE(m_dialog->findChild<QPushButton *>(u"Button1"_qs)->text(), u"Abbruch"_qs);
-    // The picture buttons keep their empty captions; the hints of MoveUp
-    // and Delete are the empty texts of their IDs, MoveDown has no Tag.
+    // The picture buttons keep their empty captions; their hints are the
+    // empty texts of their IDs' hints (4100, 4101, 4102).
     QCOMPARE(button("Delete")->text(), QString());
     QCOMPARE(button("Delete")->toolTip(), QString());
     QCOMPARE(button("MoveUp")->toolTip(), QString());
-    QCOMPARE(button("MoveDown")->toolTip(), u"Move Down"_qs);
+    QCOMPARE(button("MoveDown")->toolTip(), QString());
     QCOMPARE(GetTag(button("Delete")), 3100);
-    QCOMPARE(GetTag(button("MoveDown")), 0);
+    QCOMPARE(GetTag(button("MoveDown")), 3102);
 }
 
 QTEST_MAIN(TestManageFavorites)

@@ -17,6 +17,7 @@ private slots:
     void thePackageIsNamedAfterTheProjectAndItsVersion();
     void thePackageDependsOnTheQtLibrariesItsProgramsLink_data();
     void thePackageDependsOnTheQtLibrariesItsProgramsLink();
+    void thePackageRecommendsQtsTranslations();
     void thePackageHoldsEveryInstalledFileUnderUsr_data();
     void thePackageHoldsEveryInstalledFileUnderUsr();
     void theUnpackedCliConvertsWithThePackagedData();
@@ -90,6 +91,17 @@ void DebianPackageTest::thePackageDependsOnTheQtLibrariesItsProgramsLink()
     // Each with the least version dpkg-shlibdeps found: "libqt6core6 (>= 6.4.0)".
     const QRegularExpression dependency(QStringLiteral("(^|, )%1 \\(>= [0-9.]+\\)").arg(library));
     QVERIFY2(dependency.match(depends).hasMatch(), qPrintable(depends));
+}
+
+void DebianPackageTest::thePackageRecommendsQtsTranslations()
+{
+    // Qt's own dialogs in the language in force; ca-certificates for the
+    // feeds over https.
+    const QStringList recommends = field(QStringLiteral("Recommends")).split(QStringLiteral(", "));
+    QVERIFY2(recommends.contains(QStringLiteral("qt6-translations-l10n")),
+             qPrintable(recommends.join('|')));
+    QVERIFY2(recommends.contains(QStringLiteral("ca-certificates")),
+             qPrintable(recommends.join('|')));
 }
 
 void DebianPackageTest::thePackageHoldsEveryInstalledFileUnderUsr_data()

@@ -34,15 +34,18 @@ private slots:
     void aStoredBuiltInLanguageLeavesTheFileNameAlone();
     void theCatalogueLanguageIsString6_data();
     void theCatalogueLanguageIsString6();
-    void utf8DecodingTakesOneToThreeByteSequences_data();
-    void utf8DecodingTakesOneToThreeByteSequences();
+    void utf8DecodingReplacesMalformedSequences_data();
+    void utf8DecodingReplacesMalformedSequences();
     void builtInFlagsAre135Pixels();
 };
 
 void TestLanguage::theTablesHoldEveryEntry()
 {
-    QCOMPARE(GermanStringCount, std::size_t(98));
-    QCOMPARE(EnglishStringCount, std::size_t(94));
+    // The designed 98 and 94 entries, the notices of the start-up (3), the
+    // status texts of the currency update (9) and the empty hints of the
+    // currency dialog's tagged labels (9).
+    QCOMPARE(GermanStringCount, std::size_t(98 + 21));
+    QCOMPARE(EnglishStringCount, std::size_t(94 + 21));
 }
 
 void TestLanguage::aBuiltInTableGivesItsTextsAndMarksUnknownIds_data()
@@ -91,8 +94,11 @@ void TestLanguage::aLanguageFileGivesItsTextsAndFallsBackToEnglish_data()
     QTest::newRow("missing ID from English") << 1000 << u"&File"_qs << u"&File"_qs;
     QTest::newRow("missing everywhere shows the marker") << 9999 << u"<9999>"_qs << u"<9999>"_qs;
     QTest::newRow("dash is empty") << 3100 << QString() << QString();
-    QTest::newRow("malformed UTF-8 is empty") << 5000 << QString() << QString();
-    QTest::newRow("four-byte sequence is empty") << 5010 << QString() << QString();
+    // A malformed byte is one replacement character; the text stays.
+    QTest::newRow("malformed UTF-8 keeps the text")
+        << 5000 << u"bad \uFFFD byte"_qs << u"bad \uFFFD byte"_qs;
+    QTest::newRow("four-byte sequence")
+        << 5010 << u"four bytes \U0001F600"_qs << u"four bytes \U0001F600"_qs;
     QTest::newRow("three-byte sequence") << 5020 << u"€"_qs << u"€"_qs;
 }
 
@@ -186,19 +192,30 @@ void TestLanguage::theCatalogueLanguageIsString6()
     QCOMPARE(catalogueLanguage(), code);
 }
 
-void TestLanguage::utf8DecodingTakesOneToThreeByteSequences_data()
+void TestLanguage::utf8DecodingReplacesMalformedSequences_data()
 {
+    // Expected texts: the UTF-8 decoder of the WHATWG Encoding Standard
+    // (section 9.1.1), which replaces each maximal malformed subpart with
+    // one U+FFFD and goes on; the byte values from RFC 3629 and Unicode 15,
+    // table 3-7 (well-formed UTF-8 byte sequences).
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
+    const QString r(QChar::ReplacementCharacter);
     QTest::newRow("ASCII") << QByteArray("Units") << u"Units"_qs;
-    QTest::newRow("two bytes") << QByteArray("\xc3\x9c") << u"Ü"_qs;
-    QTest::newRow("three bytes") << QByteArray("\xe2\x82\xac") << u"€"_qs;
-    QTest::newRow("four bytes") << QByteArray("a\xf0\x9f\x98\x80") << QString();
-    QTest::newRow("cut short") << QByteArray("a\xe2\x82") << QString();
-    QTest::newRow("stray continuation") << QByteArray("a\x80z") << QString();
+    QTest::newRow("two bytes") << QByteArray("\xc3\x9c") << u"\u00dc"_qs;
+    QTest::newRow("three bytes") << QByteArray("\xe2\x82\xac") << u"\u20ac"_qs;
+    QTest::newRow("four bytes") << QByteArray("a\xf0\x9f\x98\x80") << u"a\U0001F600"_qs;
+    QTest::newRow("cut short at the end") << QByteArray("a\xe2\x82") << u"a"_qs + r;
+    QTest::newRow("cut short inside") << QByteArray("&Fich\xc3ier") << u"&Fich"_qs + r + u"ier"_qs;
+    QTest::newRow("stray continuation") << QByteArray("a\x80z") << u"a"_qs + r + u"z"_qs;
+    QTest::newRow("Latin-1 byte") << QByteArray("Caf\xe9") << u"Caf"_qs + r;
+    QTest::newRow("byte never used") << QByteArray("x\xffy") << u"x"_qs + r + u"y"_qs;
+    QTest::newRow("overlong NUL") << QByteArray("a\xc0\x80") << u"a"_qs + r + r;
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80z") << r + r + r + u"z"_qs;
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << r + r + r + r;
 }
 
-void TestLanguage::utf8DecodingTakesOneToThreeByteSequences()
+void TestLanguage::utf8DecodingReplacesMalformedSequences()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);

@@ -118,8 +118,10 @@ void TestShippedLanguages::eachFileIsEmptyExactlyWhereTheTablesAre()
         const int id = key.toInt();
         QVERIFY2(!value.isEmpty(), key.constData());
         QCOMPARE(value == "-", empty.contains(id));
-        // Every text decodes: a malformed one would show as empty.
+        // Every text is UTF-8: a malformed one would show replacement
+        // characters.
         QVERIFY2(value == "-" || !decodeLangText(value).isEmpty(), key.constData());
+        QVERIFY2(!decodeLangText(value).contains(QChar::ReplacementCharacter), key.constData());
     }
 }
 
