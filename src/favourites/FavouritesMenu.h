@@ -17,7 +17,8 @@ class FavouritesMenu : public QMenu
 public:
     explicit FavouritesMenu(QWidget *parent = nullptr);
 
-    // Appends the item of a favourite (AddToMenu): its caption, the
+    // Appends the item of a favourite (AddToMenu): its caption (the names
+    // as menu text, controls/MenuText.h), the
     // complement of its index as Tag, its units to draw from.
     QAction *addFavourite(const FavouriteMenuItem &item);
     // Removes every item with a negative Tag, from the last item down to

@@ -189,11 +189,11 @@ bool ModalWatchdog::takeStray()
     return stray;
 }
 
-void WindowFixture::setUpWindow()
+void WindowFixture::setUpWindow(const QByteArray &units)
 {
     if (!m_watchdog)
         m_watchdog = std::make_unique<ModalWatchdog>();
-    m_catalogue = catalogueFrom(windowTestUnits());
+    m_catalogue = catalogueFrom(units);
     m_window = std::make_unique<MainWindow>(*m_catalogue, m_context, m_settings, m_favourites);
     m_ui = std::make_unique<WindowWidgets>(m_window.get());
     QVERIFY(m_ui->complete());

@@ -129,7 +129,7 @@ class MainWindow;
 class WindowFixture
 {
 protected:
-    void setUpWindow();
+    void setUpWindow(const QByteArray &units = windowTestUnits());
     // Drops the window without closing it (closing writes settings) and
     // fails the test if a modal dialog was left open.
     void tearDownWindow();
