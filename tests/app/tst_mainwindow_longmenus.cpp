@@ -72,6 +72,10 @@ private slots:
 private:
     // Opens the menu the way the user does; the one that is open.
     QMenu *openMenu(const QString &menu);
+    // Clicks "... more" at its place in the open menu and takes the last
+    // unit the unit choice offers.
+    void chooseTheLastUnitThroughMore(QMenu *open, const QRect &place, const QString &menu,
+                                      const QString &categoryId);
 };
 
 void TestMainWindowLongMenus::initTestCase()
@@ -163,6 +167,19 @@ void TestMainWindowLongMenus::aLongMenuOpensWithinTheScreenAndItsLastItemCanBeRe
     const QRect place = open->actionGeometry(last);
     QVERIFY(open->rect().contains(place));
     QCOMPARE(open->actionAt(place.center()), last);
+    if (!UnitMenuBuilder::categoryOf(last)) {
+        chooseTheLastUnitThroughMore(open, place, menu, categoryId);
+        return;
+    }
+    QTest::mouseClick(open, Qt::LeftButton, {}, place.center());
+    QVERIFY(!open->isVisible());
+    QCOMPARE(m_ui->categoryButton->text(), UnitMenuBuilder::categoryOf(last)->name());
+}
+
+void TestMainWindowLongMenus::chooseTheLastUnitThroughMore(QMenu *open, const QRect &place,
+                                                           const QString &menu,
+                                                           const QString &categoryId)
+{
     // "... more" offers every unit of the list in the unit choice, in
     // order; the last one is taken.
     QStringList offered;
@@ -176,11 +193,6 @@ void TestMainWindowLongMenus::aLongMenuOpensWithinTheScreenAndItsLastItemCanBeRe
     });
     QTest::mouseClick(open, Qt::LeftButton, {}, place.center());
     QVERIFY(!open->isVisible());
-    if (const Category *chosen = UnitMenuBuilder::categoryOf(last)) {
-        QVERIFY(!choice.answered());
-        QCOMPARE(m_ui->categoryButton->text(), chosen->name());
-        return;
-    }
     QVERIFY(choice.answered());
     QCOMPARE(offered.size(), LongList);
     const QString prefix = categoryId == QLatin1String("more") ? u"n"_qs : u"c"_qs;
