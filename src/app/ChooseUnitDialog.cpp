@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "controls/DesignLayout.h"
+#include "controls/MenuText.h"
 #include "language/Translate.h"
 
 #include <QListWidget>
@@ -45,8 +46,8 @@ ChooseUnitDialog::ChooseUnitDialog(QWidget *parent) : QDialog(parent, designedDi
 void ChooseUnitDialog::addUnit(const Unit *unit)
 {
     // The category tells apart units of the same name in different ones.
-    const QString text =
-        unit->displayName() + QStringLiteral(" (") + unit->category()->name() + QLatin1Char(')');
+    const QString text = unitMenuText(*unit) + QStringLiteral(" (") +
+                         menuText(unit->category()->name()) + QLatin1Char(')');
     auto *line = new QListWidgetItem(text, m_unitList);
     line->setData(UnitRole, QVariant::fromValue(unit));
 }

@@ -1,6 +1,8 @@
 #include "app/InstanceRegistry.h"
 
 #include "platform/CloseRequest.h"
+#include "platform/InstanceTokens.h"
+#include "platform/PlatformError.h"
 #include "platform/SharedBlock.h"
 
 #include <QtEndian>
@@ -59,16 +61,34 @@ void InstanceRegistry::open()
         m_block = TSharedBlock::Open(InstanceTalkName, InstanceTalkSize);
 }
 
-void InstanceRegistry::registerInstance()
+QString InstanceRegistry::registerInstance()
 {
-    open();
-    TSharedBlock::Guard guard(*m_block);
-    unsigned char *block = m_block->Data();
-    const int count = safeCount(block);
-    if (count >= InstanceTalkSlots)
-        return;
-    writeSlot(block, count, ApplicationHandle());
-    writeEntryCount(block, count + 1);
+    try {
+        open();
+        TSharedBlock::Guard guard(*m_block);
+        unsigned char *block = m_block->Data();
+        const quint32 own = ApplicationHandle();
+        // The entries that stay, in their order.
+        const int count = safeCount(block);
+        int kept = 0;
+        for (int slot = 0; slot < count; ++slot) {
+            const quint32 handle = readSlot(block, slot);
+            if (handle != own && Platform::InstanceTokenAlive(handle))
+                writeSlot(block, kept++, handle);
+        }
+        const bool entered = kept < InstanceTalkSlots;
+        if (entered)
+            writeSlot(block, kept++, own);
+        writeEntryCount(block, kept);
+        if (!entered)
+            return QStringLiteral("Cannot enter this instance in the instance block %1: all %2 "
+                                  "places are taken by running instances")
+                .arg(m_block->FileName())
+                .arg(InstanceTalkSlots);
+        return QString();
+    } catch (const PlatformError &error) {
+        return error.message();
+    }
 }
 
 int InstanceRegistry::instanceCount() const
@@ -107,7 +127,7 @@ void InstanceRegistry::unregisterInstance()
 {
     if (!m_block)
         return;
-    {
+    try {
         TSharedBlock::Guard guard(*m_block);
         unsigned char *block = m_block->Data();
         const int count = safeCount(block);
@@ -120,6 +140,8 @@ void InstanceRegistry::unregisterInstance()
                 writeSlot(block, next - 1, readSlot(block, next));
             break;
         }
+    } catch (const PlatformError &) {
+        // The entry stays until the next registration finds its process gone.
     }
     m_block.reset();
 }

@@ -38,9 +38,13 @@ public:
     InstanceRegistry &operator=(const InstanceRegistry &) = delete;
 
     // Enters this instance's handle in the next free slot, opening the block
-    // again if it was closed. When all 100 slots are taken the instance is
-    // not entered and runs on.
-    void registerInstance();
+    // again if it was closed. First it drops the entries of instances that
+    // no longer run (killed ones never removed theirs), and any entry of its
+    // own handle, which can only be stale. When all 100 slots are taken by
+    // running instances, or the block's lock cannot be had, the instance is
+    // not entered and runs on; the result then says why, in plain words
+    // (empty when it was entered).
+    QString registerInstance();
     // EntryCount, or 0 while the block is not open.
     int instanceCount() const;
     // The handle in a slot, or 0 while the block is not open or the slot is
@@ -48,8 +52,11 @@ public:
     quint32 instanceHandle(int slot) const;
     // A copy of every registered handle, in slot order.
     QVector<quint32> instanceHandles() const;
+    // (These three raise PlatformError when another process keeps the
+    // block's lock too long.)
     // Removes this instance's handle (the later ones move up, keeping their
-    // order) and closes the block.
+    // order) and closes the block. When the block's lock cannot be had the
+    // entry stays; the next instance to register drops it.
     void unregisterInstance();
 
     // An instance that a close request left running.
@@ -61,7 +68,8 @@ public:
     // "-stop": sends the close request to every registered instance, in slot
     // order, each time waiting until the instance has answered. Returns the
     // instances that answered that they stay open, or did not answer in
-    // time; entries nobody listens for any more are skipped.
+    // time; entries nobody listens for any more are skipped. Raises
+    // PlatformError when the block's lock cannot be had.
     QVector<LeftOpen> closeAllInstances() const;
 
 private:

@@ -59,7 +59,13 @@ int stopAllInstances(const InstanceRegistry *instances, const QString &registryP
         reportStartupError(registryProblem + QStringLiteral("; no instance could be reached"));
         return 1;
     }
-    const QVector<InstanceRegistry::LeftOpen> leftOpen = instances->closeAllInstances();
+    QVector<InstanceRegistry::LeftOpen> leftOpen;
+    try {
+        leftOpen = instances->closeAllInstances();
+    } catch (const PlatformError &error) {
+        reportStartupError(error.message() + QStringLiteral("; no instance could be reached"));
+        return 1;
+    }
     for (const InstanceRegistry::LeftOpen &instance : leftOpen)
         reportStartupError(QStringLiteral("instance %1 did not close: %2")
                                .arg(instance.handle)
@@ -129,10 +135,10 @@ int runInstance(QApplication &application, InstanceRegistry *instances,
     TCloseRequestListener listener(ApplicationHandle());
     if (!listener.Listen())
         reportStartupError(QStringLiteral("cannot receive close requests"));
-    if (instances)
-        instances->registerInstance();
-    else
-        reportStartupError(registryProblem);
+    // Why this instance runs unregistered, if it does.
+    const QString aloneBecause = instances ? instances->registerInstance() : registryProblem;
+    if (!aloneBecause.isEmpty())
+        reportStartupError(aloneBecause);
 
     FavouriteList favourites;
     QList<LoadProblem> problems;
@@ -149,8 +155,8 @@ int runInstance(QApplication &application, InstanceRegistry *instances,
         createMainWindow(*catalogue, context, settings, favourites);
     if (!mainWindow)
         return 0;
-    if (!instances)
-        showInstanceBlockWarning(*mainWindow, registryProblem);
+    if (!aloneBecause.isEmpty())
+        showInstanceBlockWarning(*mainWindow, aloneBecause);
     // Once the window is up, over it.
     QWidget *window = mainWindow.get();
     QTimer::singleShot(0, window, [window, &problems] { showLoadNotice(*window, problems); });

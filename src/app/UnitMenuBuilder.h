@@ -37,6 +37,9 @@ public:
     // the common units, then one sub-menu per group of the other units,
     // then "... more" for those in no group, each list sorted by name.
     // Group sub-menus fill as they open. No category leaves the menu empty.
+    // A list of more than 300 units shows its first 300 and then an item
+    // "... more" that offers all of them in the unit choice. Every menu
+    // filled here scrolls when it is longer than the screen is high.
     void buildUnitMenu(QMenu *menu, const Category *category, Side side);
 
     // What an item stands for; none for other items.

@@ -1,6 +1,7 @@
 #include "favourites/FavouritesMenu.h"
 
 #include "catalogue/Catalogue.h"
+#include "controls/MenuText.h"
 #include "favourites/Favourite.h"
 #include "language/Translate.h"
 
@@ -8,6 +9,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionMenuItem>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -25,14 +29,33 @@ FavouriteMenuItem itemOf(const QAction *action)
     return action->data().value<FavouriteMenuItem>();
 }
 
-QString captionOf(const FavouriteMenuItem &item)
+// The range of a text that favouriteItemText keeps.
+std::pair<qsizetype, qsizetype> itemTextRange(const QString &text, qsizetype maxLength)
 {
-    return Favourite(item.fromUnit, item.toUnit).caption();
+    qsizetype first = 0;
+    qsizetype end = maxLength >= 0 ? std::min(maxLength, text.size()) : text.size();
+    while (first < end && isBlankOrControl(text.at(first)))
+        ++first;
+    while (end > first && isBlankOrControl(text.at(end - 1)))
+        --end;
+    return {first, end};
 }
 
-QString displayNameOf(const Unit *unit)
+// A unit's display name as the item draws it: favouriteItemText of it,
+// with the names as menu text.
+QString itemTextOf(const Unit *unit, qsizetype maxLength = -1)
 {
-    return unit ? unit->displayName() : QString();
+    if (!unit)
+        return QString();
+    const auto [first, end] = itemTextRange(unit->displayName(), maxLength);
+    return first < end ? unitMenuText(*unit, first, end) : QString();
+}
+
+// The item's caption: the favourite's caption with the names as menu text.
+QString captionOf(const FavouriteMenuItem &item)
+{
+    const auto shown = [](const Unit *unit) { return unit ? unitMenuText(*unit) : QString(); };
+    return shown(item.fromUnit) + QStringLiteral(" -> ") + shown(item.toUnit);
 }
 
 // A favourite shows while both its units have a value: a currency without
@@ -60,14 +83,7 @@ QString stripAccelerator(const QString &text)
 
 QString favouriteItemText(QString displayName, qsizetype maxLength)
 {
-    if (maxLength >= 0)
-        displayName.truncate(maxLength);
-    qsizetype first = 0;
-    qsizetype end = displayName.size();
-    while (first < end && isBlankOrControl(displayName.at(first)))
-        ++first;
-    while (end > first && isBlankOrControl(displayName.at(end - 1)))
-        --end;
+    const auto [first, end] = itemTextRange(displayName, maxLength);
     return displayName.mid(first, end - first);
 }
 
@@ -108,7 +124,7 @@ FavouritesMenu::FavouritesMenu(QWidget *parent) : QMenu(parent), m_arrow(favouri
 
 QAction *FavouritesMenu::addFavourite(const FavouriteMenuItem &item)
 {
-    auto *action = new QAction(item.caption, this);
+    auto *action = new QAction(captionOf(item), this);
     SetTag(action, item.tag);
     action->setData(QVariant::fromValue(item));
     action->setVisible(isShown(item));
@@ -187,7 +203,6 @@ void FavouritesMenu::paintFavouriteItem(QPainter &painter, QAction *item)
         painter.restore();
     }
     const FavouriteMenuItem favourite = itemOf(item);
-    drawFavouriteItem(painter, rect, favouriteItemText(displayNameOf(favourite.fromUnit)),
-                      favouriteItemText(displayNameOf(favourite.toUnit), RightNameLimit), palette(),
-                      selected, m_arrow);
+    drawFavouriteItem(painter, rect, itemTextOf(favourite.fromUnit),
+                      itemTextOf(favourite.toUnit, RightNameLimit), palette(), selected, m_arrow);
 }

@@ -17,9 +17,10 @@ class FavouritesMenu : public QMenu
 public:
     explicit FavouritesMenu(QWidget *parent = nullptr);
 
-    // Appends the item of a favourite (AddToMenu): its caption, the
-    // complement of its index as Tag, its units to draw from. The item is
-    // hidden while a unit of it has no value (it is not resolved).
+    // Appends the item of a favourite (AddToMenu): its caption (the names
+    // as menu text, controls/MenuText.h), the complement of its index as
+    // Tag, its units to draw from. The item is hidden while a unit of it
+    // has no value (it is not resolved).
     QAction *addFavourite(const FavouriteMenuItem &item);
     // Removes every item with a negative Tag, from the last item down to
     // the second.

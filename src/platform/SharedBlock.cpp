@@ -6,6 +6,9 @@
 
 #include <QFile>
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -65,11 +68,31 @@ int LockFile(int fd, int operation)
     return result;
 }
 
+// Takes a lock (LOCK_EX or LOCK_SH) on the file, waiting at most
+// TSharedBlock::LockWaitMs for another process to let go of it; raises
+// PlatformError, naming the file, when it does not. flock has no time-out
+// of its own, so the wait tries again at short intervals.
+void LockFileWithin(int fd, int operation, const QString &fileName)
+{
+    QDeadlineTimer deadline(TSharedBlock::LockWaitMs);
+    unsigned long pauseMs = 1;
+    while (LockFile(fd, operation | LOCK_NB) < 0) {
+        if (errno != EWOULDBLOCK)
+            throw PlatformError(SystemMessage(fileName, errno));
+        if (deadline.hasExpired())
+            throw PlatformError(ProblemMessage(
+                fileName, QStringLiteral("another process has held its lock for %1 seconds")
+                              .arg(TSharedBlock::LockWaitMs / 1000)));
+        QThread::msleep(pauseMs);
+        pauseMs = qMin<unsigned long>(pauseMs * 2, 50);
+    }
+}
+
 } // namespace
 
 TSharedBlock::Guard::Guard(const TSharedBlock &block) : FFd(block.FLockFd)
 {
-    LockFile(FFd, LOCK_EX);
+    LockFileWithin(FFd, LOCK_EX, block.FFileName + QStringLiteral(".lock"));
 }
 
 TSharedBlock::Guard::~Guard()
@@ -110,8 +133,7 @@ std::unique_ptr<TSharedBlock> TSharedBlock::Open(const QString &name, int size, 
     block->FData = static_cast<unsigned char *>(view);
     if (alone)
         std::memset(block->FData, 0, size_t(size));
-    if (LockFile(block->FFd, LOCK_SH) < 0)
-        throw PlatformError(SystemMessage(block->FFileName, errno));
+    LockFileWithin(block->FFd, LOCK_SH, block->FFileName);
     if (created)
         *created = alone;
     return block;

@@ -8,6 +8,10 @@
 // emulates the discarding of the block by the last process to end. A
 // companion file "<name>.lock" serialises openers and every
 // read-modify-write of the block (TSharedBlock::Guard).
+//
+// No lock is waited for longer than LockWaitMs: another process that holds
+// one (a stuck instance, or anyone who can open the files) makes the wait
+// end with a PlatformError that says so, instead of hanging.
 #pragma once
 
 #include <QString>
@@ -21,6 +25,10 @@ public:
     TSharedBlock(const TSharedBlock &) = delete;
     TSharedBlock &operator=(const TSharedBlock &) = delete;
 
+    // How long opening the block or taking its lock waits for another
+    // process to let go of a lock.
+    static constexpr int LockWaitMs = 3000;
+
     // Creates or opens the block; raises PlatformError on failure.
     // Created reports whether this process started a fresh (zeroed) block.
     static std::unique_ptr<TSharedBlock> Open(const QString &name, int size,
@@ -30,7 +38,8 @@ public:
     int Size() const { return FSize; }
     QString FileName() const { return FFileName; }
 
-    // Holds the block's exclusive lock for one read-modify-write.
+    // Holds the block's exclusive lock for one read-modify-write. Raises
+    // PlatformError when another process keeps the lock for LockWaitMs.
     class Guard
     {
     public:

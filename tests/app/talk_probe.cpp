@@ -1,7 +1,8 @@
 // An instance of the program reduced to its instance registry: it opens the
 // block at start and then follows commands read from its standard input,
 // one per line ("register", "unregister", "exit"), answering each with a
-// line. It has no close-request listener, so to "-stop" it is a slot that
+// line: "done <command>", or for a registration that did not happen "alone
+// <why>". It has no close-request listener, so to "-stop" it is a slot that
 // cannot be reached.
 #include "app/InstanceRegistry.h"
 #include "platform/PlatformError.h"
@@ -24,9 +25,14 @@ int main()
     std::fflush(stdout);
     std::string command;
     while (std::getline(std::cin, command)) {
-        if (command == "register")
-            instances->registerInstance();
-        else if (command == "unregister")
+        if (command == "register") {
+            const QString problem = instances->registerInstance();
+            if (!problem.isEmpty()) {
+                std::printf("alone %s\n", qPrintable(problem));
+                std::fflush(stdout);
+                continue;
+            }
+        } else if (command == "unregister")
             instances->unregisterInstance();
         else if (command == "exit")
             break;

@@ -156,16 +156,16 @@ void TestCloseRequest::stopSkipsSlotsThatNobodyAnswers()
     const QString log = folders.Data.filePath(QStringLiteral("closed.log"));
     const auto a = StartWindow(folders, log, QStringLiteral("A"));
     QCOMPARE(a->ReadLine(), QByteArray("shown"));
-    // A stale slot: its process is gone and nobody listens for it.
-    const quint32 stale = 0x7FFFFFF0;
-    folders.WriteSlots({a->Pid(), stale}, 2);
     // An instance that is registered but cannot be reached.
     TProbe silent(TalkProbe, folders.Environment());
     QCOMPARE(silent.ReadLine(), QByteArray("ready"));
     QCOMPARE(silent.Command("register"), QByteArray("done register"));
     const auto b = StartWindow(folders, log, QStringLiteral("B"));
     QCOMPARE(b->ReadLine(), QByteArray("shown"));
-    QCOMPARE(folders.Slots(), (QList<quint32>{a->Pid(), stale, silent.Pid(), b->Pid()}));
+    // A stale slot: its process is gone and nobody listens for it (put in
+    // after the registrations, which would have dropped it).
+    const quint32 stale = 0x7FFFFFF0;
+    folders.WriteSlots({a->Pid(), stale, silent.Pid(), b->Pid()}, 4);
 
     quint32 stopPid = 0;
     QCOMPARE(RunStop(folders, &stopPid), 0);
