@@ -11,9 +11,9 @@ namespace {
 const QString TalkProbe = QStringLiteral(QUORVIX_TEST_BIN_DIR "/talk_probe");
 
 // A process that has ended but that its parent never collects: the shell
-// starts a child that ends at once and then becomes "sleep", which never
-// waits for it. Prints the child's process id.
-const QString ZombieScript = QStringLiteral("true & echo $!; exec sleep 60");
+// starts a child and becomes "sleep", which never waits for it; the child
+// ends a second later, after the shell is gone. Prints the child's id.
+const QString ZombieScript = QStringLiteral("sleep 1 & echo $!; exec sleep 60");
 
 // The state letter that /proc/<pid>/stat gives a process.
 char processState(quint32 pid)

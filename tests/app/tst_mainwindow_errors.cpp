@@ -22,7 +22,7 @@ private slots:
     void anEngineErrorIsShownAndTheWindowStaysUsable();
     void anErrorWhileTypingShowsInTheStatusBarWithoutABox_data();
     void anErrorWhileTypingShowsInTheStatusBarWithoutABox();
-    void anErrorOfAButtonIsShownInTheErrorBox();
+    void aButtonOverATextWithoutValueSaysWhyInTheStatusBar();
 };
 
 void TestMainWindowErrors::initTestCase()
@@ -59,10 +59,12 @@ void TestMainWindowErrors::anErrorWhileTypingShowsInTheStatusBarWithoutABox_data
     QTest::addColumn<bool>("inOutput");
     QTest::addColumn<QStringList>("results"); // the other field after each keystroke
 
+    // The output shows nothing for an input it cannot read; the input stays
+    // as it is for an output it cannot read.
     QTest::newRow("input") << false
-                           << QStringList{"3.28083989501312", "3.28083989501312", "", "",
-                                          "6.56167979002625"};
-    QTest::newRow("output") << true << QStringList{"0.3048", "0.3048", "", "", "0.6096"};
+                           << QStringList{"3.28083989501312", "", "", "", "6.56167979002625"};
+    QTest::newRow("output") << true
+                            << QStringList{"0.3048", "0.3048", "0.3048", "0.3048", "0.6096"};
 }
 
 void TestMainWindowErrors::anErrorWhileTypingShowsInTheStatusBarWithoutABox()
@@ -71,7 +73,8 @@ void TestMainWindowErrors::anErrorWhileTypingShowsInTheStatusBarWithoutABox()
     QFETCH(QStringList, results);
 
     const QString error = QStringLiteral("Floating point division by zero");
-    const QStringList messages{"", "", error, error, ""};
+    const QStringList messages{"", QStringLiteral("cannot read \"1/\" in \"1/\""), error, error,
+                               ""};
     QLineEdit *typedInto = inOutput ? m_ui->output : m_ui->input;
     QLineEdit *result = inOutput ? m_ui->input : m_ui->output;
     ModalAnswer box([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
@@ -89,13 +92,13 @@ void TestMainWindowErrors::anErrorWhileTypingShowsInTheStatusBarWithoutABox()
     QCOMPARE(m_ui->statusPanels[0]->text(), QStringLiteral("6 Categories"));
 }
 
-void TestMainWindowErrors::anErrorOfAButtonIsShownInTheErrorBox()
+void TestMainWindowErrors::aButtonOverATextWithoutValueSaysWhyInTheStatusBar()
 {
     type(m_ui->input, "1/0");
     ModalAnswer box([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
     QTest::mouseClick(m_ui->swapButton, Qt::LeftButton);
-    QVERIFY(box.answered());
-    QCOMPARE(box.text(), QStringLiteral("Floating point division by zero"));
+    QVERIFY(!box.answered());
+    QCOMPARE(m_ui->statusBar->currentMessage(), QStringLiteral("Floating point division by zero"));
     // The units stay as they were.
     QCOMPARE(inputUnit(), unit("length", "m"));
     QCOMPARE(outputUnit(), unit("length", "ft"));

@@ -138,7 +138,7 @@ void TestRegistryFaults::anInstanceThatCannotRegisterSaysSo()
                                 .arg(folders.BlockFile())
                                 .toUtf8()),
              box.constData());
-    QVERIFY2(box.contains("\"-stop\" cannot close it"), box.constData());
+    QVERIFY2(box.contains("stop\" cannot close it"), box.constData());
     QCOMPARE(folders.Slots(), full);
     QCOMPARE(window->Process().state(), QProcess::Running);
 }

@@ -1,4 +1,5 @@
 // Reading, merging and writing unit definition files.
+#include "catalogue/DayCount.h"
 #include "common/EngineFixture.h"
 
 #include <QDate>
@@ -358,15 +359,15 @@ private slots:
             R"(<units><class ref="length"><name lang="en">L &amp; &lt;W&gt;</name>
             <unit ref="ft"><abbr lang="de">Fs</abbr><time>2001-01-01</time></unit></class></units>)");
         const QByteArray saved = catalogue->saveToData();
-        QVERIFY(
-            saved.startsWith("<units>\r\n  <group>\r\n    <name lang=\"en\">Imperial</name>\r\n"));
+        QVERIFY(saved.startsWith(
+            "<units>\r\n  <group id=\"imperial\">\r\n    <name lang=\"en\">Imperial</name>\r\n"));
         QVERIFY(saved.contains("    <name lang=\"en\">L &amp; &lt;W&gt;</name>\r\n"));
         QVERIFY(saved.contains(
-            "    <unit>\r\n      <name lang=\"en\">metre</name>\r\n      <name "
+            "    <unit id=\"m\">\r\n      <name lang=\"en\">metre</name>\r\n      <name "
             "lang=\"de\">Meter</name>\r\n"
             "      <abbr>m</abbr>\r\n      <base/>\r\n      <common/>\r\n    </unit>\r\n"));
         QVERIFY(saved.contains("      <abbr>ft</abbr>\r\n      <abbr lang=\"de\">Fs</abbr>\r\n"
-                               "      <definition>0.3048 m</definition>\r\n    </unit>"));
+                               "      <definition>0.3048 m</definition>\r\n"));
         QVERIFY(saved.endsWith("  </class>\r\n</units>\r\n"));
 
         auto copy = catalogueFrom(saved);
@@ -377,14 +378,15 @@ private slots:
         QCOMPARE(length->count(), 7);
         QCOMPARE(length->baseUnit(), length->unit(0));
         const Unit *foot = length->unit(4);
-        QCOMPARE(foot->id(), QString());
+        // Ids, dates and groups are kept, so that later files still merge.
+        QCOMPARE(foot->id(), QStringLiteral("ft"));
         // Every abbreviation is kept, since a definition may name a unit by
         // any of them.
         QCOMPARE(foot->abbreviations().count(), 2);
         QCOMPARE(foot->abbreviations().at(1).lang, QStringLiteral("de"));
         QCOMPARE(foot->abbreviations().at(1).text, QStringLiteral("Fs"));
-        QCOMPARE(foot->time(), 0.0);
-        QVERIFY(foot->groups().isEmpty());
+        QCOMPARE(foot->time(), dayCountFromDate(QDate(2001, 1, 1)));
+        QCOMPARE(foot->groups().size(), 1);
         QVERIFY(closeTo(foot->factor(), 0.3048L));
         QCOMPARE(copy->saveToData(), saved);
     }

@@ -42,10 +42,11 @@ private slots:
 void TestLanguage::theTablesHoldEveryEntry()
 {
     // The designed 98 and 94 entries, the notices of the start-up (3), the
-    // status texts of the currency update (9) and the empty hints of the
-    // currency dialog's tagged labels (9).
-    QCOMPARE(GermanStringCount, std::size_t(98 + 21));
-    QCOMPARE(EnglishStringCount, std::size_t(94 + 21));
+    // status texts of the currency update (9), the empty hints of the
+    // currency dialog's tagged labels (9), the buttons of the failed save's
+    // box (2) and the status bar's notices on typed text (6).
+    QCOMPARE(GermanStringCount, std::size_t(98 + 29));
+    QCOMPARE(EnglishStringCount, std::size_t(94 + 29));
 }
 
 void TestLanguage::aBuiltInTableGivesItsTextsAndMarksUnknownIds_data()

@@ -213,7 +213,7 @@ private slots:
         const QString file = disk + QStringLiteral("/currencies.xml");
         writeAll(file, OldFile);
         QVERIFY(full.fill());
-        makeUpdate({RateStorageMode::Normal, QString(), disk + QLatin1Char('/')});
+        makeUpdate(currencyFiles(CurrencyStorage::Normal, QString(), disk + QLatin1Char('/')));
         m_server->answerAlways(FeedAnswer::xml(ecbPublication("2018-09-12")));
         QVERIFY(!run(RateFeed::Ecb));
         QCOMPARE(m_update->failure(),

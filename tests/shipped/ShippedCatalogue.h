@@ -2,6 +2,8 @@
 // then currencies.xml, from the source tree's data folder.
 #pragma once
 
+#include "catalogue/QuantityReader.h"
+
 #include "common/EngineFixture.h"
 
 #include <QString>
@@ -62,9 +64,18 @@ inline QString referenceFailure(const Catalogue &catalogue, const Reference &r)
     const Unit *target = unitByAbbreviation(unitClass, QString::fromUtf8(r.target));
     if (!target)
         return QLatin1String("no unit ") + QString::fromUtf8(r.target);
-    const Unit *unit = unitClass->baseUnit();
-    const long double base = readQuantity(QString::fromUtf8(r.quantity), unit);
-    const long double value = fromBase(target, base);
+    // Read as the window reads typed text, with the row's category in view.
+    ReadContext context;
+    context.defaultUnit = unitClass->baseUnit();
+    context.preferred = unitClass;
+    const QString text = QString::fromUtf8(r.quantity);
+    const QuantityReading reading = readQuantity(catalogue, text, context);
+    if (!reading.hasValue())
+        return readingProblemText(reading, text);
+    if (!convertsInto(reading.unit->category(), unitClass))
+        return QLatin1String("read in ") + reading.unit->category()->id();
+    const long double value =
+        fromBase(target, baseValueInto(reading.value, reading.unit->category(), unitClass));
     if (closeTo(value, r.expected, r.tolerance))
         return {};
     return floatToText(value, QLatin1Char('.')) + QLatin1String(" expected ") +

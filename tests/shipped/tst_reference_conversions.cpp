@@ -4,7 +4,7 @@
 // Where NIST gives a rounded factor that follows from exact definitions,
 // the expected value is computed from those definitions (for example the
 // pound-force from 0.45359237 kg and 9.80665 m/s²).
-#include "ShippedCatalogue.h"
+#include "ReferenceTableTest.h"
 
 #include <QTest>
 
@@ -428,38 +428,4 @@ const Reference References[] = {
 
 } // namespace
 
-class TestReferenceConversions : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void initTestCase();
-    void convertsToThePublishedValue_data();
-    void convertsToThePublishedValue();
-
-private:
-    std::unique_ptr<Catalogue> FCatalogue;
-};
-
-void TestReferenceConversions::initTestCase()
-{
-    FCatalogue = Shipped::load();
-    QVERIFY2(FCatalogue->count() > 0, "data/units.xml could not be read");
-}
-
-void TestReferenceConversions::convertsToThePublishedValue_data()
-{
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < int(std::size(References)); ++i)
-        QTest::newRow(qPrintable(Shipped::referenceRowName(References[i]))) << i;
-}
-
-void TestReferenceConversions::convertsToThePublishedValue()
-{
-    QFETCH(int, row);
-    const QString failure = Shipped::referenceFailure(*FCatalogue, References[row]);
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-}
-
-QTEST_GUILESS_MAIN(TestReferenceConversions)
-#include "tst_reference_conversions.moc"
+QUORVIX_REFERENCE_TABLE_MAIN(References)

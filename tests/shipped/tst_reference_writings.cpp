@@ -4,7 +4,7 @@
 // value: the SI Brochure (9th edition; 8th for the are), NIST SP 811 (2008)
 // appendix B, NIST Handbook 44 appendix C, IEC 80000-13, ISO 80000-3 and
 // the UK Weights and Measures Act 1985.
-#include "ShippedCatalogue.h"
+#include "ReferenceTableTest.h"
 
 #include <QTest>
 
@@ -157,38 +157,4 @@ const Reference References[] = {
 
 } // namespace
 
-class TestReferenceWritings : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void initTestCase();
-    void convertsToThePublishedValue_data();
-    void convertsToThePublishedValue();
-
-private:
-    std::unique_ptr<Catalogue> FCatalogue;
-};
-
-void TestReferenceWritings::initTestCase()
-{
-    FCatalogue = Shipped::load();
-    QVERIFY2(FCatalogue->count() > 0, "data/units.xml could not be read");
-}
-
-void TestReferenceWritings::convertsToThePublishedValue_data()
-{
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < int(std::size(References)); ++i)
-        QTest::newRow(qPrintable(Shipped::referenceRowName(References[i]))) << i;
-}
-
-void TestReferenceWritings::convertsToThePublishedValue()
-{
-    QFETCH(int, row);
-    const QString failure = Shipped::referenceFailure(*FCatalogue, References[row]);
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-}
-
-QTEST_GUILESS_MAIN(TestReferenceWritings)
-#include "tst_reference_writings.moc"
+QUORVIX_REFERENCE_TABLE_MAIN(References)
