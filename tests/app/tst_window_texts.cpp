@@ -174,7 +174,9 @@ void TestWindowTexts::aMalformedTextStillShowsAndItsMenuStays()
                "1099=&Qu\xc3itter\r\n");
     file.close();
     putLanguageInForce(UiLanguage::External, path);
-    MainWindow window(*m_catalogue, normalContext(), m_settings, m_favourites);
+    // The window keeps a reference to its context: it lives as long.
+    const AppContext context = normalContext();
+    MainWindow window(*m_catalogue, context, m_settings, m_favourites);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     WindowWidgets ui(&window);
