@@ -166,3 +166,21 @@ protected:
 };
 
 Q_DECLARE_METATYPE(UiLanguage)
+
+// The shipped language files beside the programs.
+inline QStringList shippedLanguageFiles()
+{
+    return QDir(QStringLiteral(QUORVIX_BIN_DIR)).entryList({QStringLiteral("*.lng")}, QDir::Files);
+}
+
+// Puts a language of the language list in force: the built-in German or
+// English, else the shipped file of that name.
+inline void putInForce(const QString &language)
+{
+    if (language == QLatin1String("deutsch"))
+        putLanguageInForce(UiLanguage::German);
+    else if (language == QLatin1String("english"))
+        putLanguageInForce(UiLanguage::English);
+    else
+        putLanguageInForce(UiLanguage::External, QStringLiteral(QUORVIX_BIN_DIR "/") + language);
+}

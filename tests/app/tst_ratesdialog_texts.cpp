@@ -11,26 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace {
-
-// The shipped language files beside the programs.
-QStringList shippedLanguageFiles()
-{
-    return QDir(QStringLiteral(QUORVIX_BIN_DIR)).entryList({QStringLiteral("*.lng")}, QDir::Files);
-}
-
-void putInForce(const QString &language)
-{
-    if (language == QLatin1String("deutsch"))
-        putLanguageInForce(UiLanguage::German);
-    else if (language == QLatin1String("english"))
-        putLanguageInForce(UiLanguage::English);
-    else
-        putLanguageInForce(UiLanguage::External, QStringLiteral(QUORVIX_BIN_DIR "/") + language);
-}
-
-} // namespace
-
 class TestRatesDialogTexts : public QObject, protected DialogFixture
 {
     Q_OBJECT

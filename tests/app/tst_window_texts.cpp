@@ -21,21 +21,6 @@
 
 namespace {
 
-QStringList shippedLanguageFiles()
-{
-    return QDir(QStringLiteral(QUORVIX_BIN_DIR)).entryList({QStringLiteral("*.lng")}, QDir::Files);
-}
-
-void putInForce(const QString &language)
-{
-    if (language == QLatin1String("deutsch"))
-        putLanguageInForce(UiLanguage::German);
-    else if (language == QLatin1String("english"))
-        putLanguageInForce(UiLanguage::English);
-    else
-        putLanguageInForce(UiLanguage::External, QStringLiteral(QUORVIX_BIN_DIR "/") + language);
-}
-
 // What is wrong with one text a window shows, empty when nothing.
 QString faultOf(const QString &what, const QString &text)
 {
