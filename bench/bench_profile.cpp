@@ -99,7 +99,8 @@ Times favouritesRun(const QString &file, int count)
         storage.writeString(entryName(i, ".to"), QStringLiteral("foot %1").arg(i));
     }
     storage.writeString(QStringLiteral("Count"), QString::number(count));
-    storage.commit();
+    if (!storage.commit())
+        std::fprintf(stderr, "not saved\n");
     times.writeSeconds = clock.restart();
     if (found == 0)
         std::fprintf(stderr, "nothing read\n");
@@ -147,7 +148,8 @@ Times crsRun(const QString &file)
     times.readSeconds = clock.restart();
     ProfileSettingsStorage storage(file, "Settings");
     storage.writeString(QStringLiteral("Color"), QStringLiteral("#123456"));
-    storage.commit();
+    if (!storage.commit())
+        std::fprintf(stderr, "not saved\n");
     times.writeSeconds = clock.restart();
     return times;
 }

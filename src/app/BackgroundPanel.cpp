@@ -1,8 +1,8 @@
 #include "app/BackgroundPanel.h"
 
+#include "app/AppSettings.h"
 #include "controls/ColorValue.h"
 #include "controls/GradientPainter.h"
-#include "language/AppSettings.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -3,15 +3,12 @@
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 
-#include "catalogue/Error.h"
 #include "language/Language.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
-
-#include <exception>
 
 namespace {
 
@@ -35,19 +32,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    QString failure;
-    try {
-        saveSettings(m_context, m_settings, m_favourites);
+    const SaveResult saved = saveSettings(m_context, m_settings, m_favourites);
+    if (saved) {
         event->accept();
         return;
-    } catch (const Error &error) {
-        failure = error.message();
-    } catch (const std::exception &error) {
-        failure = QString::fromUtf8(error.what());
     }
-    // The window stays open until the user decides.
+    // The window stays open until the user decides (SavePolicy).
     event->ignore();
-    askAfterFailedSave(failure);
+    askAfterFailedSave(saved.failure());
 }
 
 void MainWindow::askAfterFailedSave(const QString &message)

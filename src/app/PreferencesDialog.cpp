@@ -1,12 +1,12 @@
 #include "app/PreferencesDialog.h"
 
+#include "app/AppSettings.h"
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "controls/ColorButton.h"
 #include "controls/ColorValue.h"
 #include "controls/DesignLayout.h"
 #include "controls/Pictures.h"
-#include "language/AppSettings.h"
 #include "language/Translate.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "app/QtTranslation.h"
 
+#include "app/AppSettings.h"
 #include "catalogue/Catalogue.h"
-#include "language/AppSettings.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,9 +1,10 @@
 #include "app/Settings.h"
 
+#include "app/AppSettings.h"
 #include "app/LanguageList.h"
 #include "catalogue/Catalogue.h"
+#include "controls/ColorValue.h"
 #include "favourites/FavouriteStorage.h"
-#include "language/AppSettings.h"
 #include "language/Language.h"
 #include "platform/AppContext.h"
 #include "platform/SettingsStorage.h"
@@ -17,12 +18,26 @@ const QString LanguageValue = QStringLiteral("Language");
 const QString LanguageFileValue = QStringLiteral("LanguageFile");
 const QString ColorValue = QStringLiteral("Color");
 
-QString hex2(unsigned value)
+QString hex2(int value)
 {
     return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
 }
 
-void readSettings(const AppContext &context, AppSettings &settings)
+// Two characters as a hexadecimal byte; a character that is no digit
+// counts as 0.
+int byteOfText(QStringView text)
+{
+    int value = 0;
+    for (const QChar c : text) {
+        const int digit = QStringView(u"0123456789ABCDEF").indexOf(c.toUpper());
+        value = value * 16 + (digit < 0 || c.unicode() > 0x7F ? 0 : digit);
+    }
+    return value;
+}
+
+} // namespace
+
+void readStoredSettings(const AppContext &context, AppSettings &settings)
 {
     settings.setBackgroundColor(defaultBackgroundColor());
     const auto storage = openSettingsStorage(context, SettingsGroup::Settings);
@@ -34,17 +49,14 @@ void readSettings(const AppContext &context, AppSettings &settings)
             settings.selectStoredLanguage(language,
                                           storage->readString(LanguageFileValue, QString()));
     }
-}
-
-} // namespace
-
-std::unique_ptr<Catalogue> loadSettingsAndData(const AppContext &context, AppSettings &settings,
-                                               QList<LoadProblem> *problems)
-{
-    readSettings(context, settings);
     // A stored language file that is no longer there: English, as its
     // lookups would show, offered as such by the preferences and stored so.
     settings.setLanguage(offeredLanguage(context.shippedDataFolder, settings.language()));
+}
+
+std::unique_ptr<Catalogue> loadCatalogue(const AppContext &context, const AppSettings &settings,
+                                         QList<LoadProblem> *problems)
+{
     auto catalogue = std::make_unique<Catalogue>();
     applyLanguage(context, settings, *catalogue);
     const LoadProblem units =
@@ -59,38 +71,38 @@ std::unique_ptr<Catalogue> loadSettingsAndData(const AppContext &context, AppSet
     return catalogue;
 }
 
-std::unique_ptr<Catalogue> loadSettingsAndData(const AppContext &context, AppSettings &settings,
-                                               FavouriteList &favourites,
-                                               QList<LoadProblem> *problems)
+void readStoredFavourites(const AppContext &context, const Catalogue &catalogue,
+                          FavouriteList &favourites)
 {
-    auto catalogue = loadSettingsAndData(context, settings, problems);
-    // After the catalogue: favourites are matched by unit names.
-    loadFavourites(favourites, *openSettingsStorage(context, SettingsGroup::Favorites), *catalogue);
-    return catalogue;
+    loadFavourites(favourites, *openSettingsStorage(context, SettingsGroup::Favorites), catalogue);
 }
 
-void saveSettings(const AppContext &context, const AppSettings &settings)
+SavePolicy savePolicy(const StorageMode &mode)
 {
-    if (context.mode.cd)
-        return;
+    return mode.writesNothing() ? SavePolicy::WriteNothing : SavePolicy::WriteAndReport;
+}
+
+SaveResult saveSettings(const AppContext &context, const AppSettings &settings)
+{
+    if (savePolicy(context.mode) == SavePolicy::WriteNothing)
+        return SaveResult::saved();
     const auto storage = openSettingsStorage(context, SettingsGroup::Settings);
     storage->writeString(LanguageValue, languageCode(settings.language().language));
     storage->writeString(LanguageFileValue, settings.language().fileName);
     storage->writeString(ColorValue, colorToText(settings.backgroundColor()));
-    // A store that cannot be written is left whole and raises
-    // PlatformError with the cause.
-    storage->commit();
+    return storage->commit();
 }
 
-void saveSettings(const AppContext &context, const AppSettings &settings,
-                  const FavouriteList &favourites)
+SaveResult saveSettings(const AppContext &context, const AppSettings &settings,
+                        const FavouriteList &favourites)
 {
-    if (context.mode.cd)
-        return;
-    // A store that cannot be written raises PlatformError, and the
-    // settings stay unwritten.
-    saveFavourites(favourites, *openSettingsStorage(context, SettingsGroup::Favorites));
-    saveSettings(context, settings);
+    if (savePolicy(context.mode) == SavePolicy::WriteNothing)
+        return SaveResult::saved();
+    const SaveResult saved =
+        saveFavourites(favourites, *openSettingsStorage(context, SettingsGroup::Favorites));
+    if (!saved)
+        return saved;
+    return saveSettings(context, settings);
 }
 
 void applyLanguage(const AppContext &context, const AppSettings &settings, Catalogue &catalogue)
@@ -112,44 +124,21 @@ QMetaObject::Connection followLanguage(const AppContext &context, AppSettings &s
 
 quint32 defaultBackgroundColor()
 {
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        const QColor face = QGuiApplication::palette().color(QPalette::Button);
-        return quint32(face.red()) | quint32(face.green()) << 8 | quint32(face.blue()) << 16;
-    }
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return fromQColor(QGuiApplication::palette().color(QPalette::Button));
     return 0xF0F0F0; // the usual button face without a window system
 }
 
 QString colorToText(quint32 color)
 {
-    return QLatin1Char('#') + hex2(color) + hex2(color >> 8) + hex2(color >> 16);
+    return QLatin1Char('#') + hex2(redOf(color)) + hex2(greenOf(color)) + hex2(blueOf(color));
 }
 
 quint32 textToColor(const QString &text)
 {
     if (text.size() != 7)
         return defaultBackgroundColor();
-    const quint32 red = quint32(hexToInt(text.mid(1, 2)));
-    const quint32 green = quint32(hexToInt(text.mid(3, 2)));
-    const quint32 blue = quint32(hexToInt(text.mid(5, 2)));
-    return red + green * 256 + blue * 65536;
-}
-
-int hexDigitValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return 0;
-}
-
-int hexToInt(const QString &text)
-{
-    unsigned value = 0; // wraps like the 32-bit integer it stands for
-    for (const QChar c : text)
-        value = value * 16 + unsigned(hexDigitValue(c));
-    return int(value);
+    const QStringView digits(text);
+    return rgbColor(byteOfText(digits.mid(1, 2)), byteOfText(digits.mid(3, 2)),
+                    byteOfText(digits.mid(5, 2)));
 }

@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
+#include "app/AppSettings.h"
 #include "app/InstanceBlockWarning.h"
-#include "app/InstanceRegistry.h"
 #include "app/LoadNotice.h"
 #include "app/MainWindow.h"
 #include "app/ModalWindows.h"
@@ -11,10 +11,10 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/Error.h"
 #include "favourites/Favourite.h"
-#include "language/AppSettings.h"
 #include "language/Language.h"
 #include "platform/AppContext.h"
 #include "platform/CloseRequest.h"
+#include "platform/InstanceRegistry.h"
 #include "platform/PlatformError.h"
 
 #include <QApplication>
@@ -140,10 +140,11 @@ int runInstance(QApplication &application, InstanceRegistry *instances,
     if (!aloneBecause.isEmpty())
         reportStartupError(aloneBecause);
 
-    FavouriteList favourites;
+    readStoredSettings(context, settings);
     QList<LoadProblem> problems;
-    const std::unique_ptr<Catalogue> catalogue =
-        loadSettingsAndData(context, settings, favourites, &problems);
+    const std::unique_ptr<Catalogue> catalogue = loadCatalogue(context, settings, &problems);
+    FavouriteList favourites;
+    readStoredFavourites(context, *catalogue, favourites);
     followLanguage(context, settings, *catalogue);
     // After the language's own follower, which gives the catalogue the
     // language's code.

@@ -1,5 +1,7 @@
 #include "catalogue/CurrencyFiles.h"
 
+#include "catalogue/DataFolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -35,20 +37,25 @@ QStringList CurrencyFiles::toRead() const
 
 QString CurrencyFiles::target() const
 {
-    return storage == CurrencyStorage::ReadOnly ? QString() : user;
+    return mode.writesNothing() ? QString() : user;
 }
 
-CurrencyFiles currencyFiles(CurrencyStorage storage, const QString &dataFolder,
+CurrencyFiles currencyFiles(const StorageMode &mode, const QString &dataFolder,
                             const QString &userDataFolder)
 {
     CurrencyFiles files;
-    files.storage = storage;
+    files.mode = mode;
     files.shipped = fileIn(dataFolder);
-    if (storage != CurrencyStorage::Normal)
+    if (mode.portable())
         files.user = files.shipped;
     else if (isKnownUserFolder(userDataFolder))
         files.user = fileIn(userDataFolder);
     return files;
+}
+
+CurrencyFiles normalModeCurrencyFiles(const QString &dataFolder)
+{
+    return currencyFiles(StorageMode{}, dataFolder, userDataFolderIn(applicationDataFolder()));
 }
 
 QString userDataFolderIn(const QString &applicationDataFolder)

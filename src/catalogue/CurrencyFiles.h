@@ -10,6 +10,7 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/StorageMode.h"
 
 #include <QList>
 #include <QString>
@@ -17,34 +18,37 @@
 
 inline constexpr char CurrencyFileName[] = "currencies.xml";
 
-enum class CurrencyStorage
-{
-    Normal,   // shipped copy in the data folder, the user's in the user data folder
-    Portable, // one copy in the data folder
-    ReadOnly  // one copy in the data folder, never written
-};
-
 struct CurrencyFiles
 {
-    CurrencyStorage storage = CurrencyStorage::Normal;
+    // Normal mode: the shipped copy in the data folder, the user's in the
+    // user data folder. Portable modes: one copy in the data folder, never
+    // written in CD mode.
+    StorageMode mode;
     QString shipped; // read first; empty when the data folder is unknown
     QString user;    // merged over it; empty when its folder is unknown
 
     // The files to read, in this order: the shipped copy, then the user's
     // when it is another file.
     QStringList toRead() const;
-    // The copy a rate update rewrites: the user's; empty in the read-only
-    // mode and when its folder is unknown.
+    // The copy a rate update rewrites: the user's; empty in CD mode and
+    // when its folder is unknown.
     QString target() const;
 };
 
-// The currency files of a storage mode. dataFolder is the folder "units.xml"
-// is read from; userDataFolder is normal mode's folder for the user's data
+// The currency files of a storage mode: the one rule for where they lie
+// and which copy wins. dataFolder is the folder "units.xml" is read from;
+// userDataFolder is normal mode's folder for the user's data
 // (userDataFolderIn), where a folder right below the file-system root
 // counts as unknown (the application-data folder was). Folders may end
 // with "/" or not.
-CurrencyFiles currencyFiles(CurrencyStorage storage, const QString &dataFolder,
+CurrencyFiles currencyFiles(const StorageMode &mode, const QString &dataFolder,
                             const QString &userDataFolder);
+
+// Normal mode's currency files of the user running the program, for the
+// programs without a storage mode of their own (quorvix-cli): the shipped
+// copy in dataFolder, the user's in the user data folder of
+// applicationDataFolder() (DataFolder.h).
+CurrencyFiles normalModeCurrencyFiles(const QString &dataFolder);
 
 // Normal mode's folder for the user's data: "Quorvix/" in the user's
 // application-data folder, ending with "/".

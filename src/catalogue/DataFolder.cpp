@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #ifndef QUORVIX_INSTALLED_DATA_DIR
 #define QUORVIX_INSTALLED_DATA_DIR "/usr/local/share/quorvix"
@@ -45,4 +46,12 @@ QString shippedDataFolder(const QString &programFolder)
 QString shippedDataFolder()
 {
     return shippedDataFolder(QCoreApplication::applicationDirPath());
+}
+
+QString applicationDataFolder()
+{
+    QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
 }

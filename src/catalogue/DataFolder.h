@@ -22,3 +22,9 @@ QString shippedDataFolder();
 
 // The folder the build was configured to install the data into.
 QString configuredDataFolder();
+
+// The user's application-data folder, where normal mode keeps the user's
+// own data: $XDG_DATA_HOME, else ~/.local/share (QStandardPaths'
+// GenericDataLocation). Returned without a trailing separator; empty when
+// it cannot be determined.
+QString applicationDataFolder();

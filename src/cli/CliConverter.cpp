@@ -5,6 +5,8 @@
 #include "catalogue/DataFolder.h"
 #include "catalogue/DayCount.h"
 #include "catalogue/QuantityReader.h"
+#include "catalogue/UserLocale.h"
+#include "cli/CliArguments.h"
 #include "cli/RateUpdateCommand.h"
 #include "cli/StandardOutput.h"
 #include "cli/UnitLookup.h"
@@ -12,135 +14,12 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
-#include <QStandardPaths>
 #include <QTextStream>
 
 #include <map>
 #include <memory>
 
 namespace {
-
-const char *const Usage =
-    "Usage: quorvix-cli [--units FILE]... [--category ID] [--from UNIT]\n"
-    "                   [--list | --dump | --save FILE | --batch | QUANTITY [TARGET]]\n"
-    "\n"
-    "Converts quantities with the Quorvix unit catalogue.\n"
-    "\n"
-    "  --units FILE     load this unit definition file (repeatable, merged in\n"
-    "                   order); default: units.xml and currencies.xml\n"
-    "  --category ID    look --from (or the unit in QUANTITY) up in this category\n"
-    "  --from UNIT      read QUANTITY as the input field does, with UNIT as its\n"
-    "                   default unit\n"
-    "  --list           list categories and units with their abbreviations\n"
-    "  --dump           list every unit's factor, offset, state and date; a\n"
-    "                   reciprocal unit's line ends with a column 'reciprocal'\n"
-    "  --save FILE      write the loaded catalogue as a unit definition file\n"
-    "  --batch          convert lines QUANTITY<TAB>TARGET from standard input\n"
-    "  -h, --help       show this help\n"
-    "\n"
-    "QUANTITY alone lists its value in every unit of its category. QUANTITY may\n"
-    "be given as several words: with more than two, the last one is TARGET.\n"
-    "A unit that several categories share in the same letter case is taken from\n"
-    "TARGET's category. Numbers use '.' as decimal separator in every locale.\n"
-    "An argument starting with '-' and a digit, a blank or '.' is a quantity;\n"
-    "'--' ends the options.\n"
-    "\n"
-    "Exit codes: 0 success, 1 conversion error, a unit without a value or\n"
-    "output that could not be written, 2 usage error or unknown or ambiguous\n"
-    "unit.\n";
-
-// A failure that ends a conversion with an exit code and a message.
-struct CliFailure
-{
-    int code;
-    QString message;
-};
-
-struct Options
-{
-    QStringList unitFiles;
-    QString category;
-    QString from;
-    bool hasFrom = false;
-    bool list = false;
-    bool dump = false;
-    bool batch = false;
-    bool help = false;
-    QString saveFile;
-    bool save = false;
-    QStringList positional;
-};
-
-bool looksLikeQuantity(const QString &argument)
-{
-    if (argument.size() < 2 || argument.at(0) != QLatin1Char('-'))
-        return false;
-    const QChar c = argument.at(1);
-    return c.isDigit() || c == QLatin1Char(' ') || c == QLatin1Char('.');
-}
-
-Options parseArguments(const QStringList &arguments)
-{
-    Options options;
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) ||
-            argument == QLatin1String("-") || looksLikeQuantity(argument)) {
-            options.positional.append(argument);
-            continue;
-        }
-        if (argument == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
-        }
-        QString name = argument;
-        QString value;
-        bool hasInlineValue = false;
-        const qsizetype equals = argument.indexOf(QLatin1Char('='));
-        if (argument.startsWith(QLatin1String("--")) && equals > 0) {
-            name = argument.left(equals);
-            value = argument.mid(equals + 1);
-            hasInlineValue = true;
-        }
-        auto takeValue = [&]() {
-            if (hasInlineValue)
-                return value;
-            if (i + 1 >= arguments.size())
-                throw CliFailure{2, QStringLiteral("option %1 needs a value").arg(name)};
-            return arguments.at(++i);
-        };
-        if (name == QLatin1String("--units")) {
-            options.unitFiles.append(takeValue());
-        } else if (name == QLatin1String("--category")) {
-            options.category = takeValue();
-        } else if (name == QLatin1String("--from")) {
-            options.from = takeValue();
-            options.hasFrom = true;
-        } else if (name == QLatin1String("--save")) {
-            options.saveFile = takeValue();
-            options.save = true;
-        } else if (name == QLatin1String("--list") && !hasInlineValue) {
-            options.list = true;
-        } else if (name == QLatin1String("--dump") && !hasInlineValue) {
-            options.dump = true;
-        } else if (name == QLatin1String("--batch") && !hasInlineValue) {
-            options.batch = true;
-        } else if ((name == QLatin1String("--help") || name == QLatin1String("-h")) &&
-                   !hasInlineValue) {
-            options.help = true;
-        } else {
-            throw CliFailure{2, QStringLiteral("unknown option %1").arg(argument)};
-        }
-    }
-    const int modes = int(options.list) + int(options.dump) + int(options.save) +
-                      int(options.batch) + int(!options.positional.isEmpty());
-    if (modes > 1)
-        throw CliFailure{
-            2, QStringLiteral("choose one of --list, --dump, --save, --batch or a quantity")};
-    return options;
-}
 
 // Reads a unit file; what kept it from reading cleanly is a warning, and
 // the program goes on with what was read.
@@ -151,7 +30,7 @@ void loadUnitFile(Catalogue &catalogue, const QString &file, QTextStream &err)
         err << "quorvix-cli: " << problem.text() << '\n';
 }
 
-void loadCatalogue(Catalogue &catalogue, const Options &options, const QString &programFolder,
+void loadCatalogue(Catalogue &catalogue, const CliOptions &options, const QString &programFolder,
                    QTextStream &err)
 {
     if (!options.unitFiles.isEmpty()) {
@@ -167,10 +46,7 @@ void loadCatalogue(Catalogue &catalogue, const Options &options, const QString &
     const QString dataFolder = shippedDataFolder(programFolder);
     loadUnitFile(catalogue, QDir(dataFolder).filePath(QStringLiteral("units.xml")), err);
     // The shipped rates, then the ones the program last fetched over them.
-    const QString applicationData =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const CurrencyFiles currencies =
-        currencyFiles(CurrencyStorage::Normal, dataFolder, userDataFolderIn(applicationData));
+    const CurrencyFiles currencies = normalModeCurrencyFiles(dataFolder);
     for (const LoadProblem &problem : loadCurrencyFiles(catalogue, currencies))
         err << "quorvix-cli: " << problem.text() << '\n';
 }
@@ -191,7 +67,7 @@ QVector<const Category *> categoriesWithId(const Catalogue &catalogue, const QSt
 class Session
 {
 public:
-    Session(const Catalogue &catalogue, const Options &options)
+    Session(const Catalogue &catalogue, const CliOptions &options)
         : catalogue(catalogue), options(options),
           m_searched(categoriesWithId(catalogue, options.category)),
           m_all(categoriesWithId(catalogue, QString()))
@@ -199,7 +75,7 @@ public:
     }
 
     const Catalogue &catalogue;
-    const Options &options;
+    const CliOptions &options;
 
     // The categories a quantity's unit is looked up in.
     const QVector<const Category *> &searchedCategories() const
@@ -268,7 +144,7 @@ QString describeCandidates(const QVector<const Unit *> &candidates)
 Reading readQuantityText(Session &session, const QString &text,
                          const QVector<const Unit *> &targets = {})
 {
-    const Options &options = session.options;
+    const CliOptions &options = session.options;
     ReadContext context = session.readContext();
     for (const Unit *target : targets)
         context.targets.append(target->category());
@@ -450,16 +326,15 @@ int batch(Session &session, CliStreams streams)
 }
 
 // Runs the chosen mode; the exit code when it does not fail.
-int runMode(const Options &options, CliStreams streams, CliContext context)
+int runMode(const CliOptions &options, CliStreams streams, CliContext context)
 {
     if (options.help) {
-        streams.out << Usage << RateUpdateUsage;
+        streams.out << ConverterUsage << RateUpdateUsage;
         return 0;
     }
     setDecimalSeparator(QLatin1Char('.'));
     Catalogue &catalogue = context.catalogue;
-    catalogue.setLanguage(QLocale::system().language() == QLocale::German ? QStringLiteral("de")
-                                                                          : QStringLiteral("en"));
+    catalogue.setLanguage(userLocaleCatalogueLanguage());
     loadCatalogue(catalogue, options, context.programFolder, streams.err);
     Session session(catalogue, options);
 
@@ -472,7 +347,7 @@ int runMode(const Options &options, CliStreams streams, CliContext context)
     } else if (options.batch) {
         return batch(session, streams);
     } else if (options.positional.isEmpty()) {
-        streams.err << Usage;
+        streams.err << ConverterUsage;
         return 2;
     } else if (options.positional.size() == 1) {
         listAllUnits(session, options.positional.at(0), streams.out);
@@ -490,7 +365,7 @@ int runMode(const Options &options, CliStreams streams, CliContext context)
 int runCli(const QStringList &arguments, CliStreams streams, CliContext context)
 {
     try {
-        const int code = runMode(parseArguments(arguments), streams, context);
+        const int code = runMode(parseCliArguments(arguments), streams, context);
         streams.out.flush();
         checkOutput(streams.out);
         return code;

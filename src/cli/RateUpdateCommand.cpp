@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QEventLoop>
-#include <QStandardPaths>
 #include <QTextStream>
 
 #include <optional>
@@ -76,10 +75,7 @@ int runRateUpdateCommand(const QStringList &arguments, CliStreams streams)
     // The rates are merged into the user's copy of normal mode, which the
     // window and the conversions read over the shipped one; the shipped
     // copy plays no part.
-    const QString applicationData =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    RateUpdate update(nullptr, currencyFiles(CurrencyStorage::Normal, QString(),
-                                             userDataFolderIn(applicationData)));
+    RateUpdate update(nullptr, normalModeCurrencyFiles(QString()));
     QObject::connect(&update, &RateUpdate::rateLogged, [&](const QString &line) {
         streams.out << line << '\n';
         streams.out.flush();

@@ -82,7 +82,7 @@ void writeFavourites(const FavouriteList &favourites, SettingsStorage &storage)
     storage.writeString(CountName, QString::number(favourites.count()));
 }
 
-bool saveFavourites(const FavouriteList &favourites, SettingsStorage &storage)
+SaveResult saveFavourites(const FavouriteList &favourites, SettingsStorage &storage)
 {
     writeFavourites(favourites, storage);
     return storage.commit();

@@ -13,6 +13,8 @@
 // position, so they survive new unit files and a change of language.
 #pragma once
 
+#include "platform/SaveResult.h"
+
 #include <QString>
 
 class Catalogue;
@@ -42,6 +44,5 @@ void loadFavourites(FavouriteList &favourites, const SettingsStorage &storage,
 void writeFavourites(const FavouriteList &favourites, SettingsStorage &storage);
 
 // Writes the list and commits it, so that the store is rewritten once.
-// Returns what the commit returns; the settings store raises PlatformError
-// when it cannot be written.
-bool saveFavourites(const FavouriteList &favourites, SettingsStorage &storage);
+// Returns the commit's result.
+SaveResult saveFavourites(const FavouriteList &favourites, SettingsStorage &storage);

@@ -2,8 +2,8 @@
 
 #include "language/LanguageTables.h"
 
+#include "catalogue/UserLocale.h"
 #include "platform/AppContext.h"
-#include "platform/Locale.h"
 #include "platform/ProfileFile.h"
 #include "platform/RegistrySettingsStorage.h"
 
@@ -146,7 +146,7 @@ LanguageChoice initialLanguage()
         return chooseStoredLanguage(LanguageChoice(), *language, file);
     }
     LanguageChoice choice;
-    choice.language = Platform::UserLocaleIsGerman() ? UiLanguage::German : UiLanguage::English;
+    choice.language = userLocaleIsGerman() ? UiLanguage::German : UiLanguage::English;
     return choice;
 }
 

@@ -78,10 +78,7 @@ AppContext makeAppContext(StorageMode mode, const QString &u3Path, const Platfor
 
 CurrencyFiles currencyFilesOf(const AppContext &context)
 {
-    const CurrencyStorage storage = context.mode.cd           ? CurrencyStorage::ReadOnly
-                                    : context.mode.portable() ? CurrencyStorage::Portable
-                                                              : CurrencyStorage::Normal;
-    return currencyFiles(storage, context.dataFolder, context.userDataFolder);
+    return currencyFiles(context.mode, context.dataFolder, context.userDataFolder);
 }
 
 std::unique_ptr<SettingsStorage> openSettingsStorage(const AppContext &context, SettingsGroup group)

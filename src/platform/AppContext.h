@@ -10,6 +10,7 @@
 #pragma once
 
 #include "catalogue/CurrencyFiles.h"
+#include "catalogue/StorageMode.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,16 +22,6 @@ class SettingsStorage;
 // The key of the settings store and the name of the portable settings file.
 extern const QString SettingsKeyPath;  // "Software\Halvek\Quorvix"
 extern const QString SettingsFileName; // "quorvix.ini"
-
-struct StorageMode
-{
-    bool mobile = false; // "-mobile": data and settings beside the program
-    bool u3 = false;     // "U3_APP_DATA_PATH": data and settings in that folder
-    bool cd = false;     // "-cd": like "-mobile", and nothing is ever written
-
-    bool portable() const { return mobile || u3 || cd; }
-    friend bool operator==(const StorageMode &, const StorageMode &) = default;
-};
 
 // What the command line asks for.
 struct CommandLine

@@ -1,5 +1,7 @@
 #include "platform/Folders.h"
 
+#include "catalogue/DataFolder.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -7,18 +9,13 @@ namespace Platform {
 
 QString SpecialFolderPath(int csidl)
 {
-    QString path;
     switch (csidl) {
     case CSIDL_APPDATA:
     case CSIDL_LOCAL_APPDATA:
-        path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        break;
+        return applicationDataFolder();
     default:
         return QString();
     }
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    return path;
 }
 
 QString RuntimeFolder()

@@ -1,7 +1,7 @@
 // Folders of the user.
 //
 // Linux back end: the user's application-data folder is $XDG_DATA_HOME
-// (QStandardPaths' GenericDataLocation); the runtime folder is
+// (applicationDataFolder() of catalogue/DataFolder.h); the runtime folder is
 // $XDG_RUNTIME_DIR (or Qt's private fallback when it is unset). The
 // program's own folders come from QCoreApplication and DataFolder.h.
 //

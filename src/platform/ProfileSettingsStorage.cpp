@@ -1,7 +1,5 @@
 #include "platform/ProfileSettingsStorage.h"
 
-#include "platform/PlatformError.h"
-
 #include <QDir>
 #include <QStringDecoder>
 
@@ -61,10 +59,11 @@ std::optional<QString> ProfileSettingsStorage::storedString(const QString &name)
     return std::nullopt;
 }
 
-bool ProfileSettingsStorage::store(const QList<Change> &changes)
+SaveResult ProfileSettingsStorage::store(const QList<Change> &changes)
 {
     if (m_access == Access::ReadOnly)
-        return false;
+        return SaveResult::failed(QStringLiteral("The settings file %1 is read-only")
+                                      .arg(QDir::toNativeSeparators(m_fileName)));
     TProfileFile file(m_fileName);
     for (const Change &change : changes) {
         switch (change.kind) {
@@ -81,8 +80,9 @@ bool ProfileSettingsStorage::store(const QList<Change> &changes)
         }
     }
     if (!file.UpdateFile())
-        throw PlatformError(QStringLiteral("Cannot write the settings file %1: %2")
-                                .arg(QDir::toNativeSeparators(m_fileName), file.WriteProblem()));
+        return SaveResult::failed(
+            QStringLiteral("Cannot write the settings file %1: %2")
+                .arg(QDir::toNativeSeparators(m_fileName), file.WriteProblem()));
     m_file = file;
-    return true;
+    return SaveResult::saved();
 }

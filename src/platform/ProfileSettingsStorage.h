@@ -12,7 +12,7 @@ public:
     enum class Access
     {
         ReadWrite,
-        ReadOnly // commit() writes nothing
+        ReadOnly // commit() writes nothing and says so
     };
 
     enum class Encoding
@@ -33,10 +33,10 @@ protected:
     std::optional<QString> storedString(const QString &name) const override;
     // Applies the changes to the file as it stands now (so that other
     // sections written in the meantime stay) and replaces it atomically.
-    // A file that cannot be written is left whole and PlatformError is
-    // raised with the cause ("Cannot write the settings file <file>: The
-    // disk is full"), as the settings store does.
-    bool store(const QList<Change> &changes) override;
+    // A file that cannot be written is left whole, and the result names
+    // the cause ("Cannot write the settings file <file>: The disk is
+    // full").
+    SaveResult store(const QList<Change> &changes) override;
 
 private:
     QByteArray encoded(const QString &text) const;

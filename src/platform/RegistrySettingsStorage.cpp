@@ -19,7 +19,7 @@ std::optional<QString> RegistrySettingsStorage::storedString(const QString &name
     return m_key ? m_key->ReadString(name) : std::nullopt;
 }
 
-bool RegistrySettingsStorage::store(const QList<Change> &changes)
+SaveResult RegistrySettingsStorage::store(const QList<Change> &changes)
 {
     const std::unique_ptr<TRegistryKey> key = TRegistryKey::OpenWrite(m_root, m_path);
     // One rewrite of the store for all the changes, not one per value.
@@ -40,5 +40,5 @@ bool RegistrySettingsStorage::store(const QList<Change> &changes)
     }
     key->EndUpdate();
     m_key = TRegistryKey::OpenRead(m_root, m_path);
-    return true;
+    return SaveResult::saved();
 }

@@ -22,8 +22,9 @@ protected:
     std::optional<QString> storedString(const QString &name) const override;
     // Opens the key for writing, creating it if needed, and writes every
     // change at once, rewriting the store once. A store that cannot be
-    // written raises PlatformError.
-    bool store(const QList<Change> &changes) override;
+    // written raises PlatformError (SettingsStore.h), which commit() turns
+    // into its result.
+    SaveResult store(const QList<Change> &changes) override;
 
 private:
     RegistryRoot m_root;

@@ -1,5 +1,8 @@
 #include "platform/SettingsStorage.h"
 
+#include "catalogue/Error.h"
+
+#include <exception>
 #include <utility>
 
 SettingsStorage::~SettingsStorage() = default;
@@ -39,10 +42,16 @@ void SettingsStorage::clear()
     m_changes.append({Change::Clear, QString(), QString()});
 }
 
-bool SettingsStorage::commit()
+SaveResult SettingsStorage::commit()
 {
     const QList<Change> changes = std::exchange(m_changes, {});
     if (changes.isEmpty())
-        return true;
-    return store(changes);
+        return SaveResult::saved();
+    try {
+        return store(changes);
+    } catch (const Error &error) {
+        return SaveResult::failed(error.message());
+    } catch (const std::exception &error) {
+        return SaveResult::failed(QString::fromUtf8(error.what()));
+    }
 }

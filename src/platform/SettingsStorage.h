@@ -10,6 +10,8 @@
 // both stores treat names on Windows.
 #pragma once
 
+#include "platform/SaveResult.h"
+
 #include <QList>
 #include <QString>
 
@@ -36,11 +38,12 @@ public:
     void clear();
 
     bool hasPendingChanges() const { return !m_changes.isEmpty(); }
-    // Writes the pending changes. A store that cannot be written is left
-    // whole and raises PlatformError naming the cause; the pending changes
-    // are dropped either way. Returns false when the store takes no writes
-    // (the read-only mode).
-    bool commit();
+    // Writes the pending changes; the pending changes are dropped either
+    // way. A store that cannot be written is left whole, and the result
+    // names the cause; so does a store that takes no writes (the read-only
+    // profile of CD mode). Without pending changes nothing is written, and
+    // the result is saved.
+    SaveResult commit();
 
 protected:
     SettingsStorage() = default;
@@ -60,8 +63,9 @@ protected:
 
     // The value as stored when the group was opened.
     virtual std::optional<QString> storedString(const QString &name) const = 0;
-    // Writes the changes, in order.
-    virtual bool store(const QList<Change> &changes) = 0;
+    // Writes the changes, in order. May raise Error (PlatformError) instead
+    // of returning a failure; commit() turns that into the result.
+    virtual SaveResult store(const QList<Change> &changes) = 0;
 
 private:
     QList<Change> m_changes;

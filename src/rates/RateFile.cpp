@@ -70,7 +70,7 @@ QByteArray mergedRateDocument(const QString &existingFile, const QByteArray &doc
 
 QString saveRateFile(const CurrencyFiles &files, const QByteArray &document)
 {
-    if (files.storage == CurrencyStorage::ReadOnly)
+    if (files.mode.writesNothing())
         return QString();
     const QString target = files.target();
     // An unknown folder is not the file-system root.

@@ -4,7 +4,7 @@
 // line: "done <command>", or for a registration that did not happen "alone
 // <why>". It has no close-request listener, so to "-stop" it is a slot that
 // cannot be reached.
-#include "app/InstanceRegistry.h"
+#include "platform/InstanceRegistry.h"
 #include "platform/PlatformError.h"
 
 #include <cstdio>

@@ -1,11 +1,11 @@
 // The favourites at start-up and on close: read after the catalogue from
 // the store of the run's mode, written with the settings, never in CD
 // mode, and found again after a change of language.
+#include "app/AppSettings.h"
 #include "app/Settings.h"
 #include "catalogue/Catalogue.h"
 #include "favourites/Favourite.h"
 #include "favourites/FavouriteTestUnits.h"
-#include "language/AppSettings.h"
 #include "language/Language.h"
 #include "platform/AppContext.h"
 #include "platform/PlatformError.h"
@@ -59,7 +59,7 @@ private slots:
     void closingStoresTheFavouritesInTheSettingsStoreInNormalMode();
     void cdModeWritesNoFavourites();
     void favouritesSavedInGermanComeBackInEnglish();
-    void aSettingsStoreThatCannotTakeTheFavouritesRaises();
+    void aSettingsStoreThatCannotTakeTheFavouritesSaysWhy();
     void favouritesOfCategoriesAnotherUnitFileLacksSurviveAStartWithIt_data();
     void favouritesOfCategoriesAnotherUnitFileLacksSurviveAStartWithIt();
 
@@ -120,7 +120,9 @@ void TestFavouriteSettings::startUpReadsTheFavouritesOfTheModesStore()
     }
     AppSettings settings;
     FavouriteList favourites;
-    const auto catalogue = loadSettingsAndData(run, settings, favourites);
+    readStoredSettings(run, settings);
+    const auto catalogue = loadCatalogue(run, settings);
+    readStoredFavourites(run, *catalogue, favourites);
     // The catalogue has no volumes: that entry is passed over.
     QCOMPARE(captionsOf(favourites),
              (QStringList{u"metre [m] -> foot [ft]"_qs, u"Polish zloty [PLN] -> euro [EUR]"_qs}));
@@ -132,11 +134,13 @@ void TestFavouriteSettings::closingWritesTheFavouritesAndThenTheSettings()
     const AppContext run = context({.mobile = true});
     AppSettings settings;
     FavouriteList favourites;
-    const auto catalogue = loadSettingsAndData(run, settings, favourites);
+    readStoredSettings(run, settings);
+    const auto catalogue = loadCatalogue(run, settings);
+    readStoredFavourites(run, *catalogue, favourites);
     settings.setBackgroundColor(0x563412);
     favourites.append(catalogue->findCategory(u"mass"_qs)->findUnit(u"kg"_qs),
                       catalogue->findCategory(u"mass"_qs)->findUnit(u"lb"_qs));
-    saveSettings(run, settings, favourites);
+    QVERIFY(saveSettings(run, settings, favourites));
     QCOMPARE(readAll(run.settingsFile()),
              QByteArray("[Favorites]\r\n00.cat=mass\r\n00.from=kilogram\r\n00.to=pound\r\n"
                         "Count=1\r\n[Settings]\r\nLanguage=english\r\nLanguageFile=\r\n"
@@ -149,15 +153,19 @@ void TestFavouriteSettings::closingStoresTheFavouritesInTheSettingsStoreInNormal
     const AppContext run = context({});
     AppSettings settings;
     FavouriteList favourites;
-    const auto catalogue = loadSettingsAndData(run, settings, favourites);
+    readStoredSettings(run, settings);
+    const auto catalogue = loadCatalogue(run, settings);
+    readStoredFavourites(run, *catalogue, favourites);
     QVERIFY(favourites.isEmpty());
     const Category *currencies = catalogue->findCategory(u"currencies"_qs);
     favourites.append(currencies->findUnit(u"cent"_qs), currencies->findUnit(u"PLN"_qs));
-    saveSettings(run, settings, favourites);
+    QVERIFY(saveSettings(run, settings, favourites));
     QVERIFY(!QFile::exists(run.settingsFile()));
 
     FavouriteList reread;
-    const auto again = loadSettingsAndData(run, settings, reread);
+    readStoredSettings(run, settings);
+    const auto again = loadCatalogue(run, settings);
+    readStoredFavourites(run, *again, reread);
     QCOMPARE(captionsOf(reread), QStringList{u"€ cent -> Polish zloty [PLN]"_qs});
     const QByteArray stored = readAll(userConfigFile());
     QVERIFY2(stored.contains("[Favorites]"), stored.constData());
@@ -171,12 +179,14 @@ void TestFavouriteSettings::cdModeWritesNoFavourites()
     writeAll(run.settingsFile(), stored);
     AppSettings settings;
     FavouriteList favourites;
-    const auto catalogue = loadSettingsAndData(run, settings, favourites);
+    readStoredSettings(run, settings);
+    const auto catalogue = loadCatalogue(run, settings);
+    readStoredFavourites(run, *catalogue, favourites);
     // The volume favourite is kept as stored, without units.
     QCOMPARE(favourites.count(), 3);
     QCOMPARE(favourites.favourites().size(), 2);
     favourites.clear();
-    saveSettings(run, settings, favourites);
+    QVERIFY(saveSettings(run, settings, favourites));
     QCOMPARE(readAll(run.settingsFile()), stored);
     QVERIFY(!QFile::exists(userConfigFile()));
 }
@@ -187,32 +197,42 @@ void TestFavouriteSettings::favouritesSavedInGermanComeBackInEnglish()
     AppSettings settings;
     settings.setLanguage({UiLanguage::German, QString()});
     FavouriteList favourites;
-    auto catalogue = loadSettingsAndData(run, settings, favourites);
+    readStoredSettings(run, settings);
+    auto catalogue = loadCatalogue(run, settings);
+    readStoredFavourites(run, *catalogue, favourites);
     QCOMPARE(catalogue->language(), u"de"_qs);
     const Category *length = catalogue->findCategory(u"length"_qs);
     favourites.append(length->findUnit(u"ft"_qs), length->findUnit(u"m"_qs));
-    saveSettings(run, settings, favourites);
+    QVERIFY(saveSettings(run, settings, favourites));
     QVERIFY(readAll(run.settingsFile()).contains("00.from=Fu\xC3\x9F\r\n00.to=Meter\r\n"));
 
     // The next run is in English, as its stored language says.
     settings.setLanguage({UiLanguage::English, QString()});
-    saveSettings(run, settings, favourites);
+    QVERIFY(saveSettings(run, settings, favourites));
     AppSettings next;
     FavouriteList reread;
-    catalogue = loadSettingsAndData(run, next, reread);
+    readStoredSettings(run, next);
+    catalogue = loadCatalogue(run, next);
+    readStoredFavourites(run, *catalogue, reread);
     QCOMPARE(catalogue->language(), u"en"_qs);
     QCOMPARE(captionsOf(reread), QStringList{u"foot [ft] -> metre [m]"_qs});
 }
 
-void TestFavouriteSettings::aSettingsStoreThatCannotTakeTheFavouritesRaises()
+void TestFavouriteSettings::aSettingsStoreThatCannotTakeTheFavouritesSaysWhy()
 {
     const AppContext run = context({});
     AppSettings settings;
     FavouriteList favourites;
-    const auto catalogue = loadSettingsAndData(run, settings, favourites);
+    readStoredSettings(run, settings);
+    const auto catalogue = loadCatalogue(run, settings);
+    readStoredFavourites(run, *catalogue, favourites);
     // A plain file where the maker's folder belongs: even root cannot write.
     writeAll(m_config.filePath(u"Halvek"_qs), "not a folder");
-    QVERIFY_THROWS_EXCEPTION(PlatformError, saveSettings(run, settings, favourites));
+    const SaveResult saved = saveSettings(run, settings, favourites);
+    QVERIFY(!saved.isSaved());
+    QVERIFY2(saved.failure().startsWith(u"Cannot write the settings file "_qs) &&
+                 saved.failure().contains(m_config.filePath(u"Halvek"_qs)),
+             qPrintable(saved.failure()));
 }
 
 void TestFavouriteSettings::favouritesOfCategoriesAnotherUnitFileLacksSurviveAStartWithIt_data()
@@ -231,7 +251,9 @@ void TestFavouriteSettings::favouritesOfCategoriesAnotherUnitFileLacksSurviveASt
     {
         AppSettings settings;
         FavouriteList favourites;
-        const auto catalogue = loadSettingsAndData(run, settings, favourites);
+        readStoredSettings(run, settings);
+        const auto catalogue = loadCatalogue(run, settings);
+        readStoredFavourites(run, *catalogue, favourites);
         QVERIFY(favourites.isEmpty());
         const Category *length = catalogue->findCategory(u"length"_qs);
         const Category *currencies = catalogue->findCategory(u"currencies"_qs);
@@ -240,7 +262,7 @@ void TestFavouriteSettings::favouritesOfCategoriesAnotherUnitFileLacksSurviveASt
         favourites.append(currencies->findUnit(u"PLN"_qs), currencies->findUnit(u"EUR"_qs));
         favourites.append(mass->findUnit(u"lb"_qs), mass->findUnit(u"kg"_qs));
         QCOMPARE(captionsOf(favourites), every);
-        saveSettings(run, settings, favourites);
+        QVERIFY(saveSettings(run, settings, favourites));
     }
     // One start with a units.xml without currencies, closed again.
     QByteArray other = favouriteTestUnits();
@@ -251,16 +273,20 @@ void TestFavouriteSettings::favouritesOfCategoriesAnotherUnitFileLacksSurviveASt
     {
         AppSettings settings;
         FavouriteList favourites;
-        const auto catalogue = loadSettingsAndData(run, settings, favourites);
+        readStoredSettings(run, settings);
+        const auto catalogue = loadCatalogue(run, settings);
+        readStoredFavourites(run, *catalogue, favourites);
         QCOMPARE(captionsOf(favourites),
                  (QStringList{u"metre [m] -> foot [ft]"_qs, u"pound [lb] -> kilogram [kg]"_qs}));
-        saveSettings(run, settings, favourites);
+        QVERIFY(saveSettings(run, settings, favourites));
     }
     // Then with the usual one: every favourite, in its place.
     writeAll(programFolder() + u"units.xml"_qs, favouriteTestUnits());
     AppSettings settings;
     FavouriteList favourites;
-    const auto catalogue = loadSettingsAndData(run, settings, favourites);
+    readStoredSettings(run, settings);
+    const auto catalogue = loadCatalogue(run, settings);
+    readStoredFavourites(run, *catalogue, favourites);
     QCOMPARE(captionsOf(favourites), every);
     for (int i = 0; i < 3; ++i)
         QVERIFY(favourites.menuItem(i).fromUnit && favourites.menuItem(i).toUnit);

@@ -62,7 +62,9 @@ private slots:
         AppSettings settings;
         FavouriteList favourites;
         QList<LoadProblem> problems;
-        const auto catalogue = loadSettingsAndData(context, settings, favourites, &problems);
+        readStoredSettings(context, settings);
+        const auto catalogue = loadCatalogue(context, settings, &problems);
+        readStoredFavourites(context, *catalogue, favourites);
         QCOMPARE(problems.size(), 1);
         QCOMPARE(catalogue->count(), 2);
 
@@ -100,7 +102,9 @@ private slots:
         AppSettings settings;
         FavouriteList favourites;
         QList<LoadProblem> problems{LoadProblem{QStringLiteral("stale"), 1, QStringLiteral("x")}};
-        const auto catalogue = loadSettingsAndData(context, settings, favourites, &problems);
+        readStoredSettings(context, settings);
+        const auto catalogue = loadCatalogue(context, settings, &problems);
+        readStoredFavourites(context, *catalogue, favourites);
         QVERIFY(catalogue->count() > 10);
         QVERIFY(problems.isEmpty());
         MainWindow window(*catalogue, context, settings, favourites);
@@ -116,7 +120,9 @@ private slots:
         AppSettings settings;
         FavouriteList favourites;
         QList<LoadProblem> problems;
-        const auto catalogue = loadSettingsAndData(context, settings, favourites, &problems);
+        readStoredSettings(context, settings);
+        const auto catalogue = loadCatalogue(context, settings, &problems);
+        readStoredFavourites(context, *catalogue, favourites);
         QCOMPARE(catalogue->count(), 0);
         MainWindow window(*catalogue, context, settings, favourites);
         window.show();

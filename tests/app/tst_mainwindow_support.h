@@ -3,9 +3,9 @@
 // answering the modal dialogs that the code under test runs with exec().
 #pragma once
 
+#include "app/AppSettings.h"
 #include "common/EngineFixture.h"
 #include "favourites/Favourite.h"
-#include "language/AppSettings.h"
 #include "platform/AppContext.h"
 
 #include <QApplication>

@@ -111,7 +111,8 @@ void TestPreferencesStart::aStoredLanguageThatIsGoneIsEnglishInTheListAndWhenSto
         QVERIFY(settings.open(QIODevice::WriteOnly));
         settings.write("[Settings]\r\nLanguage=" + code + "\r\nLanguageFile=" + file + "\r\n");
     }
-    const auto catalogue = loadSettingsAndData(m_context, m_settings);
+    readStoredSettings(m_context, m_settings);
+    const auto catalogue = loadCatalogue(m_context, m_settings);
     m_window->retranslate();
     QCOMPARE(m_ui->fileMenu->title(), listed == u"english"_qs ? u"&File"_qs : u"&Bestand"_qs);
 

@@ -1,9 +1,9 @@
 // Storage modes, folders, the stored settings in both places, the language
 // put in force, and the data loaded at start-up.
+#include "app/AppSettings.h"
 #include "app/Settings.h"
 #include "catalogue/Catalogue.h"
 #include "common/FileFixture.h"
-#include "language/AppSettings.h"
 #include "language/Language.h"
 #include "platform/AppContext.h"
 #include "platform/PlatformError.h"
@@ -50,8 +50,6 @@ private slots:
     void colourTextIsHashAndUpperCaseRedGreenBlue();
     void aColourTextOfSevenCharactersGivesItsColourElseTheDefault_data();
     void aColourTextOfSevenCharactersGivesItsColourElseTheDefault();
-    void hexToIntReadsEveryCharacterAsADigit_data();
-    void hexToIntReadsEveryCharacterAsADigit();
 
     void theCommandLineSetsTheModesUntilStop_data();
     void theCommandLineSetsTheModesUntilStop();
@@ -71,8 +69,8 @@ private slots:
     void theShippedCurrencyFileIsReadFirstAndTheUsersOverIt();
     void anEmptyUserCurrencyFileKeepsTheShippedRatesAndIsNoticed();
     void aMissingUnitsFileLeavesTheCatalogueEmpty();
-    void portableSaveErrorsRaiseWithTheirCause();
-    void normalModeSaveErrorsRaise();
+    void portableSaveErrorsComeBackWithTheirCause();
+    void normalModeSaveErrorsComeBackWithTheirCause();
 
 private:
     QString UserConfigFile() const { return FConfig.filePath(u"Halvek/Quorvix.conf"_qs); }
@@ -141,6 +139,10 @@ void TestSettings::aColourTextOfSevenCharactersGivesItsColourElseTheDefault_data
     QTest::newRow("lower case") << u"#0000ff"_qs << blue;
     QTest::newRow("first character not examined") << u"x0000FF"_qs << blue;
     QTest::newRow("wrong characters count as 0") << u"#G1ZZ0F"_qs << quint32(0x0F0001);
+    // Red 0x1A, green 0xF2, blue 0xB3, read digit by digit.
+    QTest::newRow("mixed case") << u"#1aF2b3"_qs << quint32(0xB3F21A);
+    QTest::newRow("a letter beyond F is 0, the digit after it counts")
+        << u"#g10000"_qs << quint32(0x000001);
     QTest::newRow("too short") << u"#00F"_qs << defaultBackgroundColor();
     QTest::newRow("empty") << QString() << defaultBackgroundColor();
 }
@@ -150,22 +152,6 @@ void TestSettings::aColourTextOfSevenCharactersGivesItsColourElseTheDefault()
     QFETCH(QString, text);
     QFETCH(quint32, color);
     QCOMPARE(textToColor(text), color);
-}
-
-void TestSettings::hexToIntReadsEveryCharacterAsADigit_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("value");
-    QTest::newRow("digits and letters") << u"1aF"_qs << 0x1AF;
-    QTest::newRow("other characters are 0") << u"g1"_qs << 1;
-    QTest::newRow("empty") << QString() << 0;
-}
-
-void TestSettings::hexToIntReadsEveryCharacterAsADigit()
-{
-    QFETCH(QString, text);
-    QFETCH(int, value);
-    QCOMPARE(hexToInt(text), value);
 }
 
 void TestSettings::theCommandLineSetsTheModesUntilStop_data()
@@ -248,13 +234,14 @@ void TestSettings::normalModeRoundTripsThroughTheSettingsStore()
 {
     const AppContext context = Context({});
     AppSettings settings;
-    std::unique_ptr<Catalogue> catalogue = loadSettingsAndData(context, settings);
+    readStoredSettings(context, settings);
+    std::unique_ptr<Catalogue> catalogue = loadCatalogue(context, settings);
     QCOMPARE(settings.backgroundColor(), defaultBackgroundColor());
     QVERIFY2(!QFile::exists(UserConfigFile()), "reading must not create the key");
 
     settings.setBackgroundColor(0x563412);
     settings.setLanguage({UiLanguage::German, QString()});
-    saveSettings(context, settings);
+    QVERIFY(saveSettings(context, settings));
     QSettings stored(UserConfigFile(), QSettings::IniFormat);
     QCOMPARE(stored.value(u"Language"_qs).toString(), u"deutsch"_qs);
     QCOMPARE(stored.value(u"LanguageFile"_qs).toString(), QString());
@@ -264,7 +251,8 @@ void TestSettings::normalModeRoundTripsThroughTheSettingsStore()
     AppSettings reread;
     reread.setBackgroundColor(0);
     reread.setLanguage({UiLanguage::English, QString()});
-    catalogue = loadSettingsAndData(context, reread);
+    readStoredSettings(context, reread);
+    catalogue = loadCatalogue(context, reread);
     QCOMPARE(reread.backgroundColor(), quint32(0x563412));
     // In normal mode the language is read by the first choice, not here.
     QCOMPARE(reread.language().language, UiLanguage::English);
@@ -277,7 +265,7 @@ void TestSettings::portableModeRoundTripsThroughTheIniFile()
     AppSettings settings;
     settings.setBackgroundColor(0x563412);
     settings.setLanguage({UiLanguage::German, QString()});
-    saveSettings(context, settings);
+    QVERIFY(saveSettings(context, settings));
     QCOMPARE(readAll(context.settingsFile()),
              QByteArray("[Settings]\r\nLanguage=deutsch\r\nLanguageFile=\r\nColor=#123456\r\n"));
     QVERIFY(!QFile::exists(UserConfigFile()));
@@ -285,7 +273,8 @@ void TestSettings::portableModeRoundTripsThroughTheIniFile()
     AppSettings reread;
     reread.setBackgroundColor(0);
     reread.setLanguage({UiLanguage::English, QString()});
-    const auto catalogue = loadSettingsAndData(context, reread);
+    readStoredSettings(context, reread);
+    const auto catalogue = loadCatalogue(context, reread);
     QCOMPARE(reread.backgroundColor(), quint32(0x563412));
     QCOMPARE(reread.language().language, UiLanguage::German);
     QCOMPARE(languageInForce(), UiLanguage::German);
@@ -300,7 +289,8 @@ void TestSettings::cdModeReadsTheU3FolderAndWritesNothing()
     const AppContext context = Context(readEnvironment(readCommandLine({u"-cd"_qs}).mode, u3), u3);
 
     AppSettings settings;
-    const auto catalogue = loadSettingsAndData(context, settings);
+    readStoredSettings(context, settings);
+    const auto catalogue = loadCatalogue(context, settings);
     QCOMPARE(settings.backgroundColor(), quint32(0xFF0000));
     QCOMPARE(settings.language().language, UiLanguage::German);
     QVERIFY(catalogue->findCategory(u"currencies"_qs));
@@ -309,7 +299,7 @@ void TestSettings::cdModeReadsTheU3FolderAndWritesNothing()
     const auto configBefore = Snapshot(FConfig.path());
     settings.setBackgroundColor(0x123456);
     settings.setLanguage({UiLanguage::English, QString()});
-    saveSettings(context, settings);
+    QVERIFY(saveSettings(context, settings));
     QCOMPARE(Snapshot(FWork->path()), before);
     QCOMPARE(Snapshot(FConfig.path()), configBefore);
     QVERIFY(configBefore.isEmpty());
@@ -324,7 +314,8 @@ void TestSettings::portableLanguageBeatsTheMachineSetting()
 
     const AppContext context = Context({.mobile = true});
     writeAll(context.settingsFile(), "[Settings]\r\nLanguage=english\r\n");
-    const auto catalogue = loadSettingsAndData(context, settings);
+    readStoredSettings(context, settings);
+    const auto catalogue = loadCatalogue(context, settings);
     QCOMPARE(settings.language().language, UiLanguage::English);
     QCOMPARE(languageInForce(), UiLanguage::English);
     QCOMPARE(catalogue->language(), u"en"_qs);
@@ -339,13 +330,14 @@ void TestSettings::aStoredLanguageFileIsReadFromTheShippedDataFolder()
              "[Settings]\r\nLanguage=<extern>\r\nLanguageFile=francais.lng\r\n");
 
     AppSettings settings;
-    const auto catalogue = loadSettingsAndData(context, settings);
+    readStoredSettings(context, settings);
+    const auto catalogue = loadCatalogue(context, settings);
     QCOMPARE(settings.language(), (LanguageChoice{UiLanguage::External, u"francais.lng"_qs}));
     QCOMPARE(languageInForce(), UiLanguage::External);
     QCOMPARE(GetLangText(1), u"Français"_qs);
     QCOMPARE(catalogue->language(), u"fr"_qs);
 
-    saveSettings(context, settings);
+    QVERIFY(saveSettings(context, settings));
     QVERIFY(readAll(context.settingsFile()).contains("Language=<extern>\r\n"));
     QVERIFY(readAll(context.settingsFile()).contains("LanguageFile=francais.lng\r\n"));
 }
@@ -357,7 +349,8 @@ void TestSettings::aMissingLanguageFileGivesEnglishStoredAsSuch()
              "[Settings]\r\nLanguage=<extern>\r\nLanguageFile=no-such-language.lng\r\n");
 
     AppSettings settings;
-    const auto catalogue = loadSettingsAndData(context, settings);
+    readStoredSettings(context, settings);
+    const auto catalogue = loadCatalogue(context, settings);
     // English, as the texts show it and the preferences list it.
     QCOMPARE(settings.language(), (LanguageChoice{UiLanguage::English, QString()}));
     QCOMPARE(languageInForce(), UiLanguage::English);
@@ -365,7 +358,7 @@ void TestSettings::aMissingLanguageFileGivesEnglishStoredAsSuch()
     QCOMPARE(GetLangHint(4200), u"Select Input Unit"_qs);
     QCOMPARE(catalogue->language(), u"en"_qs);
 
-    saveSettings(context, settings);
+    QVERIFY(saveSettings(context, settings));
     QVERIFY(readAll(context.settingsFile()).contains("Language=english\r\n"));
     QVERIFY(readAll(context.settingsFile()).contains("LanguageFile=\r\n"));
 }
@@ -374,7 +367,8 @@ void TestSettings::aLanguageChangedAtRunTimeIsPutInForceAndNamesTheUnits()
 {
     const AppContext context = Context({});
     AppSettings settings;
-    const auto catalogue = loadSettingsAndData(context, settings);
+    readStoredSettings(context, settings);
+    const auto catalogue = loadCatalogue(context, settings);
     QCOMPARE(catalogue->language(), u"en"_qs);
     followLanguage(context, settings, *catalogue);
 
@@ -421,7 +415,8 @@ void TestSettings::theShippedCurrencyFileIsReadFirstAndTheUsersOverIt()
 
     AppSettings settings;
     QList<LoadProblem> problems;
-    const auto catalogue = loadSettingsAndData(context, settings, &problems);
+    readStoredSettings(context, settings);
+    const auto catalogue = loadCatalogue(context, settings, &problems);
     QCOMPARE(problems.size(), 0);
     const Category *currencies = catalogue->findCategory(u"currencies"_qs);
     QVERIFY(currencies);
@@ -440,7 +435,8 @@ void TestSettings::anEmptyUserCurrencyFileKeepsTheShippedRatesAndIsNoticed()
 
     AppSettings settings;
     QList<LoadProblem> problems;
-    const auto catalogue = loadSettingsAndData(context, settings, &problems);
+    readStoredSettings(context, settings);
+    const auto catalogue = loadCatalogue(context, settings, &problems);
     QCOMPARE(problems.size(), 1);
     QCOMPARE(problems.first().text(),
              context.userDataFolder + u"currencies.xml: the file is empty"_qs);
@@ -452,32 +448,35 @@ void TestSettings::anEmptyUserCurrencyFileKeepsTheShippedRatesAndIsNoticed()
 void TestSettings::aMissingUnitsFileLeavesTheCatalogueEmpty()
 {
     AppSettings settings;
-    const auto catalogue = loadSettingsAndData(Context({}), settings);
+    const AppContext context = Context({});
+    readStoredSettings(context, settings);
+    const auto catalogue = loadCatalogue(context, settings);
     QCOMPARE(catalogue->count(), 0);
 }
 
-void TestSettings::portableSaveErrorsRaiseWithTheirCause()
+void TestSettings::portableSaveErrorsComeBackWithTheirCause()
 {
     PlatformFolders folders;
     folders.program = folders.shippedData = FWork->path() + u"/no-such-folder"_qs;
     const AppContext context = makeAppContext({.mobile = true}, QString(), folders);
     AppSettings settings;
-    try {
-        saveSettings(context, settings);
-        QFAIL("the save did not raise");
-    } catch (const PlatformError &error) {
-        QCOMPARE(error.message(), "Cannot write the settings file " + context.settingsFile() +
-                                      ": Its folder does not exist");
-    }
+    const SaveResult saved = saveSettings(context, settings);
+    QVERIFY(!saved.isSaved());
+    QCOMPARE(saved.failure(), "Cannot write the settings file " + context.settingsFile() +
+                                  ": Its folder does not exist");
     QVERIFY(!QFile::exists(context.settingsFile()));
 }
 
-void TestSettings::normalModeSaveErrorsRaise()
+void TestSettings::normalModeSaveErrorsComeBackWithTheirCause()
 {
     // A plain file where the maker's folder belongs: even root cannot write.
     writeAll(FConfig.filePath(u"Halvek"_qs), "not a folder");
     AppSettings settings;
-    QVERIFY_THROWS_EXCEPTION(PlatformError, saveSettings(Context({}), settings));
+    const SaveResult saved = saveSettings(Context({}), settings);
+    QVERIFY(!saved.isSaved());
+    QVERIFY2(saved.failure().startsWith(u"Cannot write the settings file "_qs) &&
+                 saved.failure().contains(FConfig.filePath(u"Halvek"_qs)),
+             qPrintable(saved.failure()));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

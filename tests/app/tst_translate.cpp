@@ -1,8 +1,8 @@
 // Translation by tag: the rule of each kind of control, the text helpers and
 // the main window in both built-in languages.
+#include "app/AppSettings.h"
 #include "app/MainMenu.h"
 #include "app/MainWindow.h"
-#include "language/AppSettings.h"
 #include "language/Language.h"
 #include "language/TranslatableControl.h"
 #include "language/Translate.h"

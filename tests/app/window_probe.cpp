@@ -180,7 +180,8 @@ protected:
     }
     void closeEvent(QCloseEvent *event) override
     {
-        saveSettings(m_context, m_settings);
+        // Whether the settings were written plays no part in what the probe tells.
+        static_cast<void>(saveSettings(m_context, m_settings));
         QThread::msleep(150);
         logLine(qgetenv("QUORVIX_PROBE_NAME"));
         event->accept();

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(StorageMode)
+
 namespace {
 
 // A currency category over the euro, with two currencies that have no rate
@@ -35,35 +37,34 @@ class CurrencyFilesTest : public QObject
 private slots:
     void eachModeHasItsFiles_data()
     {
-        QTest::addColumn<int>("storage");
+        QTest::addColumn<StorageMode>("mode");
         QTest::addColumn<QString>("userFolder");
         QTest::addColumn<QStringList>("read");
         QTest::addColumn<QString>("written");
         const QString shipped = QStringLiteral("/opt/q/share/currencies.xml");
         const QString user = QStringLiteral("/home/u/.local/share/Quorvix/currencies.xml");
-        QTest::newRow("normal") << int(CurrencyStorage::Normal) << "/home/u/.local/share/Quorvix/"
+        QTest::newRow("normal") << StorageMode{} << "/home/u/.local/share/Quorvix/"
                                 << QStringList{shipped, user} << user;
         QTest::newRow("normal, folder without separator")
-            << int(CurrencyStorage::Normal) << "/home/u/.local/share/Quorvix"
-            << QStringList{shipped, user} << user;
+            << StorageMode{} << "/home/u/.local/share/Quorvix" << QStringList{shipped, user}
+            << user;
         QTest::newRow("normal, application data unknown")
-            << int(CurrencyStorage::Normal) << "/Quorvix/" << QStringList{shipped} << "";
+            << StorageMode{} << "/Quorvix/" << QStringList{shipped} << "";
         QTest::newRow("normal, no user folder")
-            << int(CurrencyStorage::Normal) << "" << QStringList{shipped} << "";
-        QTest::newRow("portable") << int(CurrencyStorage::Portable) << "" << QStringList{shipped}
+            << StorageMode{} << "" << QStringList{shipped} << "";
+        QTest::newRow("portable") << StorageMode{.mobile = true} << "" << QStringList{shipped}
                                   << shipped;
-        QTest::newRow("read-only")
-            << int(CurrencyStorage::ReadOnly) << "" << QStringList{shipped} << "";
+        QTest::newRow("read-only") << StorageMode{.cd = true} << "" << QStringList{shipped} << "";
     }
 
     void eachModeHasItsFiles()
     {
-        QFETCH(int, storage);
+        QFETCH(StorageMode, mode);
         QFETCH(QString, userFolder);
         QFETCH(QStringList, read);
         QFETCH(QString, written);
         const CurrencyFiles files =
-            currencyFiles(CurrencyStorage(storage), QStringLiteral("/opt/q/share/"), userFolder);
+            currencyFiles(mode, QStringLiteral("/opt/q/share/"), userFolder);
         QCOMPARE(files.toRead(), read);
         QCOMPARE(files.target(), written);
     }
@@ -104,10 +105,9 @@ private slots:
         if (hasUserFile)
             writeAll(temp.filePath(QStringLiteral("user/currencies.xml")), userFile);
         auto catalogue = catalogueFrom(Units);
-        const QList<LoadProblem> problems =
-            loadCurrencyFiles(*catalogue, currencyFiles(CurrencyStorage::Normal,
-                                                        temp.filePath(QStringLiteral("data")),
-                                                        temp.filePath(QStringLiteral("user"))));
+        const QList<LoadProblem> problems = loadCurrencyFiles(
+            *catalogue, currencyFiles(StorageMode{}, temp.filePath(QStringLiteral("data")),
+                                      temp.filePath(QStringLiteral("user"))));
         const Unit *swissFranc = unitById(*catalogue, "currencies", "CHF");
         const Unit *krona = unitById(*catalogue, "currencies", "SEK");
         QCOMPARE(swissFranc->definition(), chf);
@@ -132,8 +132,8 @@ private slots:
         writeAll(temp.filePath(QStringLiteral("currencies.xml")),
                  currencyFile(R"(<unit ref="CHF"><abbr>Fr.</abbr></unit>)"));
         auto catalogue = catalogueFrom(Units);
-        QCOMPARE(loadCurrencyFiles(*catalogue,
-                                   currencyFiles(CurrencyStorage::Portable, temp.path(), QString()))
+        QCOMPARE(loadCurrencyFiles(
+                     *catalogue, currencyFiles(StorageMode{.mobile = true}, temp.path(), QString()))
                      .size(),
                  0);
         // Read twice, the abbreviation would be there twice.

@@ -1,5 +1,5 @@
 // The user's settings object: its values and the notifications of changes.
-#include "language/AppSettings.h"
+#include "app/AppSettings.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -39,9 +39,9 @@ private slots:
     void theSettingsFileKeepsTheWindowsLayout();
     void quotedValuesInTheSettingsFileReadWithoutTheirQuotes();
     void cdModeNeverWrites();
-    void anUnwritableSettingsFileIsLeftWholeAndRaises();
-    void asRootAFullDiskKeepsTheSettingsFileByteForByteAndRaises();
-    void anUnwritableSettingsStoreRaises();
+    void anUnwritableSettingsFileIsLeftWholeAndTheResultSaysWhy();
+    void asRootAFullDiskKeepsTheSettingsFileByteForByteAndTheResultSaysWhy();
+    void anUnwritableSettingsStoreFailsWithItsCause();
 
 private:
     // A run in normal mode (portable false) or in mobile mode, whose
@@ -261,25 +261,22 @@ void TestSettingsStorage::cdModeNeverWrites()
     QVERIFY(QDir(FConfig.path()).isEmpty());
 }
 
-void TestSettingsStorage::anUnwritableSettingsFileIsLeftWholeAndRaises()
+void TestSettingsStorage::anUnwritableSettingsFileIsLeftWholeAndTheResultSaysWhy()
 {
     // A folder where the file belongs cannot be replaced by a file.
     const QString file = FWork->filePath(u"blocked.ini"_qs);
     QVERIFY(QDir().mkpath(file));
     ProfileSettingsStorage storage(file, "Settings");
     storage.writeString(u"Color"_qs, u"#000000"_qs);
-    try {
-        storage.commit();
-        QFAIL("the commit did not raise");
-    } catch (const PlatformError &error) {
-        QCOMPARE(error.message(), "Cannot write the settings file " + file +
-                                      ": the file cannot be read: It is a folder, not a file");
-    }
+    const SaveResult saved = storage.commit();
+    QVERIFY(!saved.isSaved());
+    QCOMPARE(saved.failure(), "Cannot write the settings file " + file +
+                                  ": the file cannot be read: It is a folder, not a file");
     QVERIFY(QFileInfo(file).isDir());
     QCOMPARE(storage.readString(u"Color"_qs), std::nullopt);
 }
 
-void TestSettingsStorage::asRootAFullDiskKeepsTheSettingsFileByteForByteAndRaises()
+void TestSettingsStorage::asRootAFullDiskKeepsTheSettingsFileByteForByteAndTheResultSaysWhy()
 {
     const QString folder = FWork->filePath(u"disk"_qs);
     FullDisk disk(folder);
@@ -302,25 +299,25 @@ void TestSettingsStorage::asRootAFullDiskKeepsTheSettingsFileByteForByteAndRaise
     ProfileSettingsStorage second(file, "Favorites");
     second.writeString(u"Count"_qs, u"201"_qs);
     second.writeString(u"C8.cat"_qs, u"length"_qs);
-    try {
-        second.commit();
-        QFAIL("the commit did not raise");
-    } catch (const PlatformError &error) {
-        QCOMPARE(error.message(),
-                 "Cannot write the settings file " + file + ": The disk is full");
-    }
+    const SaveResult saved = second.commit();
+    QVERIFY(!saved.isSaved());
+    QCOMPARE(saved.failure(), "Cannot write the settings file " + file + ": The disk is full");
     QCOMPARE(readAll(file), before);
     QCOMPARE(ProfileSettingsStorage(file, "Favorites").readString(u"Count"_qs),
              std::optional<QString>(u"200"_qs));
 }
 
-void TestSettingsStorage::anUnwritableSettingsStoreRaises()
+void TestSettingsStorage::anUnwritableSettingsStoreFailsWithItsCause()
 {
     // A plain file where the maker's folder belongs: even root cannot write.
     writeAll(FConfig.filePath(u"Halvek"_qs), "not a folder");
     const auto storage = Open(false);
     storage->writeString(u"Color"_qs, u"#000000"_qs);
-    QVERIFY_THROWS_EXCEPTION(PlatformError, storage->commit());
+    const SaveResult saved = storage->commit();
+    QVERIFY(!saved.isSaved());
+    QVERIFY2(saved.failure().startsWith(u"Cannot write the settings file "_qs) &&
+                 saved.failure().contains(FConfig.filePath(u"Halvek"_qs)),
+             qPrintable(saved.failure()));
     QVERIFY(!storage->hasPendingChanges());
 }
 

@@ -31,10 +31,7 @@ protected:
     QString folder() const { return m_temp->path() + QStringLiteral("/Quorvix/"); }
     QString rateFile() const { return folder() + QStringLiteral("currencies.xml"); }
     // Normal mode's files with the user's copy in folder().
-    CurrencyFiles userFiles() const
-    {
-        return currencyFiles(CurrencyStorage::Normal, QString(), folder());
-    }
+    CurrencyFiles userFiles() const { return currencyFiles(StorageMode{}, QString(), folder()); }
 
     void makeUpdate(const CurrencyFiles &files, const RequestLimits &limits = {})
     {

@@ -331,7 +331,7 @@ private slots:
     {
         QTemporaryDir temp;
         const QString folder = temp.filePath(QStringLiteral("a/b/Quorvix/"));
-        const CurrencyFiles files = currencyFiles(CurrencyStorage::Normal, QString(), folder);
+        const CurrencyFiles files = currencyFiles(StorageMode{}, QString(), folder);
         const QByteArray first = convertRateFeed(ecbPublication("2026-05-28")).document;
         QCOMPARE(saveRateFile(files, first), QString());
         // The first save has nothing to merge with: the feed's document.
@@ -346,7 +346,7 @@ private slots:
     {
         QTemporaryDir temp;
         const QString folder = temp.filePath(QStringLiteral("Quorvix/"));
-        const CurrencyFiles files = currencyFiles(CurrencyStorage::Normal, QString(), folder);
+        const CurrencyFiles files = currencyFiles(StorageMode{}, QString(), folder);
         // 32 currencies of 2018, then three of a NY FRB day.
         QCOMPARE(saveRateFile(files, convertRateFeed(ecbPublication("2018-09-12")).document),
                  QString());
@@ -379,7 +379,7 @@ private slots:
     {
         QTemporaryDir temp;
         const CurrencyFiles files =
-            currencyFiles(CurrencyStorage::ReadOnly, temp.path() + QLatin1Char('/'), QString());
+            currencyFiles(StorageMode{.cd = true}, temp.path() + QLatin1Char('/'), QString());
         QCOMPARE(saveRateFile(files, "<units/>"), QString());
         QVERIFY(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     }
@@ -407,8 +407,7 @@ private slots:
         QVERIFY(QDir(temp.path()).mkpath(QStringLiteral("occupied/currencies.xml")));
         const QString path = folder.isEmpty() ? QString() : temp.filePath(folder);
         const QString failure = saveRateFile(
-            currencyFiles(CurrencyStorage::Normal, temp.path() + QLatin1Char('/'), path),
-            "<units/>");
+            currencyFiles(StorageMode{}, temp.path() + QLatin1Char('/'), path), "<units/>");
         QVERIFY2(failure.startsWith(cause), qPrintable(failure));
         QVERIFY(QFileInfo(temp.filePath(QStringLiteral("occupied/currencies.xml"))).isDir());
         QCOMPARE(fileBytes(temp.filePath(QStringLiteral("file"))), QByteArray());

@@ -1,9 +1,9 @@
 // Rate updates over HTTP against a server on 127.0.0.1: what is asked,
 // what is written and merged, and what every failure leaves behind.
 #include "UpdateFixture.h"
+#include "catalogue/DayCount.h"
 #include "common/FileFixture.h"
 #include "common/FullDisk.h"
-#include "catalogue/DayCount.h"
 #include "rates/RateConverter.h"
 
 #include <QSet>
@@ -180,7 +180,7 @@ private slots:
     void theReadOnlyModeMergesTheRatesButWritesNothing()
     {
         const QString empty = m_temp->filePath(QStringLiteral("cd/"));
-        makeUpdate(currencyFiles(CurrencyStorage::ReadOnly, empty, QString()));
+        makeUpdate(currencyFiles(StorageMode{.cd = true}, empty, QString()));
         m_server->answerAlways(FeedAnswer::xml(ecbPublication("2018-09-12")));
         QVERIFY(run(RateFeed::Ecb));
         QCOMPARE(m_update->status(), QStringLiteral("Done."));
@@ -194,8 +194,8 @@ private slots:
         QFile blocker(m_temp->filePath(QStringLiteral("blocker")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        makeUpdate(currencyFiles(CurrencyStorage::Normal, QString(),
-                                 blocker.fileName() + QStringLiteral("/Q/")));
+        makeUpdate(
+            currencyFiles(StorageMode{}, QString(), blocker.fileName() + QStringLiteral("/Q/")));
         m_server->answerAlways(FeedAnswer::xml(ecbPublication("2018-09-12")));
         QVERIFY(!run(RateFeed::Ecb));
         QVERIFY2(m_update->failure().startsWith(QLatin1String("cannot create the folder")),
@@ -213,11 +213,10 @@ private slots:
         const QString file = disk + QStringLiteral("/currencies.xml");
         writeAll(file, OldFile);
         QVERIFY(full.fill());
-        makeUpdate(currencyFiles(CurrencyStorage::Normal, QString(), disk + QLatin1Char('/')));
+        makeUpdate(currencyFiles(StorageMode{}, QString(), disk + QLatin1Char('/')));
         m_server->answerAlways(FeedAnswer::xml(ecbPublication("2018-09-12")));
         QVERIFY(!run(RateFeed::Ecb));
-        QCOMPARE(m_update->failure(),
-                 QStringLiteral("cannot save %1: The disk is full").arg(file));
+        QCOMPARE(m_update->failure(), QStringLiteral("cannot save %1: The disk is full").arg(file));
         QCOMPARE(m_update->status(), QStringLiteral("Failed: ") + m_update->failure());
         QCOMPARE(fileBytes(file), OldFile);
         QCOMPARE(QDir(disk).entryList(QDir::Files), QStringList{QStringLiteral("currencies.xml")});

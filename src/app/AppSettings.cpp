@@ -1,4 +1,4 @@
-#include "language/AppSettings.h"
+#include "app/AppSettings.h"
 
 AppSettings::AppSettings(QObject *parent) : QObject(parent) {}
 
