@@ -1,7 +1,7 @@
-// The storage mode and the folders of one run of the program, settled at
-// start-up from the command line, the environment and the folders the
-// platform gives, and fixed from then on. The entry point owns the one
-// AppContext and hands it to whatever needs it.
+// The storage mode (catalogue/StorageMode.h) and the folders of one run of
+// the program, settled at start-up from the command line, the environment
+// and the folders the platform gives, and fixed from then on. The entry
+// point owns the one AppContext and hands it to whatever needs it.
 //
 // Normal mode keeps the settings in the user's settings store and the
 // currency data in the user's data folder. The portable modes keep data
@@ -82,9 +82,10 @@ enum class SettingsGroup
 
 // Opens a group of the stored settings for the run's mode. Normal mode: the
 // user's settings store, the key SettingsKeyPath for Settings and its
-// subkey "Favorites"; write failures raise PlatformError. Portable modes:
-// the section of the group's name in the settings file; write failures are
-// dropped, and in CD mode nothing is written. The favourites are Unicode
-// text in both places (UTF-8 in the settings file).
+// subkey "Favorites". Portable modes: the section of the group's name in
+// the settings file, opened read-only in CD mode. Writing gives a
+// SaveResult (SettingsStorage::commit); what a failure means is the
+// application's decision (savePolicy in app/Settings.h). The favourites are
+// Unicode text in both places (UTF-8 in the settings file).
 std::unique_ptr<SettingsStorage> openSettingsStorage(const AppContext &context,
                                                      SettingsGroup group);
