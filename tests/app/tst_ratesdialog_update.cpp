@@ -283,7 +283,6 @@ void TestRatesDialogUpdate::theStorageModeDecidesWhereTheFileGoes()
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestRatesDialogUpdate test;
     return QTest::qExec(&test, argc, argv);

@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "catalogue/Catalogue.h"
 #include "common/FileFixture.h"
+#include "common/TestHome.h"
 #include "language/AppSettings.h"
 #include "language/Language.h"
 #include "platform/AppContext.h"
@@ -80,27 +81,20 @@ private:
     // A run whose program, with its shipped data, lies in the work folder.
     AppContext Context(StorageMode mode, const QString &u3Path = QString()) const;
 
-    QTemporaryDir FConfig;
-    QTemporaryDir FSystemConfig;
-    QTemporaryDir FData;
+    const TestFolder FConfig{"XDG_CONFIG_HOME"};
+    const TestFolder FSystemConfig{TestSystemConfigVariable};
+    const TestFolder FData{"XDG_DATA_HOME"};
     std::unique_ptr<QTemporaryDir> FWork;
 };
 
 void TestSettings::initTestCase()
 {
     QVERIFY(FConfig.isValid() && FSystemConfig.isValid() && FData.isValid());
-    // Before the first QSettings: its folders are read once per process.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(FConfig.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(FData.path()));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, FSystemConfig.path());
 }
 
 void TestSettings::init()
 {
-    QDir(FConfig.path()).removeRecursively();
-    QDir().mkpath(FConfig.path());
-    QDir(FSystemConfig.path()).removeRecursively();
-    QDir().mkpath(FSystemConfig.path());
+    QVERIFY(FConfig.clear() && FSystemConfig.clear() && FData.clear());
     FWork = std::make_unique<QTemporaryDir>();
     QDir().mkpath(ProgramFolder());
     putLanguageInForce(UiLanguage::English);
