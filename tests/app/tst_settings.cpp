@@ -307,6 +307,15 @@ void TestSettings::cdModeReadsTheU3FolderAndWritesNothing()
     QCOMPARE(Snapshot(FWork->path()), before);
     QCOMPARE(Snapshot(FConfig.path()), configBefore);
     QVERIFY(configBefore.isEmpty());
+    // Nor is anything waiting in the settings store to be written later.
+    QVERIFY(QSettings(UserConfigFile(), QSettings::IniFormat).allKeys().isEmpty());
+
+    // The same save in portable mode from that folder does write there:
+    // the snapshots above would have seen it.
+    PlatformFolders folders;
+    folders.program = folders.shippedData = u3;
+    saveSettings(makeAppContext({.mobile = true}, QString(), folders), settings);
+    QVERIFY(Snapshot(FWork->path()) != before);
 }
 
 void TestSettings::portableLanguageBeatsTheMachineSetting()
@@ -339,9 +348,13 @@ void TestSettings::aStoredLanguageFileIsReadFromTheShippedDataFolder()
     QCOMPARE(GetLangText(1), u"Français"_qs);
     QCOMPARE(catalogue->language(), u"fr"_qs);
 
+    // Saved afresh: the file read above is gone first.
+    QVERIFY(QFile::remove(context.settingsFile()));
+    settings.setBackgroundColor(0x563412);
     saveSettings(context, settings);
-    QVERIFY(readAll(context.settingsFile()).contains("Language=<extern>\r\n"));
-    QVERIFY(readAll(context.settingsFile()).contains("LanguageFile=francais.lng\r\n"));
+    QCOMPARE(readAll(context.settingsFile()),
+             QByteArray("[Settings]\r\nLanguage=<extern>\r\nLanguageFile=francais.lng\r\n"
+                        "Color=#123456\r\n"));
 }
 
 void TestSettings::aMissingLanguageFileGivesEnglishStoredAsSuch()

@@ -3,7 +3,7 @@
 #include "FeedServer.h"
 #include "common/FullDisk.h"
 #include "common/SaveTargets.h"
-#include "RateFixtures.h"
+#include "RateFolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,8 +22,6 @@ struct Run
     QString err;
     qint64 msecs;
 };
-
-const QByteArray OldFile = "<units><class ref=\"currencies\"></class></units>\r\n";
 
 // What --update-rates ecb prints for tests/data/ecb's 2018-09-12
 // publication: its 32 rates as the ECB published them, in its order.
@@ -123,13 +121,7 @@ private:
                 QString::fromUtf8(process.readAllStandardError()), clock.elapsed()};
     }
 
-    void writeOldFile()
-    {
-        QVERIFY(QDir(m_temp->path()).mkpath(QStringLiteral("Quorvix")));
-        QFile old(rateFile());
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(OldFile);
-    }
+    void writeOldFile() { QVERIFY(writeOldRateFile(m_temp->filePath(QStringLiteral("Quorvix")))); }
 
 private slots:
     void init()
@@ -277,7 +269,7 @@ private slots:
         QVERIFY2(update.err.contains(cause), qPrintable(update.err));
         QCOMPARE(update.out, QString());
         QVERIFY2(update.msecs < 35000, qPrintable(QString::number(update.msecs)));
-        QCOMPARE(fileBytes(rateFile()), OldFile);
+        QCOMPARE(fileBytes(rateFile()), OldRateFile);
         QCOMPARE(QDir(m_temp->filePath(QStringLiteral("Quorvix"))).entryList(QDir::Files),
                  QStringList{QStringLiteral("currencies.xml")});
     }
@@ -295,7 +287,7 @@ private slots:
                                                       "cannot save ")) &&
                      update.err.endsWith(QStringLiteral("currencies.xml: The disk is full\n")),
                  qPrintable(update.err));
-        QCOMPARE(fileBytes(rateFile()), OldFile);
+        QCOMPARE(fileBytes(rateFile()), OldRateFile);
         QCOMPARE(QDir(m_temp->filePath(QStringLiteral("Quorvix"))).entryList(QDir::Files),
                  QStringList{QStringLiteral("currencies.xml")});
     }
@@ -347,7 +339,7 @@ private slots:
         QCOMPARE(run.code, 2);
         QVERIFY(run.err.startsWith(QLatin1String("quorvix-cli: ")));
         QVERIFY(m_server->requests().isEmpty());
-        QCOMPARE(fileBytes(rateFile()), OldFile);
+        QCOMPARE(fileBytes(rateFile()), OldRateFile);
     }
 
     void theHelpNamesTheCommand()
