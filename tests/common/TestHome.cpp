@@ -30,9 +30,12 @@ void makeTestHome()
     {
         const char *variable;
         const char *name;
-    } folders[] = {{"HOME", "home"},           {"XDG_CONFIG_HOME", "config"},
-                   {"XDG_DATA_HOME", "data"},  {"XDG_CACHE_HOME", "cache"},
-                   {"XDG_STATE_HOME", "state"}, {"XDG_RUNTIME_DIR", "runtime"},
+    } folders[] = {{"HOME", "home"},
+                   {"XDG_CONFIG_HOME", "config"},
+                   {"XDG_DATA_HOME", "data"},
+                   {"XDG_CACHE_HOME", "cache"},
+                   {"XDG_STATE_HOME", "state"},
+                   {"XDG_RUNTIME_DIR", "runtime"},
                    {TestSystemConfigVariable, "system-config"}};
     for (const auto &folder : folders) {
         const QString path = root.filePath(QLatin1String(folder.name));

@@ -22,10 +22,9 @@ public:
         const QString certificateFile = folder + QStringLiteral("/certificate.pem");
         QProcess openssl;
         openssl.start(QStringLiteral("openssl"),
-                      {"req", "-x509", "-newkey", "ec", "-pkeyopt",
-                       "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", keyFile, "-out",
-                       certificateFile, "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
-                       "subjectAltName=IP:127.0.0.1"});
+                      {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                       "-nodes", "-keyout", keyFile, "-out", certificateFile, "-days", "2", "-subj",
+                       "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
         if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit ||
             openssl.exitCode() != 0) {
             m_error = QStringLiteral("openssl made no certificate: ") + openssl.errorString() +
