@@ -68,8 +68,7 @@ class QuantityReaderTest : public QObject
     static void addNumberWritingRows(const Setting &plain, const Setting &en, const Setting &de)
     {
         QTest::newRow("English thousands") << "1,000" << en << "m" << 1000.0;
-        QTest::newRow("English decimal comma where nothing else fits") << "1,5" << en << "m"
-                                                                       << 1.5;
+        QTest::newRow("English decimal comma where nothing else fits") << "1,5" << en << "m" << 1.5;
         QTest::newRow("German decimal comma") << "1,5" << de << "m" << 1.5;
         QTest::newRow("German thousands") << "1.000" << de << "m" << 1000.0;
         QTest::newRow("German point where nothing else fits") << "1.5 km" << de << "km" << 1.5;

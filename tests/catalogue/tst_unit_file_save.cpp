@@ -336,11 +336,11 @@ private slots:
                                             << ""
                                             << "fifo";
         QTest::newRow("null device, as root") << "null"
-                                     << ""
-                                     << "character device";
+                                              << ""
+                                              << "character device";
         QTest::newRow("full device, as root") << "full"
-                                     << "Cannot write file "
-                                     << "character device";
+                                              << "Cannot write file "
+                                              << "character device";
         QTest::newRow("folder") << "folder"
                                 << "Cannot create file "
                                 << "folder";
@@ -351,8 +351,8 @@ private slots:
                                                       << ""
                                                       << "link";
         QTest::newRow("link to the null device, as root") << "link to null"
-                                                 << ""
-                                                 << "link";
+                                                          << ""
+                                                          << "link";
         QTest::newRow("link to a fifo with a reader") << "link to fifo"
                                                       << ""
                                                       << "link";

@@ -250,15 +250,15 @@ private slots:
         QTest::newRow("fifo with a reader") << "fifo" << 0 << ""
                                             << "fifo";
         QTest::newRow("null device, as root") << "null" << 0 << ""
-                                     << "character device";
+                                              << "character device";
         QTest::newRow("full device, as root") << "full" << 1 << "quorvix-cli: Cannot write file "
-                                     << "character device";
+                                              << "character device";
         QTest::newRow("folder") << "folder" << 1 << "quorvix-cli: Cannot create file "
                                 << "folder";
         QTest::newRow("link to an ordinary file") << "link to file" << 0 << ""
                                                   << "link";
         QTest::newRow("link to the null device, as root") << "link to null" << 0 << ""
-                                                 << "link";
+                                                          << "link";
         QTest::newRow("link to standard output") << "link to output" << 0 << ""
                                                  << "link";
     }

@@ -1,9 +1,9 @@
 // quorvix-cli --update-rates as a real process against a feed server on
 // 127.0.0.1, with the user's data folder in a temporary folder.
 #include "FeedServer.h"
+#include "RateFolder.h"
 #include "common/FullDisk.h"
 #include "common/SaveTargets.h"
-#include "RateFolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,39 +25,38 @@ struct Run
 
 // What --update-rates ecb prints for tests/data/ecb's 2018-09-12
 // publication: its 32 rates as the ECB published them, in its order.
-const char EcbLog20180912[] =
-    " 1 EUR = 1.1585 USD  (2018-09-12)\n"
-    " 1 EUR = 129.13 JPY  (2018-09-12)\n"
-    " 1 EUR = 1.9558 BGN  (2018-09-12)\n"
-    " 1 EUR = 25.590 CZK  (2018-09-12)\n"
-    " 1 EUR = 7.4594 DKK  (2018-09-12)\n"
-    " 1 EUR = 0.89028 GBP  (2018-09-12)\n"
-    " 1 EUR = 325.73 HUF  (2018-09-12)\n"
-    " 1 EUR = 4.3099 PLN  (2018-09-12)\n"
-    " 1 EUR = 4.6380 RON  (2018-09-12)\n"
-    " 1 EUR = 10.4740 SEK  (2018-09-12)\n"
-    " 1 EUR = 1.1277 CHF  (2018-09-12)\n"
-    " 1 EUR = 132.10 ISK  (2018-09-12)\n"
-    " 1 EUR = 9.6328 NOK  (2018-09-12)\n"
-    " 1 EUR = 7.4350 HRK  (2018-09-12)\n"
-    " 1 EUR = 80.1609 RUB  (2018-09-12)\n"
-    " 1 EUR = 7.3781 TRY  (2018-09-12)\n"
-    " 1 EUR = 1.6268 AUD  (2018-09-12)\n"
-    " 1 EUR = 4.7859 BRL  (2018-09-12)\n"
-    " 1 EUR = 1.5137 CAD  (2018-09-12)\n"
-    " 1 EUR = 7.9588 CNY  (2018-09-12)\n"
-    " 1 EUR = 9.0934 HKD  (2018-09-12)\n"
-    " 1 EUR = 17174.76 IDR  (2018-09-12)\n"
-    " 1 EUR = 4.1524 ILS  (2018-09-12)\n"
-    " 1 EUR = 83.6705 INR  (2018-09-12)\n"
-    " 1 EUR = 1307.37 KRW  (2018-09-12)\n"
-    " 1 EUR = 22.1760 MXN  (2018-09-12)\n"
-    " 1 EUR = 4.8037 MYR  (2018-09-12)\n"
-    " 1 EUR = 1.7772 NZD  (2018-09-12)\n"
-    " 1 EUR = 62.640 PHP  (2018-09-12)\n"
-    " 1 EUR = 1.5945 SGD  (2018-09-12)\n"
-    " 1 EUR = 37.981 THB  (2018-09-12)\n"
-    " 1 EUR = 17.4368 ZAR  (2018-09-12)\n";
+const char EcbLog20180912[] = " 1 EUR = 1.1585 USD  (2018-09-12)\n"
+                              " 1 EUR = 129.13 JPY  (2018-09-12)\n"
+                              " 1 EUR = 1.9558 BGN  (2018-09-12)\n"
+                              " 1 EUR = 25.590 CZK  (2018-09-12)\n"
+                              " 1 EUR = 7.4594 DKK  (2018-09-12)\n"
+                              " 1 EUR = 0.89028 GBP  (2018-09-12)\n"
+                              " 1 EUR = 325.73 HUF  (2018-09-12)\n"
+                              " 1 EUR = 4.3099 PLN  (2018-09-12)\n"
+                              " 1 EUR = 4.6380 RON  (2018-09-12)\n"
+                              " 1 EUR = 10.4740 SEK  (2018-09-12)\n"
+                              " 1 EUR = 1.1277 CHF  (2018-09-12)\n"
+                              " 1 EUR = 132.10 ISK  (2018-09-12)\n"
+                              " 1 EUR = 9.6328 NOK  (2018-09-12)\n"
+                              " 1 EUR = 7.4350 HRK  (2018-09-12)\n"
+                              " 1 EUR = 80.1609 RUB  (2018-09-12)\n"
+                              " 1 EUR = 7.3781 TRY  (2018-09-12)\n"
+                              " 1 EUR = 1.6268 AUD  (2018-09-12)\n"
+                              " 1 EUR = 4.7859 BRL  (2018-09-12)\n"
+                              " 1 EUR = 1.5137 CAD  (2018-09-12)\n"
+                              " 1 EUR = 7.9588 CNY  (2018-09-12)\n"
+                              " 1 EUR = 9.0934 HKD  (2018-09-12)\n"
+                              " 1 EUR = 17174.76 IDR  (2018-09-12)\n"
+                              " 1 EUR = 4.1524 ILS  (2018-09-12)\n"
+                              " 1 EUR = 83.6705 INR  (2018-09-12)\n"
+                              " 1 EUR = 1307.37 KRW  (2018-09-12)\n"
+                              " 1 EUR = 22.1760 MXN  (2018-09-12)\n"
+                              " 1 EUR = 4.8037 MYR  (2018-09-12)\n"
+                              " 1 EUR = 1.7772 NZD  (2018-09-12)\n"
+                              " 1 EUR = 62.640 PHP  (2018-09-12)\n"
+                              " 1 EUR = 1.5945 SGD  (2018-09-12)\n"
+                              " 1 EUR = 37.981 THB  (2018-09-12)\n"
+                              " 1 EUR = 17.4368 ZAR  (2018-09-12)\n";
 
 // The user's currencies.xml after the NY FRB day of nyFrbPublication(): the
 // file format of the shipped data/currencies.xml with the day's three
