@@ -257,7 +257,8 @@ qint32 TestStop::StartInstance(const QProcessEnvironment &environment, int count
     const qint32 pid = qint32(instance->processId());
     FInstances.push_back(std::move(instance));
     // The instance enters itself in the shared registry once its window is up.
-    QTest::qWaitFor([&] { return Block().value(0) >= count; }, 30000);
+    if (!QTest::qWaitFor([&] { return Block().value(0) >= count; }, 30000))
+        return 0;
     return Block().value(count) == pid ? pid : 0;
 }
 
