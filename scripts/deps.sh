@@ -7,10 +7,11 @@ set -euo pipefail
 # appstream, groff-base (groff with the man macros) and man-db (lexgrog), and
 # the Debian package with dpkg-dev (dpkg-shlibdeps for its Depends).
 # zlib1g-dev unpacks compressed rate feeds. Qt's own dialogs speak the
-# language in force with qt6-translations-l10n.
+# language in force with qt6-translations-l10n. The TLS rate tests make their
+# server's certificate with openssl.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev zlib1g-dev
           fonts-dejavu-core python3 locales qt6-translations-l10n
-          desktop-file-utils appstream groff-base man-db dpkg-dev "$@")
+          desktop-file-utils appstream groff-base man-db dpkg-dev openssl "$@")
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 missing=()

@@ -12,7 +12,7 @@
 #include "language/Language.h"
 #include "platform/AppContext.h"
 #include "rates/FeedServer.h"
-#include "rates/RateFixtures.h"
+#include "rates/RateFolder.h"
 
 #include <QDialog>
 #include <QDir>
@@ -21,8 +21,6 @@
 #include <QTest>
 
 #include <memory>
-
-inline const QByteArray OldRateFile = "<units><class ref=\"currencies\"></class></units>\r\n";
 
 class RatesDialogSupport
 {
@@ -36,12 +34,8 @@ protected:
     {
         m_folders = std::make_unique<QTemporaryDir>();
         QVERIFY(m_folders->isValid());
-        QVERIFY(QDir().mkpath(userDataFolder()));
+        QVERIFY(writeOldRateFile(userDataFolder()));
         QVERIFY(QDir().mkpath(dataFolder()));
-        QFile old(userDataFolder() + QStringLiteral("currencies.xml"));
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(OldRateFile);
-        old.close();
         m_server = std::make_unique<FeedServer>();
         QVERIFY(m_server->listen());
         qputenv("QUORVIX_ECB_URL",
@@ -69,21 +63,6 @@ protected:
         context.dataFolder = dataFolder();
         context.userDataFolder = userDataFolder();
         return context;
-    }
-
-    static std::unique_ptr<Catalogue> shippedCatalogue()
-    {
-        auto catalogue = std::make_unique<Catalogue>();
-        catalogue->loadFromData(shippedFile("units.xml"));
-        catalogue->loadFromData(shippedFile("currencies.xml"));
-        return catalogue;
-    }
-
-    static QString definitionOf(const Catalogue &catalogue, const char *currency)
-    {
-        const Unit *unit =
-            unitById(catalogue, QStringLiteral("currencies"), QLatin1String(currency));
-        return unit ? unit->definition() : QString();
     }
 
     // The files of a folder, none when it does not exist.

@@ -176,7 +176,6 @@ void TestAbout::theHelpMenuOpensItWithoutAnOwner()
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestAbout test;
     return QTest::qExec(&test, argc, argv);

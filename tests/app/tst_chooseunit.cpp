@@ -199,7 +199,6 @@ void TestChooseUnit::choosingOffersTheCandidatesWithTheFirstSelected()
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestChooseUnit test;
     return QTest::qExec(&test, argc, argv);

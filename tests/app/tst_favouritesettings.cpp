@@ -4,6 +4,7 @@
 #include "app/AppSettings.h"
 #include "app/Settings.h"
 #include "catalogue/Catalogue.h"
+#include "common/TestHome.h"
 #include "favourites/Favourite.h"
 #include "favourites/FavouriteTestUnits.h"
 #include "language/Language.h"
@@ -68,21 +69,18 @@ private:
     QString programFolder() const { return m_work->path() + u"/program/"_qs; }
     AppContext context(StorageMode mode) const;
 
-    QTemporaryDir m_config;
+    const TestFolder m_config{"XDG_CONFIG_HOME"};
     std::unique_ptr<QTemporaryDir> m_work;
 };
 
 void TestFavouriteSettings::initTestCase()
 {
     QVERIFY(m_config.isValid());
-    // Before the first QSettings: its folders are read once per process.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
 }
 
 void TestFavouriteSettings::init()
 {
-    QDir(m_config.path()).removeRecursively();
-    QDir().mkpath(m_config.path());
+    QVERIFY(m_config.clear());
     m_work = std::make_unique<QTemporaryDir>();
     writeAll(programFolder() + u"units.xml"_qs, favouriteTestUnits());
     putLanguageInForce(UiLanguage::English);

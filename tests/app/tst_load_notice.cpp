@@ -136,7 +136,6 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestLoadNotice test;
     return QTest::qExec(&test, argc, argv);

@@ -479,7 +479,6 @@ void TestMainWindow::anEmptyCatalogueCopiesNumbers()
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestMainWindow test;
     return QTest::qExec(&test, argc, argv);

@@ -107,7 +107,6 @@ void TestMainWindowErrors::aButtonOverATextWithoutValueSaysWhyInTheStatusBar()
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestMainWindowErrors test;
     return QTest::qExec(&test, argc, argv);

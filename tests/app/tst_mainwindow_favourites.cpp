@@ -290,7 +290,6 @@ void TestMainWindowFavourites::closingTheWindowStoresTheFavourites()
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestMainWindowFavourites test;
     return QTest::qExec(&test, argc, argv);

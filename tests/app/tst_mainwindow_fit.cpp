@@ -339,7 +339,6 @@ void TestMainWindowFit::aPositionIsMovedIntoTheAvailableArea()
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestMainWindowFit test;
     return QTest::qExec(&test, argc, argv);

@@ -360,7 +360,6 @@ void TestMainWindowFrame::aFailedSaveAsShowsTheErrorBox()
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestMainWindowFrame test;
     return QTest::qExec(&test, argc, argv);

@@ -97,7 +97,6 @@ void TestMainWindowGerman::leavingTheInputWritesANumberThatReadsBack()
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication application(argc, argv);
     TestMainWindowGerman test;
     return QTest::qExec(&test, argc, argv);

@@ -378,7 +378,6 @@ void TestMainWindowMenus::theNewItemsAreTranslatedByTheirTags()
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestMainWindowMenus test;
     return QTest::qExec(&test, argc, argv);

@@ -55,7 +55,6 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestMainWindowNumbers test;
     return QTest::qExec(&test, argc, argv);

@@ -213,7 +213,6 @@ void TestMainWindowPaint::aNewBackgroundColourRepaintsAndTintsAgain()
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestMainWindowPaint test;
     return QTest::qExec(&test, argc, argv);

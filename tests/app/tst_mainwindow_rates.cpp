@@ -172,7 +172,6 @@ void TestMainWindowRates::reopeningShowsTheStartPageWithAnEmptyLog()
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestMainWindowRates test;
     return QTest::qExec(&test, argc, argv);

@@ -12,20 +12,6 @@
 
 #include <algorithm>
 
-void isolateUserFolders()
-{
-    static QTemporaryDir home;
-    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
-                             "XDG_RUNTIME_DIR"}) {
-        const QString folder = home.filePath(QString::fromLatin1(name));
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
-        qputenv(name, QFile::encodeName(folder));
-    }
-    qputenv("HOME", QFile::encodeName(home.path()));
-}
-
 QByteArray windowTestUnits()
 {
     return R"(<?xml version="1.0" encoding="UTF-8"?>

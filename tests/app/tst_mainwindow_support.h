@@ -1,5 +1,5 @@
-// Helpers for the window tests: a catalogue built from inline XML, isolated
-// user folders, the main window's widgets found by their object names, and
+// Helpers for the window tests: a catalogue built from inline XML, the main
+// window's widgets found by their object names, and
 // answering the modal dialogs that the code under test runs with exec().
 #pragma once
 
@@ -24,10 +24,6 @@ class QLabel;
 class QLineEdit;
 class QStatusBar;
 class QToolButton;
-
-// Points the user's folders at a fresh temporary folder before the
-// application object exists, so that no test touches real settings.
-void isolateUserFolders();
 
 // Units of the window tests. Length holds common metre and foot, inch in the
 // Imperial group, chain in Imperial and Surveying, cubit in no group and a

@@ -108,7 +108,6 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestMainWindowTyping test;
     return QTest::qExec(&test, argc, argv);

@@ -432,7 +432,6 @@ void TestPreferences::aChosenColourUnchecksDefaultBackgroundWithoutRunningItsHan
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestPreferences test;
     return QTest::qExec(&test, argc, argv);

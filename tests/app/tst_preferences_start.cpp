@@ -160,7 +160,6 @@ void TestPreferencesStart::spaceOnTheColourButtonOpensTheColourDialogAndEnterClo
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestPreferencesStart test;
     return QTest::qExec(&test, argc, argv);

@@ -200,7 +200,6 @@ void TestQtTranslation::theFileDialogSpeaksTheLanguageInForce()
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestQtTranslation test;
     return QTest::qExec(&test, argc, argv);

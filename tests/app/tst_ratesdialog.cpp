@@ -327,7 +327,6 @@ void TestRatesDialog::theLinksOpenTheTermsOfUsePages()
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestRatesDialog test;
     return QTest::qExec(&test, argc, argv);

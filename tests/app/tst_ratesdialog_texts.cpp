@@ -135,7 +135,6 @@ void TestRatesDialogTexts::aLongFailureWrapsInsideTheDialogWithItsCauseWhole()
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestRatesDialogTexts test;
     return QTest::qExec(&test, argc, argv);

@@ -204,11 +204,11 @@ void TestRatesDialogUpdate::closingOrEscapeDuringAnUpdateCancelsItAndWritesNothi
 void TestRatesDialogUpdate::closingOrEscapeDuringAnUpdateCancelsItAndWritesNothing()
 {
     QFETCH(bool, escape);
-    // The server takes the request and keeps silent: the update runs until
-    // it is cancelled.
-    FeedAnswer silence = FeedAnswer::xml(ecbPublication("2026-05-28"));
-    silence.delivery = FeedAnswer::Silence;
-    m_server->answerAlways(silence);
+    // The server answers one byte every 50 ms: the answer is arriving when
+    // the update is cancelled, and would take over a minute to complete.
+    FeedAnswer trickle = FeedAnswer::xml(ecbPublication("2026-05-28"));
+    trickle.delivery = FeedAnswer::Trickle;
+    m_server->answerAlways(trickle);
     const QString usd = definitionOf(*m_catalogue, "USD");
     openDialog(normalContext());
     QSignalSpy received(m_server.get(), &FeedServer::requestReceived);
@@ -227,9 +227,12 @@ void TestRatesDialogUpdate::closingOrEscapeDuringAnUpdateCancelsItAndWritesNothi
     QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
     QVERIFY(!m_dialog->isUpdating());
     QCOMPARE(part<QLabel>(m_dialog.get(), "Label1")->text(), QStringLiteral("Cancelled."));
-    // The connection is dropped, and nothing arrives later.
+    // The client drops the connection long before the answer is complete:
+    // once the server sees it closed, no byte of the answer can arrive, and
+    // no second request was made.
     QVERIFY(closed.wait(5000));
-    QTest::qWait(100);
+    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(part<QLabel>(m_dialog.get(), "Label1")->text(), QStringLiteral("Cancelled."));
     QCOMPARE(fileBytes(userDataFolder() + QStringLiteral("currencies.xml")), OldRateFile);
     QCOMPARE(definitionOf(*m_catalogue, "USD"), usd);
 }
@@ -283,7 +286,6 @@ void TestRatesDialogUpdate::theStorageModeDecidesWhereTheFileGoes()
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestRatesDialogUpdate test;
     return QTest::qExec(&test, argc, argv);

@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "catalogue/Catalogue.h"
 #include "common/FileFixture.h"
+#include "common/TestHome.h"
 #include "language/Language.h"
 #include "platform/AppContext.h"
 #include "platform/PlatformError.h"
@@ -78,27 +79,20 @@ private:
     // A run whose program, with its shipped data, lies in the work folder.
     AppContext Context(StorageMode mode, const QString &u3Path = QString()) const;
 
-    QTemporaryDir FConfig;
-    QTemporaryDir FSystemConfig;
-    QTemporaryDir FData;
+    const TestFolder FConfig{"XDG_CONFIG_HOME"};
+    const TestFolder FSystemConfig{TestSystemConfigVariable};
+    const TestFolder FData{"XDG_DATA_HOME"};
     std::unique_ptr<QTemporaryDir> FWork;
 };
 
 void TestSettings::initTestCase()
 {
     QVERIFY(FConfig.isValid() && FSystemConfig.isValid() && FData.isValid());
-    // Before the first QSettings: its folders are read once per process.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(FConfig.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(FData.path()));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, FSystemConfig.path());
 }
 
 void TestSettings::init()
 {
-    QDir(FConfig.path()).removeRecursively();
-    QDir().mkpath(FConfig.path());
-    QDir(FSystemConfig.path()).removeRecursively();
-    QDir().mkpath(FSystemConfig.path());
+    QVERIFY(FConfig.clear() && FSystemConfig.clear() && FData.clear());
     FWork = std::make_unique<QTemporaryDir>();
     QDir().mkpath(ProgramFolder());
     putLanguageInForce(UiLanguage::English);
@@ -303,6 +297,15 @@ void TestSettings::cdModeReadsTheU3FolderAndWritesNothing()
     QCOMPARE(Snapshot(FWork->path()), before);
     QCOMPARE(Snapshot(FConfig.path()), configBefore);
     QVERIFY(configBefore.isEmpty());
+    // Nor is anything waiting in the settings store to be written later.
+    QVERIFY(QSettings(UserConfigFile(), QSettings::IniFormat).allKeys().isEmpty());
+
+    // The same save in portable mode from that folder does write there:
+    // the snapshots above would have seen it.
+    PlatformFolders folders;
+    folders.program = folders.shippedData = u3;
+    saveSettings(makeAppContext({.mobile = true}, QString(), folders), settings);
+    QVERIFY(Snapshot(FWork->path()) != before);
 }
 
 void TestSettings::portableLanguageBeatsTheMachineSetting()
@@ -337,9 +340,13 @@ void TestSettings::aStoredLanguageFileIsReadFromTheShippedDataFolder()
     QCOMPARE(GetLangText(1), u"Français"_qs);
     QCOMPARE(catalogue->language(), u"fr"_qs);
 
+    // Saved afresh: the file read above is gone first.
+    QVERIFY(QFile::remove(context.settingsFile()));
+    settings.setBackgroundColor(0x563412);
     QVERIFY(saveSettings(context, settings));
-    QVERIFY(readAll(context.settingsFile()).contains("Language=<extern>\r\n"));
-    QVERIFY(readAll(context.settingsFile()).contains("LanguageFile=francais.lng\r\n"));
+    QCOMPARE(readAll(context.settingsFile()),
+             QByteArray("[Settings]\r\nLanguage=<extern>\r\nLanguageFile=francais.lng\r\n"
+                        "Color=#123456\r\n"));
 }
 
 void TestSettings::aMissingLanguageFileGivesEnglishStoredAsSuch()

@@ -238,7 +238,6 @@ void TestStartupNotices::theWarningNeverBreaksTheSwitchName()
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestStartupNotices test;
     return QTest::qExec(&test, argc, argv);

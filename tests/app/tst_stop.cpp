@@ -3,7 +3,6 @@
 // normal close path in the order they registered.
 #include "common/FullDisk.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -257,9 +256,9 @@ qint32 TestStop::StartInstance(const QProcessEnvironment &environment, int count
         return 0;
     const qint32 pid = qint32(instance->processId());
     FInstances.push_back(std::move(instance));
-    QDeadlineTimer deadline(30000);
-    while (Block().value(0) < count && !deadline.hasExpired())
-        QTest::qWait(50);
+    // The instance enters itself in the shared registry once its window is up.
+    if (!QTest::qWaitFor([&] { return Block().value(0) >= count; }, 30000))
+        return 0;
     return Block().value(count) == pid ? pid : 0;
 }
 

@@ -400,7 +400,6 @@ void TestTranslate::theMainMenuRetranslatesItself()
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestTranslate test;
     return QTest::qExec(&test, argc, argv);

@@ -198,7 +198,6 @@ void TestWindowTexts::theFavouritesDialogHintsAreTranslated()
 
 int main(int argc, char **argv)
 {
-    isolateUserFolders();
     QApplication app(argc, argv);
     TestWindowTexts test;
     return QTest::qExec(&test, argc, argv);

@@ -10,6 +10,15 @@
 
 namespace {
 
+// Where the lookup ends when neither the program folder nor the prefix
+// around it holds the data: the configured folder on a machine that has the
+// data installed there, else the program folder itself.
+QString withoutDataNearby(const QString &programFolder)
+{
+    const QString configured = QDir::cleanPath(configuredDataFolder());
+    return QFile::exists(configured + QStringLiteral("/units.xml")) ? configured : programFolder;
+}
+
 void PutUnits(const QString &folder)
 {
     QVERIFY(QDir().mkpath(folder));
@@ -62,9 +71,7 @@ void TestDataFolder::aFolderWithoutShippedDataNearbyStandsForItself()
 {
     // An empty share/quorvix does not count: it holds no units.
     QVERIFY(QDir().mkpath(Share()));
-    if (QFile::exists(configuredDataFolder() + QStringLiteral("/units.xml")))
-        QSKIP("this machine has the data installed in the configured folder");
-    QCOMPARE(shippedDataFolder(Bin()), Bin());
+    QCOMPARE(shippedDataFolder(Bin()), withoutDataNearby(Bin()));
 }
 
 void TestDataFolder::withoutAProgramFolderTheWorkingDirectoryIsNeverTried()
@@ -81,9 +88,7 @@ void TestDataFolder::theRunningProgramLooksFromItsOwnFolder()
 {
     // The test's own folder holds no shipped data, nor does an installed
     // prefix around it.
-    if (QFile::exists(configuredDataFolder() + QStringLiteral("/units.xml")))
-        QSKIP("this machine has the data installed in the configured folder");
-    QCOMPARE(shippedDataFolder(), QStringLiteral(QUORVIX_TEST_BIN_DIR));
+    QCOMPARE(shippedDataFolder(), withoutDataNearby(QStringLiteral(QUORVIX_TEST_BIN_DIR)));
     QCOMPARE(shippedDataFolder(), shippedDataFolder(QCoreApplication::applicationDirPath()));
 }
 

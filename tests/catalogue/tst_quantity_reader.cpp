@@ -63,6 +63,22 @@ class QuantityReaderTest : public QObject
         return setting;
     }
 
+    // Rows of readsTheWholeText: numbers written with the separators of a
+    // language.
+    static void addNumberWritingRows(const Setting &plain, const Setting &en, const Setting &de)
+    {
+        QTest::newRow("English thousands") << "1,000" << en << "m" << 1000.0;
+        QTest::newRow("English decimal comma where nothing else fits") << "1,5" << en << "m" << 1.5;
+        QTest::newRow("German decimal comma") << "1,5" << de << "m" << 1.5;
+        QTest::newRow("German thousands") << "1.000" << de << "m" << 1000.0;
+        QTest::newRow("German point where nothing else fits") << "1.5 km" << de << "km" << 1.5;
+        QTest::newRow("German fraction") << "1,5/3" << de << "m" << 0.5;
+        QTest::newRow("German grouped with decimals") << "1.234,5" << de << "m" << 1234.5;
+        QTest::newRow("English grouped with decimals") << "1,234.5" << en << "m" << 1234.5;
+        QTest::newRow("thousands grouped by spaces") << "6 561 ft" << plain << "ft" << 6561.0;
+        QTest::newRow("command line thousands") << "1,000 m" << plain << "m" << 1000.0;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -122,17 +138,7 @@ private slots:
         Setting intoCelsius = plain;
         intoCelsius.targets = {QStringLiteral("charge"), QStringLiteral("temperature")};
         QTest::newRow("target settles F") << "32 F" << intoCelsius << "degF" << 32.0;
-        QTest::newRow("English thousands") << "1,000" << en << "m" << 1000.0;
-        QTest::newRow("English decimal comma where nothing else fits") << "1,5" << en << "m"
-                                                                       << 1.5;
-        QTest::newRow("German decimal comma") << "1,5" << de << "m" << 1.5;
-        QTest::newRow("German thousands") << "1.000" << de << "m" << 1000.0;
-        QTest::newRow("German point where nothing else fits") << "1.5 km" << de << "km" << 1.5;
-        QTest::newRow("German fraction") << "1,5/3" << de << "m" << 0.5;
-        QTest::newRow("German grouped with decimals") << "1.234,5" << de << "m" << 1234.5;
-        QTest::newRow("English grouped with decimals") << "1,234.5" << en << "m" << 1234.5;
-        QTest::newRow("thousands grouped by spaces") << "6 561 ft" << plain << "ft" << 6561.0;
-        QTest::newRow("command line thousands") << "1,000 m" << plain << "m" << 1000.0;
+        addNumberWritingRows(plain, en, de);
     }
     void readsTheWholeText()
     {

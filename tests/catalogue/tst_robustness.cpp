@@ -4,6 +4,68 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <iterator>
+
+namespace {
+
+// Pieces of markup that random documents are put together from: every
+// scanner path (references, entities, comments, CDATA, declarations, cut-off
+// tags) and bytes that are no UTF-8.
+const char *const MarkupPieces[] = {
+    "<units>",
+    "</units>",
+    "<class id=\"c\">",
+    "</class>",
+    "<unit id=\"u\">",
+    "</unit>",
+    "<unit ref=\"u\">",
+    "<abbr>",
+    "</abbr>",
+    "<name lang=\"en\">",
+    "</name>",
+    "<base/>",
+    "<definition>2 u</definition>",
+    "<group ref=\"g\"/>",
+    "<group id=\"g\">",
+    "</group>",
+    "text",
+    " ",
+    "\n",
+    "&amp;",
+    "&#x41;",
+    "&#0;",
+    "&e;",
+    "&f;",
+    "&",
+    "&#",
+    "<!--",
+    "-->",
+    "<!-- c -->",
+    "<![CDATA[",
+    "]]>",
+    "<?pi x?>",
+    "<?",
+    "<!DOCTYPE units [",
+    "<!ENTITY e \"&f;&f;\">",
+    "<!ENTITY f \"&e;\">",
+    "<!ENTITY g 'x'>",
+    "]>",
+    "<",
+    ">",
+    "/",
+    "=",
+    "\"",
+    "'",
+    "<a b='1' c=\"&lt;\">",
+    "</a>",
+    "\xC3",
+    "\xFF",
+    "\r\n",
+};
+
+} // namespace
 
 class RobustnessTest : public QObject
 {
@@ -56,63 +118,14 @@ private slots:
     // problem on one of its lines.
     void documentsOfRandomMarkupAreReadAsFarAsTheyGo()
     {
-        const char *const pieces[] = {"<units>",
-                                      "</units>",
-                                      "<class id=\"c\">",
-                                      "</class>",
-                                      "<unit id=\"u\">",
-                                      "</unit>",
-                                      "<unit ref=\"u\">",
-                                      "<abbr>",
-                                      "</abbr>",
-                                      "<name lang=\"en\">",
-                                      "</name>",
-                                      "<base/>",
-                                      "<definition>2 u</definition>",
-                                      "<group ref=\"g\"/>",
-                                      "<group id=\"g\">",
-                                      "</group>",
-                                      "text",
-                                      " ",
-                                      "\n",
-                                      "&amp;",
-                                      "&#x41;",
-                                      "&#0;",
-                                      "&e;",
-                                      "&f;",
-                                      "&",
-                                      "&#",
-                                      "<!--",
-                                      "-->",
-                                      "<!-- c -->",
-                                      "<![CDATA[",
-                                      "]]>",
-                                      "<?pi x?>",
-                                      "<?",
-                                      "<!DOCTYPE units [",
-                                      "<!ENTITY e \"&f;&f;\">",
-                                      "<!ENTITY f \"&e;\">",
-                                      "<!ENTITY g 'x'>",
-                                      "]>",
-                                      "<",
-                                      ">",
-                                      "/",
-                                      "=",
-                                      "\"",
-                                      "'",
-                                      "<a b='1' c=\"&lt;\">",
-                                      "</a>",
-                                      "\xC3",
-                                      "\xFF",
-                                      "\r\n"};
-        const int count = int(sizeof pieces / sizeof pieces[0]);
+        const int count = int(std::size(MarkupPieces));
         QRandomGenerator random(1216);
         int problems = 0;
         for (int round = 0; round < 5000; ++round) {
             QByteArray document;
             const int length = random.bounded(40);
             for (int i = 0; i < length; ++i)
-                document += pieces[random.bounded(count)];
+                document += MarkupPieces[random.bounded(count)];
             Catalogue catalogue;
             const LoadProblem problem = catalogue.loadFromData(document);
             if (!problem.isNull()) {
@@ -128,29 +141,43 @@ private slots:
         QVERIFY(problems > 0);
     }
 
+    // Every text gives a value in a unit of the field's category, or an
+    // engine error with a message. A text of digits alone is that number
+    // in the field's own unit.
     void randomQuantityTextsGiveAValueOrAnEngineError()
     {
         auto catalogue = catalogueFromFixture("length.xml");
         catalogue->loadFromFile(fixturePath("misc.xml"));
         const QString alphabet = QStringLiteral("0123456789 ./-+eE,ftinkmMs°CKh\t");
+        const QRegularExpression digitsAlone(QStringLiteral("^[0-9]+$"));
         QRandomGenerator random(42);
+        int values = 0;
         int errors = 0;
+        int numbers = 0;
         for (int round = 0; round < 20000; ++round) {
             QString text;
             const int length = random.bounded(24);
             for (int i = 0; i < length; ++i)
                 text += alphabet.at(random.bounded(int(alphabet.size())));
-            const Unit *unit = catalogue->category(round % catalogue->count())->unit(0);
+            const Category *category = catalogue->category(round % catalogue->count());
+            const Unit *unit = category->unit(0);
             try {
-                readQuantity(text, unit);
-                QVERIFY(unit);
+                const long double value = readQuantity(text, unit);
+                QCOMPARE(unit ? unit->category() : nullptr, category);
                 unitValueToText(unit, 1.0L);
+                ++values;
+                if (digitsAlone.match(text).hasMatch()) {
+                    QCOMPARE(unit, category->unit(0));
+                    QCOMPARE_CLOSE(fromBase(unit, value), text.toDouble());
+                    ++numbers;
+                }
             } catch (const EngineError &error) {
                 QVERIFY(!error.message().isEmpty());
+                QVERIFY2(!digitsAlone.match(text).hasMatch(), qPrintable(text));
                 ++errors;
             }
         }
-        QVERIFY(errors < 20000);
+        QVERIFY(values > 0 && errors > 0 && numbers > 0);
     }
 
     // Words, case pairs and reciprocal units: typing and leaving the field

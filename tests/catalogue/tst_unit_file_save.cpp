@@ -335,12 +335,12 @@ private slots:
         QTest::newRow("fifo with a reader") << "fifo"
                                             << ""
                                             << "fifo";
-        QTest::newRow("null device") << "null"
-                                     << ""
-                                     << "character device";
-        QTest::newRow("full device") << "full"
-                                     << "Cannot write file "
-                                     << "character device";
+        QTest::newRow("null device, as root") << "null"
+                                              << ""
+                                              << "character device";
+        QTest::newRow("full device, as root") << "full"
+                                              << "Cannot write file "
+                                              << "character device";
         QTest::newRow("folder") << "folder"
                                 << "Cannot create file "
                                 << "folder";
@@ -350,9 +350,9 @@ private slots:
         QTest::newRow("link to a file not there yet") << "link to missing"
                                                       << ""
                                                       << "link";
-        QTest::newRow("link to the null device") << "link to null"
-                                                 << ""
-                                                 << "link";
+        QTest::newRow("link to the null device, as root") << "link to null"
+                                                          << ""
+                                                          << "link";
         QTest::newRow("link to a fifo with a reader") << "link to fifo"
                                                       << ""
                                                       << "link";
@@ -366,8 +366,7 @@ private slots:
         QTemporaryDir dir;
         const QDir folder(dir.path());
         const SaveTarget target = makeSaveTarget(folder, kind);
-        if (target.path.isEmpty())
-            QSKIP("this kind of file cannot be made here");
+        QVERIFY2(!target.path.isEmpty(), "cannot make it here (a device node needs root)");
         const QString nodeKind = fileKind(target.nodePath);
         const QStringList entries = folderEntries(folder);
         auto catalogue = catalogueFromFixture("length.xml");

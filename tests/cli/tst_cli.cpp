@@ -249,16 +249,16 @@ private slots:
                                        << "file";
         QTest::newRow("fifo with a reader") << "fifo" << 0 << ""
                                             << "fifo";
-        QTest::newRow("null device") << "null" << 0 << ""
-                                     << "character device";
-        QTest::newRow("full device") << "full" << 1 << "quorvix-cli: Cannot write file "
-                                     << "character device";
+        QTest::newRow("null device, as root") << "null" << 0 << ""
+                                              << "character device";
+        QTest::newRow("full device, as root") << "full" << 1 << "quorvix-cli: Cannot write file "
+                                              << "character device";
         QTest::newRow("folder") << "folder" << 1 << "quorvix-cli: Cannot create file "
                                 << "folder";
         QTest::newRow("link to an ordinary file") << "link to file" << 0 << ""
                                                   << "link";
-        QTest::newRow("link to the null device") << "link to null" << 0 << ""
-                                                 << "link";
+        QTest::newRow("link to the null device, as root") << "link to null" << 0 << ""
+                                                          << "link";
         QTest::newRow("link to standard output") << "link to output" << 0 << ""
                                                  << "link";
     }
@@ -280,8 +280,7 @@ private slots:
         } else {
             target = makeSaveTarget(folder, kind);
         }
-        if (target.path.isEmpty())
-            QSKIP("this kind of file cannot be made here");
+        QVERIFY2(!target.path.isEmpty(), "cannot make it here (a device node needs root)");
         const QString nodeKind = fileKind(target.nodePath);
         const QByteArray document = catalogueFrom(readAll(Length))->saveToData();
 

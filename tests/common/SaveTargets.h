@@ -2,10 +2,10 @@
 // nodes, a FIFO with a reader, a folder and symbolic links, each made in a
 // temporary folder, and the kind of file a path names.
 //
-// As root the null and full devices are made afresh with mknod in the
-// temporary folder, so that a save that wrongly replaced a device replaces
-// only that copy; an ordinary user gets the real /dev/null and /dev/full,
-// which it cannot replace.
+// The null and full devices are made afresh with mknod in the temporary
+// folder, so that a save that wrongly replaced a device replaces only that
+// copy. That needs root (CI runs the tests as root): the rows that use them
+// say so in their names and fail, never skip, when the node cannot be made.
 #pragma once
 
 #include <QByteArray>
@@ -16,7 +16,6 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <unistd.h>
 
 // "file", "folder", "link", "character device", "fifo", "other" or
 // "missing", from lstat (a link counts as a link, not as what it names).
@@ -39,12 +38,9 @@ inline QString fileKind(const QString &path)
 }
 
 // The device with this Linux device number (1, 3 is null; 1, 7 is full):
-// a fresh node called name in folder as root, else the device under /dev.
-// Empty when no harmless node can be had.
+// a fresh node called name in folder. Empty when it cannot be made.
 inline QString deviceNode(const QDir &folder, const char *name, unsigned minor)
 {
-    if (::geteuid() != 0)
-        return QStringLiteral("/dev/") + QLatin1String(name);
     const QString path = folder.filePath(QLatin1String(name));
     if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, minor)) != 0)
         return QString();
@@ -91,7 +87,8 @@ struct SaveTarget
 
 // Kinds: "file" (an ordinary file with other content), "folder", "fifo",
 // "null", "full", "link to file", "link to missing" (a link to a file that
-// does not exist yet), "link to null", "link to fifo".
+// does not exist yet), "link to null", "link to fifo". The device kinds need
+// root.
 inline SaveTarget makeSaveTarget(const QDir &folder, const QString &kind)
 {
     SaveTarget target;

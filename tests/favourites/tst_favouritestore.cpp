@@ -2,6 +2,7 @@
 // (normal mode) and section [Favorites] of "quorvix.ini" (the portable
 // modes), through the one settings interface.
 #include "FavouriteTestUnits.h"
+#include "common/TestHome.h"
 
 #include "favourites/Favourite.h"
 #include "favourites/FavouriteStorage.h"
@@ -90,7 +91,7 @@ private:
         return unitById(*m_catalogue, QLatin1String(category), QLatin1String(id));
     }
 
-    QTemporaryDir m_config;
+    const TestFolder m_config{"XDG_CONFIG_HOME"};
     std::unique_ptr<QTemporaryDir> m_work;
     std::unique_ptr<Catalogue> m_catalogue;
 };
@@ -98,14 +99,11 @@ private:
 void TestFavouriteStore::initTestCase()
 {
     QVERIFY(m_config.isValid());
-    // Before the first QSettings: its folders are read once per process.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
 }
 
 void TestFavouriteStore::init()
 {
-    QDir(m_config.path()).removeRecursively();
-    QDir().mkpath(m_config.path());
+    QVERIFY(m_config.clear());
     m_work = std::make_unique<QTemporaryDir>();
     QVERIFY(m_work->isValid());
     m_catalogue = catalogueFrom(favouriteTestUnits());

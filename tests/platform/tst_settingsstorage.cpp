@@ -3,6 +3,7 @@
 // portable modes).
 #include "common/FileFixture.h"
 #include "common/FullDisk.h"
+#include "common/TestHome.h"
 #include "platform/AppContext.h"
 #include "platform/PlatformError.h"
 #include "platform/ProfileSettingsStorage.h"
@@ -54,21 +55,18 @@ private:
     }
     QString UserConfigFile() const { return FConfig.filePath(u"Halvek/Quorvix.conf"_qs); }
 
-    QTemporaryDir FConfig;
+    const TestFolder FConfig{"XDG_CONFIG_HOME"};
     std::unique_ptr<QTemporaryDir> FWork;
 };
 
 void TestSettingsStorage::initTestCase()
 {
     QVERIFY(FConfig.isValid());
-    // Before the first QSettings: its folders are read once per process.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(FConfig.path()));
 }
 
 void TestSettingsStorage::init()
 {
-    QDir(FConfig.path()).removeRecursively();
-    QDir().mkpath(FConfig.path());
+    QVERIFY(FConfig.clear());
     FWork = std::make_unique<QTemporaryDir>();
 }
 

@@ -1,6 +1,7 @@
 // The registry emulation: string values under "Software\Maker\Product" of
 // the current user or of the machine, with subkeys.
 #include "common/FullDisk.h"
+#include "common/TestHome.h"
 #include "platform/PlatformError.h"
 #include "platform/SettingsStore.h"
 
@@ -31,17 +32,15 @@ private slots:
     void valueNamesWithANulCharacterCompareWhole();
 
 private:
-    QTemporaryDir FUserConfig;
-    QTemporaryDir FSystemConfig;
+    const TestFolder FUserConfig{"XDG_CONFIG_HOME"};
+    const TestFolder FSystemConfig{TestSystemConfigVariable};
     const QString FPath = QStringLiteral("Software\\Halvek\\QuorvixStoreTest");
 };
 
 void TestSettingsStore::initTestCase()
 {
-    QVERIFY(FUserConfig.isValid() && FSystemConfig.isValid());
-    // Before the first QSettings: the paths are read once per process.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(FUserConfig.path()));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, FSystemConfig.path());
+    // The test home's folders stand for the user's and the machine's.
+    QVERIFY(FUserConfig.clear() && FSystemConfig.clear());
 }
 
 void TestSettingsStore::openingForReadingNeverCreatesTheKey()

@@ -1,5 +1,6 @@
 // The shared block lives as long as some process has it open; the first
 // opener after that starts with a zeroed block.
+#include "common/TestHome.h"
 #include "platform/PlatformError.h"
 #include "platform/SharedBlock.h"
 
@@ -29,13 +30,12 @@ private slots:
     void aBlockThatCannotBeUsedIsReportedInPlainWordsWithoutHanging();
 
 private:
-    QTemporaryDir FRuntime;
+    const TestFolder FRuntime{"XDG_RUNTIME_DIR"};
 };
 
 void TestSharedBlock::initTestCase()
 {
     QVERIFY(FRuntime.isValid());
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(FRuntime.path()));
 }
 
 void TestSharedBlock::theFirstOpenerCreatesAZeroedPrivateBlock()

@@ -4,9 +4,7 @@
 #pragma once
 
 #include "FeedServer.h"
-#include "RateFixtures.h"
-#include "catalogue/Catalogue.h"
-#include "common/EngineFixture.h"
+#include "RateFolder.h"
 #include "rates/RateUpdate.h"
 
 #include <QDir>
@@ -15,8 +13,6 @@
 #include <QTest>
 
 #include <memory>
-
-inline const QByteArray OldFile = "<units><class ref=\"currencies\"></class></units>\r\n";
 
 class UpdateFixture
 {
@@ -55,16 +51,11 @@ protected:
         return finished.first().first().toBool();
     }
 
-    QString usdDefinition() const
-    {
-        const Unit *usd =
-            unitById(*m_catalogue, QStringLiteral("currencies"), QStringLiteral("USD"));
-        return usd ? usd->definition() : QString();
-    }
+    QString usdDefinition() const { return definitionOf(*m_catalogue, "USD"); }
 
     void verifyNothingChanged(const QString &initialUsd)
     {
-        QCOMPARE(fileBytes(rateFile()), OldFile);
+        QCOMPARE(fileBytes(rateFile()), OldRateFile);
         QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("currencies.xml")});
         QCOMPARE(usdDefinition(), initialUsd);
@@ -77,14 +68,8 @@ protected:
     void setUp()
     {
         m_temp = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir(m_temp->path()).mkpath(QStringLiteral("Quorvix")));
-        QFile old(rateFile());
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(OldFile);
-        old.close();
-        m_catalogue = std::make_unique<Catalogue>();
-        m_catalogue->loadFromData(shippedFile("units.xml"));
-        m_catalogue->loadFromData(shippedFile("currencies.xml"));
+        QVERIFY(writeOldRateFile(folder()));
+        m_catalogue = shippedCatalogue();
         m_server = std::make_unique<FeedServer>();
         QVERIFY(m_server->listen());
         m_statuses.clear();

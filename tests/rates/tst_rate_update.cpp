@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(m_update->status(), QStringLiteral("Done."));
         QCOMPARE(usdDefinition(), QStringLiteral("1/1.1585 EUR"));
         QVERIFY(!QFileInfo::exists(empty));
-        QCOMPARE(fileBytes(rateFile()), OldFile);
+        QCOMPARE(fileBytes(rateFile()), OldRateFile);
     }
 
     void aFolderThatCannotBeMadeIsReportedAfterTheMerge()
@@ -205,20 +205,20 @@ private slots:
         QCOMPARE(m_logged.size(), 32);
     }
 
-    void asRootAFullDiskIsReportedInTheStatusAndKeepsTheOldFile()
+    void asRootAFullDiskIsReportedInTheStatusAndKeepsTheOldRateFile()
     {
         const QString disk = m_temp->filePath(QStringLiteral("disk"));
         FullDisk full(disk);
         QVERIFY2(full.error().isEmpty(), qPrintable(full.error()));
         const QString file = disk + QStringLiteral("/currencies.xml");
-        writeAll(file, OldFile);
+        writeAll(file, OldRateFile);
         QVERIFY(full.fill());
         makeUpdate(currencyFiles(StorageMode{}, QString(), disk + QLatin1Char('/')));
         m_server->answerAlways(FeedAnswer::xml(ecbPublication("2018-09-12")));
         QVERIFY(!run(RateFeed::Ecb));
         QCOMPARE(m_update->failure(), QStringLiteral("cannot save %1: The disk is full").arg(file));
         QCOMPARE(m_update->status(), QStringLiteral("Failed: ") + m_update->failure());
-        QCOMPARE(fileBytes(file), OldFile);
+        QCOMPARE(fileBytes(file), OldRateFile);
         QCOMPARE(QDir(disk).entryList(QDir::Files), QStringList{QStringLiteral("currencies.xml")});
     }
 

@@ -1,10 +1,9 @@
 // quorvix-cli --update-rates as a real process against a feed server on
 // 127.0.0.1, with the user's data folder in a temporary folder.
 #include "FeedServer.h"
+#include "RateFolder.h"
 #include "common/FullDisk.h"
 #include "common/SaveTargets.h"
-#include "RateFixtures.h"
-#include "rates/RateConverter.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,7 +23,57 @@ struct Run
     qint64 msecs;
 };
 
-const QByteArray OldFile = "<units><class ref=\"currencies\"></class></units>\r\n";
+// What --update-rates ecb prints for tests/data/ecb's 2018-09-12
+// publication: its 32 rates as the ECB published them, in its order.
+const char EcbLog20180912[] = " 1 EUR = 1.1585 USD  (2018-09-12)\n"
+                              " 1 EUR = 129.13 JPY  (2018-09-12)\n"
+                              " 1 EUR = 1.9558 BGN  (2018-09-12)\n"
+                              " 1 EUR = 25.590 CZK  (2018-09-12)\n"
+                              " 1 EUR = 7.4594 DKK  (2018-09-12)\n"
+                              " 1 EUR = 0.89028 GBP  (2018-09-12)\n"
+                              " 1 EUR = 325.73 HUF  (2018-09-12)\n"
+                              " 1 EUR = 4.3099 PLN  (2018-09-12)\n"
+                              " 1 EUR = 4.6380 RON  (2018-09-12)\n"
+                              " 1 EUR = 10.4740 SEK  (2018-09-12)\n"
+                              " 1 EUR = 1.1277 CHF  (2018-09-12)\n"
+                              " 1 EUR = 132.10 ISK  (2018-09-12)\n"
+                              " 1 EUR = 9.6328 NOK  (2018-09-12)\n"
+                              " 1 EUR = 7.4350 HRK  (2018-09-12)\n"
+                              " 1 EUR = 80.1609 RUB  (2018-09-12)\n"
+                              " 1 EUR = 7.3781 TRY  (2018-09-12)\n"
+                              " 1 EUR = 1.6268 AUD  (2018-09-12)\n"
+                              " 1 EUR = 4.7859 BRL  (2018-09-12)\n"
+                              " 1 EUR = 1.5137 CAD  (2018-09-12)\n"
+                              " 1 EUR = 7.9588 CNY  (2018-09-12)\n"
+                              " 1 EUR = 9.0934 HKD  (2018-09-12)\n"
+                              " 1 EUR = 17174.76 IDR  (2018-09-12)\n"
+                              " 1 EUR = 4.1524 ILS  (2018-09-12)\n"
+                              " 1 EUR = 83.6705 INR  (2018-09-12)\n"
+                              " 1 EUR = 1307.37 KRW  (2018-09-12)\n"
+                              " 1 EUR = 22.1760 MXN  (2018-09-12)\n"
+                              " 1 EUR = 4.8037 MYR  (2018-09-12)\n"
+                              " 1 EUR = 1.7772 NZD  (2018-09-12)\n"
+                              " 1 EUR = 62.640 PHP  (2018-09-12)\n"
+                              " 1 EUR = 1.5945 SGD  (2018-09-12)\n"
+                              " 1 EUR = 37.981 THB  (2018-09-12)\n"
+                              " 1 EUR = 17.4368 ZAR  (2018-09-12)\n";
+
+// The user's currencies.xml after the NY FRB day of nyFrbPublication(): the
+// file format of the shipped data/currencies.xml with the day's three
+// rates, each against the currency the feed quotes it in.
+const char NyFrbFile20260529[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+    "<units xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+    "xsi:noNamespaceSchemaLocation=\"rovudaruvadaz1.xsd\">\r\n"
+    "<class ref=\"currencies\">\r\n"
+    "<unit ref=\"USD\"><abbr>USD</abbr><definition>1/1.1654 EUR</definition>"
+    "<time>2026-05-29</time></unit>\r\n"
+    "<unit ref=\"JPY\"><abbr>JPY</abbr><definition>1/159.42 USD</definition>"
+    "<time>2026-05-29</time></unit>\r\n"
+    "<unit ref=\"GBP\"><abbr>GBP</abbr><definition>1.3478 USD</definition>"
+    "<time>2026-05-29</time></unit>\r\n"
+    "</class>\r\n"
+    "</units>\r\n";
 
 } // namespace
 
@@ -71,13 +120,7 @@ private:
                 QString::fromUtf8(process.readAllStandardError()), clock.elapsed()};
     }
 
-    void writeOldFile()
-    {
-        QVERIFY(QDir(m_temp->path()).mkpath(QStringLiteral("Quorvix")));
-        QFile old(rateFile());
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(OldFile);
-    }
+    void writeOldFile() { QVERIFY(writeOldRateFile(m_temp->filePath(QStringLiteral("Quorvix")))); }
 
 private slots:
     void init()
@@ -99,10 +142,7 @@ private slots:
         const Run update = runCli({"--update-rates", "ecb"});
         QCOMPARE(update.err, QString());
         QCOMPARE(update.code, 0);
-        const QStringList log = convertRateFeed(ecbPublication("2018-09-12")).log;
-        QCOMPARE(log.size(), 32);
-        QCOMPARE(log.first(), QStringLiteral(" 1 EUR = 1.1585 USD  (2018-09-12)"));
-        QCOMPARE(update.out, log.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        QCOMPARE(update.out, QString::fromLatin1(EcbLog20180912));
 
         const QByteArray file = fileBytes(rateFile());
         QCOMPARE(file.count("<unit "), 32);
@@ -142,7 +182,7 @@ private slots:
         QCOMPARE(m_server->requests().size(), 4);
         QCOMPARE(m_server->requests().first().decodedQuery,
                  QStringLiteral("FEXdate=2026-06-01 00:00:00.0&FEXtime=1200"));
-        QCOMPARE(fileBytes(rateFile()), convertRateFeed(nyFrbPublication("2026-05-29")).document);
+        QCOMPARE(fileBytes(rateFile()), QByteArray(NyFrbFile20260529));
 
         const Run convert = runCli({"1 GBP", "USD"});
         QCOMPARE(convert.out, QStringLiteral("1.3478\n"));
@@ -228,7 +268,7 @@ private slots:
         QVERIFY2(update.err.contains(cause), qPrintable(update.err));
         QCOMPARE(update.out, QString());
         QVERIFY2(update.msecs < 35000, qPrintable(QString::number(update.msecs)));
-        QCOMPARE(fileBytes(rateFile()), OldFile);
+        QCOMPARE(fileBytes(rateFile()), OldRateFile);
         QCOMPARE(QDir(m_temp->filePath(QStringLiteral("Quorvix"))).entryList(QDir::Files),
                  QStringList{QStringLiteral("currencies.xml")});
     }
@@ -246,7 +286,7 @@ private slots:
                                                       "cannot save ")) &&
                      update.err.endsWith(QStringLiteral("currencies.xml: The disk is full\n")),
                  qPrintable(update.err));
-        QCOMPARE(fileBytes(rateFile()), OldFile);
+        QCOMPARE(fileBytes(rateFile()), OldRateFile);
         QCOMPARE(QDir(m_temp->filePath(QStringLiteral("Quorvix"))).entryList(QDir::Files),
                  QStringList{QStringLiteral("currencies.xml")});
     }
@@ -298,7 +338,7 @@ private slots:
         QCOMPARE(run.code, 2);
         QVERIFY(run.err.startsWith(QLatin1String("quorvix-cli: ")));
         QVERIFY(m_server->requests().isEmpty());
-        QCOMPARE(fileBytes(rateFile()), OldFile);
+        QCOMPARE(fileBytes(rateFile()), OldRateFile);
     }
 
     void theHelpNamesTheCommand()
