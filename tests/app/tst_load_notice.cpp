@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(problems.size(), 1);
         QCOMPARE(catalogue->count(), 2);
 
-        MainWindow window(*catalogue, context, settings, favourites);
+        MainWindow window(*catalogue, context, settings);
         window.show();
         QMessageBox *notice = showLoadNotice(window, problems);
         QVERIFY(notice);
@@ -103,7 +103,7 @@ private slots:
         const auto catalogue = loadSettingsAndData(context, settings, favourites, &problems);
         QVERIFY(catalogue->count() > 10);
         QVERIFY(problems.isEmpty());
-        MainWindow window(*catalogue, context, settings, favourites);
+        MainWindow window(*catalogue, context, settings);
         window.show();
         QCOMPARE(showLoadNotice(window, problems), nullptr);
         QVERIFY(window.findChildren<QMessageBox *>().isEmpty());
@@ -118,7 +118,7 @@ private slots:
         QList<LoadProblem> problems;
         const auto catalogue = loadSettingsAndData(context, settings, favourites, &problems);
         QCOMPARE(catalogue->count(), 0);
-        MainWindow window(*catalogue, context, settings, favourites);
+        MainWindow window(*catalogue, context, settings);
         window.show();
         QMessageBox *notice = showLoadNotice(window, problems);
         QVERIFY(notice);
