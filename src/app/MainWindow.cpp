@@ -167,7 +167,8 @@ void MainWindow::createControls(BackgroundPanel *client)
     new ClickWatcher(m_rateDateLabel, [this] { emit rateDateClicked(); });
     setTabOrder(m_inputEdit, m_outputEdit);
 
-    applyDesignLayout(client, MainWindowLayout::design(), logicalDpi(client));
+    // The layout places the controls from the same table.
+    applyDesignTags(client, MainWindowLayout::design());
     new MainWindowLayout(client,
                          {m_categoryLabel, m_categoryButton, m_inputEdit, m_inputUnitButton,
                           m_inputUnitName, m_equalsLabel, m_outputEdit, m_outputUnitButton,
