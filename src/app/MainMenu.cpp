@@ -13,19 +13,15 @@ MainMenu::MainMenu(QWidget *parent) : QMenuBar(parent)
     createEditMenu();
     addFavouritesMenu();
     createHelpMenu();
-
-    // Until their dialogs exist, these commands are shown but not offered.
-    for (QAction *unavailable : {m_updateExchangeRates, m_preferences, m_about})
-        unavailable->setEnabled(false);
 }
 
 void MainMenu::createFileMenu()
 {
     QMenu *file = addMainMenu(QStringLiteral("&File"), 1000, QStringLiteral("File1"));
-    m_updateExchangeRates = addCommand(file, QStringLiteral("Update Exchange Rates"), 1020,
-                                       QStringLiteral("UpdateExchangeRates1"));
-    setImage(m_updateExchangeRates, MenuImage::Globe);
-    connect(m_updateExchangeRates, &QAction::triggered, this, &MainMenu::ratesUpdateRequested);
+    QAction *updateRates = addCommand(file, QStringLiteral("Update Exchange Rates"), 1020,
+                                      QStringLiteral("UpdateExchangeRates1"));
+    setImage(updateRates, MenuImage::Globe);
+    connect(updateRates, &QAction::triggered, this, &MainMenu::ratesUpdateRequested);
 
     QAction *saveAs = addCommand(file, QStringLiteral("Save &As..."), 0, QStringLiteral("SaveAs1"));
     saveAs->setVisible(false);
@@ -47,10 +43,10 @@ void MainMenu::createEditMenu()
     m_outputUnitMenu = addSubMenu(edit, QStringLiteral("Select Output Unit"), 1140,
                                   QStringLiteral("SelectOutputUnit"));
     addSeparator(edit, QStringLiteral("N6"));
-    m_preferences =
+    QAction *preferences =
         addCommand(edit, QStringLiteral("Preferences"), 1199, QStringLiteral("Preferences1"));
-    setImage(m_preferences, MenuImage::FormEdit);
-    connect(m_preferences, &QAction::triggered, this, &MainMenu::preferencesRequested);
+    setImage(preferences, MenuImage::FormEdit);
+    connect(preferences, &QAction::triggered, this, &MainMenu::preferencesRequested);
 }
 
 void MainMenu::createHelpMenu()
@@ -59,38 +55,14 @@ void MainMenu::createHelpMenu()
     QAction *homepage =
         addCommand(help, QStringLiteral("Homepage"), 1832, QStringLiteral("Homepage1"));
     connect(homepage, &QAction::triggered, this, &MainMenu::homepageRequested);
-    m_about = addCommand(help, QStringLiteral("&About..."), 1810, QStringLiteral("About1"));
-    connect(m_about, &QAction::triggered, this, &MainMenu::aboutRequested);
-}
-
-QAction *MainMenu::command(Command command) const
-{
-    switch (command) {
-    case Command::UpdateExchangeRates:
-        return m_updateExchangeRates;
-    case Command::Preferences:
-        return m_preferences;
-    case Command::About:
-        return m_about;
-    }
-    return nullptr;
-}
-
-void MainMenu::setCommandAvailable(Command command, bool available)
-{
-    if (QAction *item = this->command(command))
-        item->setEnabled(available);
+    QAction *about = addCommand(help, QStringLiteral("&About..."), 1810, QStringLiteral("About1"));
+    connect(about, &QAction::triggered, this, &MainMenu::aboutRequested);
 }
 
 void MainMenu::showImages()
 {
     for (const auto &[item, image] : m_images)
         item->setIcon(menuIcon(image));
-}
-
-void MainMenu::retranslate()
-{
-    TranslateForm(this);
 }
 
 void MainMenu::addFavouritesMenu()

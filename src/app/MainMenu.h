@@ -1,10 +1,7 @@
 // The main window's menu bar "MainMenu1": File, Edit, Favorites and Help
 // with their designed object names, Tags and images. It owns no behaviour:
-// its commands are signals that the window connects.
-//
-// The commands that open a dialog (Update Exchange Rates, Preferences,
-// About) start unavailable: they are in the menu, disabled, until whoever
-// provides the dialog makes them available.
+// its commands are "...Requested" signals that the application controller
+// connects. It is translated with the window it belongs to.
 #pragma once
 
 #include "controls/MenuImages.h"
@@ -25,16 +22,6 @@ class MainMenu : public QMenuBar
 public:
     explicit MainMenu(QWidget *parent = nullptr);
 
-    // The commands that are offered only once their dialog exists.
-    enum class Command
-    {
-        UpdateExchangeRates, // "UpdateExchangeRates1", ratesUpdateRequested
-        Preferences,         // "Preferences1", preferencesRequested
-        About,               // "About1", aboutRequested
-    };
-    QAction *command(Command command) const;
-    void setCommandAvailable(Command command, bool available);
-
     // The Edit menu's sub-menus for the category and the two units, filled
     // by the window.
     QMenu *categoryMenu() const { return m_categoryMenu; }
@@ -47,9 +34,6 @@ public:
     // From now on the items show their images (the window calls it once it
     // is shown).
     void showImages();
-
-    // Gives every item the text of its Tag in the language in force.
-    void retranslate();
 
 signals:
     void exitRequested();
@@ -78,9 +62,6 @@ private:
     QMenu *m_categoryMenu = nullptr;
     QMenu *m_inputUnitMenu = nullptr;
     QMenu *m_outputUnitMenu = nullptr;
-    QAction *m_updateExchangeRates = nullptr;
-    QAction *m_preferences = nullptr;
-    QAction *m_about = nullptr;
     std::vector<std::pair<QAction *, MenuImage>> m_images;
     FavouritesMenu *m_favouritesMenu = nullptr;
 };

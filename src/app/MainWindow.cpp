@@ -1,23 +1,20 @@
 #include "app/MainWindow.h"
 
 #include "app/BackgroundPanel.h"
-#include "app/ChooseUnitDialog.h"
 #include "app/MainMenu.h"
 #include "app/MainWindowLayout.h"
 #include "app/NoticeText.h"
-#include "app/SaveCatalogue.h"
-#include "app/Settings.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/DayCount.h"
+#include "controls/ClickWatcher.h"
 #include "controls/DesignLayout.h"
 #include "controls/Glyphs.h"
-#include "favourites/FavouritesMenu.h"
+#include "app/AppSettings.h"
 #include "language/Language.h"
 #include "language/Translate.h"
 #include "platform/AppContext.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -29,7 +26,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
-#include <QUrl>
 
 #include <algorithm>
 #include <exception>
@@ -112,11 +108,10 @@ template <typename... Args, typename Handler> auto MainWindow::guarded(Handler h
 }
 
 MainWindow::MainWindow(Catalogue &catalogue, const AppContext &context, AppSettings &settings,
-                       FavouriteList &favourites, QWidget *parent)
+                       QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_catalogue(catalogue), m_context(context), m_settings(settings), m_favourites(favourites),
-      m_state(catalogue)
+      m_catalogue(catalogue), m_context(context), m_state(catalogue)
 {
     m_state.setNumberFormat(NumberFormat::typed(decimalSeparator()));
     setObjectName(QStringLiteral("Form1"));
@@ -129,13 +124,13 @@ MainWindow::MainWindow(Catalogue &catalogue, const AppContext &context, AppSetti
     createStatusBar(dpi);
     createMenus();
     connectControls();
-    connectRatesUpdate();
+    // After the followers of the settings that put the language in force.
+    connect(&settings, &AppSettings::languageChanged, this, &MainWindow::retranslate);
 
     applyDialogFont();
     updateDisplay();
     m_menuBuilder->buildCategoryMenu(m_mainMenu->categoryMenu());
     rebuildEditUnitMenus();
-    m_mainMenu->favouritesMenu()->showFavourites(m_favourites);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -168,9 +163,12 @@ void MainWindow::createControls(BackgroundPanel *client)
     QPalette datePalette = m_rateDateLabel->palette();
     datePalette.setColor(QPalette::WindowText, Qt::blue);
     m_rateDateLabel->setPalette(datePalette);
+    m_rateDateLabel->setCursor(Qt::PointingHandCursor);
+    new ClickWatcher(m_rateDateLabel, [this] { emit rateDateClicked(); });
     setTabOrder(m_inputEdit, m_outputEdit);
 
-    applyDesignLayout(client, MainWindowLayout::design(), logicalDpi(client));
+    // The layout places the controls from the same table.
+    applyDesignTags(client, MainWindowLayout::design());
     new MainWindowLayout(client,
                          {m_categoryLabel, m_categoryButton, m_inputEdit, m_inputUnitButton,
                           m_inputUnitName, m_equalsLabel, m_outputEdit, m_outputUnitButton,
@@ -222,18 +220,6 @@ void MainWindow::connectControls()
     connect(m_menuBuilder, &UnitMenuBuilder::unitChosen, this,
             guarded<const Unit *, UnitMenuBuilder::Side>(
                 [this](const Unit *unit, UnitMenuBuilder::Side side) { chooseUnit(unit, side); }));
-    connect(m_mainMenu, &MainMenu::exitRequested, this, &QWidget::close);
-    connect(m_mainMenu, &MainMenu::homepageRequested, this, [this] { openHomepage(); });
-    connect(m_mainMenu, &MainMenu::preferencesRequested, this,
-            guarded([this] { openPreferences(); }));
-    connect(m_mainMenu, &MainMenu::aboutRequested, this, guarded([this] { openAbout(); }));
-    connect(m_mainMenu, &MainMenu::saveAsRequested, this, guarded([this] { saveCatalogueAs(); }));
-    m_mainMenu->setCommandAvailable(MainMenu::Command::Preferences, true);
-    m_mainMenu->setCommandAvailable(MainMenu::Command::About, true);
-    connect(m_mainMenu, &MainMenu::addFavouriteRequested, this, [this] { addFavourite(); });
-    connect(m_mainMenu, &MainMenu::favouritesRequested, this, [this] { manageFavourites(); });
-    connect(m_mainMenu->favouritesMenu(), &FavouritesMenu::favouriteChosen, this,
-            guarded<int>([this](int index) { chooseFavourite(index); }));
 }
 
 void MainWindow::applyDialogFont()
@@ -283,13 +269,6 @@ void MainWindow::placeOnScreen()
     layout()->activate();
     const QRect frame(designed, frameGeometry().size().expandedTo(sizeHint()));
     move(placedWithin(frame, target->availableGeometry()));
-}
-
-void MainWindow::saveCatalogueAs()
-{
-    const QString fileName = askUnitFileName(this);
-    if (!fileName.isEmpty())
-        m_catalogue.saveToFile(fileName);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -357,10 +336,38 @@ void MainWindow::onInputLeft()
     const QVector<const Unit *> candidates = m_state.candidatesOnLeavingInput(m_inputEdit->text());
     if (candidates.isEmpty())
         return;
-    const Unit *chosen =
-        candidates.size() == 1 ? candidates.first() : ChooseUnitDialog::choose(candidates);
-    if (chosen)
-        applyTexts(m_state.inputLeft(chosen, m_inputEdit->text()));
+    if (candidates.size() == 1)
+        applyTexts(m_state.inputLeft(candidates.first(), m_inputEdit->text()));
+    else
+        emit unitChoiceRequested(candidates);
+}
+
+void MainWindow::takeInputUnit(const Unit *unit)
+{
+    if (unit)
+        whileTyping(m_outputEdit,
+                    [this, unit] { applyTexts(m_state.inputLeft(unit, m_inputEdit->text())); });
+}
+
+void MainWindow::showUnitPair(const Unit *from, const Unit *to)
+{
+    // A pair of another category also brings the Edit menu's unit lists to
+    // that category.
+    applyTexts(m_state.chooseFavourite(from, to, m_inputEdit->text()));
+}
+
+void MainWindow::showCatalogueChange()
+{
+    // The rates may have changed under the units shown, and a merge may
+    // have added currencies.
+    whileTyping(m_outputEdit, [this] { onInputEdited(); });
+    updateDisplay();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit closeRequested(event);
 }
 
 void MainWindow::swapUnits()
@@ -439,10 +446,12 @@ void MainWindow::openOutputUnitMenu()
     m_outputUnitPopup->popup(m_outputUnitButton->mapToGlobal(QPoint(0, 0)));
 }
 
-void MainWindow::openHomepage()
+void MainWindow::retranslate()
 {
-    // A failure to open the page is not reported.
-    QDesktopServices::openUrl(QUrl(QStringLiteral(QUORVIX_HOMEPAGE_URL)));
+    TranslateForm(this);
+    m_menuBuilder->buildCategoryMenu(m_mainMenu->categoryMenu());
+    rebuildEditUnitMenus();
+    updateDisplay();
 }
 
 void MainWindow::updateDisplay()

@@ -2,27 +2,29 @@
 // converting into each other as the user types. The window composes the
 // parts that do the work: the conversion state (the units and the rules of
 // the fields), the main menu, the category and unit menus, and the shared
-// controls; it connects them and shows the state.
+// controls; it connects them and shows the state. Commands that reach
+// beyond the window (dialogs, saving, the rates, the favourites) are
+// signals, which the application controller (AppController.h) acts on.
 #pragma once
 
 #include "app/ConversionState.h"
 #include "app/UnitMenuBuilder.h"
+#include "catalogue/Catalogue.h" // Unit, complete for the signals
 #include "controls/DialogFont.h"
 
 #include <QMainWindow>
-#include <QMessageBox>
-#include <QPointer>
+#include <QVector>
 
 #include <array>
 #include <functional>
 
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QStatusBar;
 class QToolButton;
 class Catalogue;
-class FavouriteList;
 class MainMenu;
 class BackgroundPanel;
 class AppSettings;
@@ -33,26 +35,53 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // The window refers to the catalogue's units, the run's context, the
-    // user's settings and favourites; all four must outlive it.
+    // The window refers to the catalogue's units, the run's context and the
+    // user's settings; all three must outlive it. It shows itself in a new
+    // language when the settings' language changes.
     MainWindow(Catalogue &catalogue, const AppContext &context, AppSettings &settings,
-               FavouriteList &favourites, QWidget *parent = nullptr);
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     const ConversionState &state() const { return m_state; }
     // True while the window writes into its own fields.
     bool isUpdating() const { return m_updating; }
-    // The font the window took over from the system, for the dialogs it
-    // opens.
+    // The font the window took over from the system, for the dialogs opened
+    // over it.
     const DialogFont &dialogFont() const { return m_dialogFont; }
+    // The menu bar, whose commands are requests for whoever acts on them.
+    MainMenu *mainMenu() const { return m_mainMenu; }
 
     // Shows the state: the category and unit buttons, the unit names, the
     // date of the rates and the status bar.
     void updateDisplay();
-    // Shows everything in the language in force, after a change of
-    // language: translates the window, rebuilds its category and unit menus
-    // (whose names follow the catalogue's language) and shows the state.
+    // Shows everything in the language in force: translates the window,
+    // rebuilds its category and unit menus (whose names follow the
+    // catalogue's language) and shows the state.
     void retranslate();
+
+    // What the commands of others show in the window.
+    //
+    // Converts from the input unit into the output unit, the category
+    // following them, as a favourite does.
+    void showUnitPair(const Unit *from, const Unit *to);
+    // Completes leaving the input field with the unit chosen among the
+    // candidates of unitChoiceRequested; none changes nothing.
+    void takeInputUnit(const Unit *unit);
+    // After the catalogue's rates changed (an update merged new ones, or
+    // added currencies): converts the input again and shows the counts.
+    void showCatalogueChange();
+    // Shows a message in the error box over the window.
+    void showError(const QString &message);
+
+signals:
+    // Leaving the input field found several units that its text names
+    // equally well; the choice comes back through takeInputUnit().
+    void unitChoiceRequested(const QVector<const Unit *> &candidates);
+    // A click on the date of the rates.
+    void rateDateClicked();
+    // The window is asked to close. A receiver (connected directly) that
+    // ignores the event keeps the window open.
+    void closeRequested(QCloseEvent *event);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -80,19 +109,6 @@ private:
     void openCategoryMenu();
     void openInputUnitMenu();
     void openOutputUnitMenu();
-    void openHomepage();
-    void openPreferences();
-    void openAbout();
-    // Writes the whole catalogue into a unit definition file that the user
-    // names.
-    void saveCatalogueAs();
-    // The currency update (MainWindowRates.cpp).
-    void connectRatesUpdate();
-    void updateExchangeRates();
-    // The Favorites menu's commands (MainWindowFavourites.cpp).
-    void addFavourite();
-    void chooseFavourite(int index);
-    void manageFavourites();
 
     // Writes the texts an operation returned into the fields without
     // converting back, rebuilds the Edit menu's unit lists after a change of
@@ -109,26 +125,16 @@ private:
     // emptied, until the next text that reads.
     void whileTyping(QLineEdit *resultField, const std::function<void()> &handler);
     // A handler for a connection of a deliberate action (a button, a menu
-    // command, closing): runs it and shows the message of any error it
-    // raises in the error box.
+    // item): runs it and shows the message of any error it raises in the
+    // error box.
     template <typename... Args, typename Handler> auto guarded(Handler handler);
-    void showError(const QString &message);
-    // After the settings could not be written on closing: a box with the
-    // message that offers to try again, to close without saving or to stay
-    // open (MainWindowClose.cpp). It does not wait: the answer arrives
-    // through the event loop.
-    void askAfterFailedSave(const QString &message);
 
     Catalogue &m_catalogue;
     const AppContext &m_context;
-    AppSettings &m_settings;
-    FavouriteList &m_favourites;
     ConversionState m_state;
     DialogFont m_dialogFont;
     bool m_updating = false;
     bool m_placed = false;
-    bool m_closeWithoutSaving = false;
-    QPointer<QMessageBox> m_saveFailedBox;
 
     BackgroundPanel *m_client = nullptr;
 

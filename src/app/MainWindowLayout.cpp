@@ -11,9 +11,29 @@
 
 namespace {
 
-// The design at 96 dpi: client area and controls.
+// The controls of the client area, in the order of the design table.
+enum Control : std::size_t
+{
+    Picture,
+    CategoryLabel,
+    CategoryButton,
+    InputEdit,
+    InputUnitButton,
+    InputUnitName,
+    EqualsLabel,
+    OutputEdit,
+    OutputUnitButton,
+    OutputUnitName,
+    SwapButton,
+    RateDateLabel,
+    ControlCount
+};
+
+// The design at 96 dpi: the client area and each control's rectangle, in
+// the order of Control. Every position, distance and smallest size of the
+// arrangement comes from this table.
 constexpr QSize ClientSize(376, 116);
-constexpr std::array<DesignPlacement, 12> Design{{
+constexpr std::array<DesignPlacement, ControlCount> Design{{
     {"Image1", 0, {280, 48, 95, 73}},
     {"Label2", 5000, {8, 12, 42, 13}},
     {"SetUnitClass", 0, {64, 8, 193, 25}},
@@ -28,26 +48,44 @@ constexpr std::array<DesignPlacement, 12> Design{{
     {"LabelTime", 0, {292, 60, 0, 13}},
 }};
 
-// Design distances the arrangement keeps.
-constexpr int Margin = 8;            // left edge to the category label
-constexpr int LabelGap = 6;          // a label's text to the field column
-constexpr int EqualsGap = 10;        // the "=" to the output field
-constexpr int ColumnGap = 7;         // field to unit button, button to name
-constexpr int RowGap = 7;            // category button to the input row
-constexpr int FieldRowGap = 9;       // input row to the output row
-constexpr int LabelOffset = 4;       // a row's top to its label's top
-constexpr int SwapAboveOutput = 13;  // swap button's top above the output row
-constexpr int DateAboveOutput = 12;  // rate date's top above the output row
-constexpr int DateAfterSwap = 28;    // name column to the rate date
-constexpr int PictureAfterName = 16; // name column to the picture
-constexpr int PictureAboveOutput = 24;
-constexpr QSize PictureSize(95, 73);
-constexpr QSize SwapSize(25, 18);
-constexpr int LabelHeight = 13;
-constexpr int CategoryHeight = 25;
-constexpr int FieldHeight = 21;
-constexpr int UnitButtonHeight = 23;
-constexpr int BottomSpace = 21; // output row to the bottom edge
+constexpr QRect designed(Control control)
+{
+    return Design[control].rect;
+}
+constexpr int rightOf(Control control)
+{
+    return designed(control).x() + designed(control).width();
+}
+constexpr int bottomOf(Control control)
+{
+    return designed(control).y() + designed(control).height();
+}
+
+// The distances the arrangement keeps, as the design has them.
+constexpr int Margin = designed(CategoryLabel).x(); // the edges to the texts
+constexpr int TopY = designed(CategoryButton).y();
+constexpr int EqualsGap = designed(OutputEdit).x() - rightOf(EqualsLabel);
+constexpr int ColumnGap = designed(InputUnitButton).x() - rightOf(InputEdit);
+constexpr int RowGap = designed(InputEdit).y() - bottomOf(CategoryButton);
+constexpr int FieldRowGap = designed(OutputEdit).y() - bottomOf(InputUnitButton);
+constexpr int LabelOffset = designed(CategoryLabel).y() - designed(CategoryButton).y();
+constexpr int SwapAboveOutput = designed(OutputEdit).y() - designed(SwapButton).y();
+constexpr int DateAboveOutput = designed(OutputEdit).y() - designed(RateDateLabel).y();
+constexpr int DateAfterSwap = designed(RateDateLabel).x() - designed(SwapButton).x();
+constexpr int PictureAfterName = designed(Picture).x() - designed(InputUnitName).x();
+constexpr int PictureAboveOutput = designed(OutputEdit).y() - designed(Picture).y();
+constexpr int BottomSpace = ClientSize.height() - bottomOf(OutputUnitButton);
+// The one rule that the rectangles do not show: a label's text keeps this
+// distance from the field column.
+constexpr int LabelGap = 6;
+
+// The rows and columns the arrangement keeps are the design's.
+static_assert(designed(InputUnitName).x() - rightOf(InputUnitButton) == ColumnGap);
+static_assert(designed(InputUnitName).x() == designed(SwapButton).x());
+static_assert(designed(InputUnitName).y() - designed(InputEdit).y() == LabelOffset);
+static_assert(designed(OutputUnitName).y() - designed(OutputEdit).y() == LabelOffset);
+static_assert(designed(EqualsLabel).y() == designed(OutputEdit).y());
+static_assert(designed(InputEdit).height() <= designed(InputUnitButton).height());
 
 } // namespace
 
@@ -121,7 +159,7 @@ struct DesignScale
 QSize labelSize(const QLabel *label, DesignScale d)
 {
     const QSize hint = label->sizeHint();
-    return QSize(hint.width(), std::max(d(LabelHeight), hint.height()));
+    return QSize(hint.width(), std::max(d(designed(CategoryLabel).height()), hint.height()));
 }
 
 // The columns (labels, fields, unit buttons, unit names) and rows
@@ -135,26 +173,31 @@ struct Grid
 Grid gridOf(const MainWindowControls &c, DesignScale d)
 {
     Grid g;
-    g.fieldX = std::max({d(64), d(Margin) + labelSize(c.categoryLabel, d).width() + d(LabelGap),
+    g.fieldX = std::max({d(designed(InputEdit).x()),
+                         d(Margin) + labelSize(c.categoryLabel, d).width() + d(LabelGap),
                          d(Margin) + labelSize(c.equalsLabel, d).width() + d(EqualsGap)});
-    g.fieldW = std::max({d(121), MainWindowLayout::resultFieldWidth(c.inputEdit),
-                         MainWindowLayout::resultFieldWidth(c.outputEdit)});
+    g.fieldW =
+        std::max({d(designed(InputEdit).width()), MainWindowLayout::resultFieldWidth(c.inputEdit),
+                  MainWindowLayout::resultFieldWidth(c.outputEdit)});
     g.unitX = g.fieldX + g.fieldW + d(ColumnGap);
-    const int unitW = std::max(
-        {d(65), c.inputUnitButton->sizeHint().width(), c.outputUnitButton->sizeHint().width()});
+    const int unitW =
+        std::max({d(designed(InputUnitButton).width()), c.inputUnitButton->sizeHint().width(),
+                  c.outputUnitButton->sizeHint().width()});
     // The category button spans the fields and the unit buttons; a longer
     // category name widens the unit buttons.
     g.categoryW = std::max(g.unitX + unitW - g.fieldX, c.categoryButton->sizeHint().width());
     g.unitW = g.fieldX + g.categoryW - g.unitX;
     g.nameX = g.unitX + g.unitW + d(ColumnGap);
 
-    g.topY = d(Margin);
-    g.categoryH = std::max(d(CategoryHeight), c.categoryButton->sizeHint().height());
-    g.fieldH = std::max(d(FieldHeight), c.inputEdit->sizeHint().height());
-    g.unitH = std::max(d(UnitButtonHeight), c.inputUnitButton->sizeHint().height());
+    g.topY = d(TopY);
+    g.categoryH =
+        std::max(d(designed(CategoryButton).height()), c.categoryButton->sizeHint().height());
+    g.fieldH = std::max(d(designed(InputEdit).height()), c.inputEdit->sizeHint().height());
+    g.unitH =
+        std::max(d(designed(InputUnitButton).height()), c.inputUnitButton->sizeHint().height());
     g.rowH = std::max(g.fieldH, g.unitH);
-    g.inputY = std::max(d(40), g.topY + g.categoryH + d(RowGap));
-    g.outputY = std::max(d(72), g.inputY + g.rowH + d(FieldRowGap));
+    g.inputY = std::max(d(designed(InputEdit).y()), g.topY + g.categoryH + d(RowGap));
+    g.outputY = std::max(d(designed(OutputEdit).y()), g.inputY + g.rowH + d(FieldRowGap));
     return g;
 }
 
@@ -168,7 +211,8 @@ MainWindowLayout::Arrangement MainWindowLayout::arrange() const
     const QSize equals = labelSize(c.equalsLabel, d);
     Arrangement a;
     a.categoryLabel =
-        QRect(QPoint(d(Margin), g.topY + d(LabelOffset) + (g.categoryH - d(CategoryHeight)) / 2),
+        QRect(QPoint(d(Margin), g.topY + d(LabelOffset) +
+                                    (g.categoryH - d(designed(CategoryButton).height())) / 2),
               labelSize(c.categoryLabel, d));
     a.categoryButton = QRect(g.fieldX, g.topY, g.categoryW, g.categoryH);
     a.inputEdit = QRect(g.fieldX, g.inputY, g.fieldW, g.fieldH);
@@ -180,12 +224,12 @@ MainWindowLayout::Arrangement MainWindowLayout::arrange() const
     a.outputUnitButton = QRect(g.unitX, g.outputY, g.unitW, g.unitH);
     a.outputUnitName =
         QRect(QPoint(g.nameX, g.outputY + d(LabelOffset)), labelSize(c.outputUnitName, d));
-    a.swapButton =
-        QRect(g.nameX, g.outputY - d(SwapAboveOutput), d(SwapSize.width()), d(SwapSize.height()));
+    a.swapButton = QRect(g.nameX, g.outputY - d(SwapAboveOutput), d(designed(SwapButton).width()),
+                         d(designed(SwapButton).height()));
     a.rateDateLabel = QRect(QPoint(g.nameX + d(DateAfterSwap), g.outputY - d(DateAboveOutput)),
                             labelSize(c.rateDateLabel, d));
     a.picture = QRect(g.nameX + d(PictureAfterName), g.outputY - d(PictureAboveOutput),
-                      d(PictureSize.width()), d(PictureSize.height()));
+                      d(designed(Picture).width()), d(designed(Picture).height()));
 
     // Wide enough for the picture and the longest text of the name column.
     const int textRight =

@@ -1,7 +1,6 @@
 #include "app/PreferencesDialog.h"
 
 #include "app/AppSettings.h"
-#include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "controls/ColorButton.h"
 #include "controls/ColorValue.h"
@@ -126,7 +125,7 @@ void PreferencesDialog::createControls()
     m_defaultBackground = createNamed<QCheckBox>(this, "CheckBox1");
     m_defaultBackground->setText(QStringLiteral("Default Background"));
 
-    m_colorButton = createNamed<TColorButton>(this, "ColorButton1");
+    m_colorButton = createNamed<ColorButton>(this, "ColorButton1");
     m_colorButton->setText(QStringLiteral("Color"));
     m_colorButton->setCaptionAutoColor(true);
     m_colorButton->setFillColor(rgbColor(255, 255, 255));
@@ -150,8 +149,10 @@ void PreferencesDialog::connectControls()
     connect(m_languageList, &QComboBox::activated, this, &PreferencesDialog::onLanguageChosen);
     connect(m_defaultBackground, &QCheckBox::clicked, this,
             &PreferencesDialog::onDefaultBackgroundClicked);
-    connect(m_colorButton, &TColorButton::clicked, this, &PreferencesDialog::chooseColor);
+    connect(m_colorButton, &ColorButton::clicked, this, &PreferencesDialog::chooseColor);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    // After the followers of the settings that put the language in force.
+    connect(&m_settings, &AppSettings::languageChanged, this, [this] { TranslateForm(this); });
 }
 
 void PreferencesDialog::showEvent(QShowEvent *event)
@@ -194,10 +195,8 @@ void PreferencesDialog::onLanguageChosen(int index)
         return;
     const WaitCursor waiting;
     // The application puts the language in force and gives the catalogue
-    // its code; then every open window shows it.
+    // its code; then every open window, this one included, shows it.
     m_settings.setLanguage(m_languages.at(index).choice);
-    retranslateOpenWindows();
-    TranslateForm(this);
 }
 
 void PreferencesDialog::onDefaultBackgroundClicked(bool checked)
@@ -219,17 +218,4 @@ void PreferencesDialog::chooseColor()
     m_settings.setBackgroundColor(fromQColor(dialog.selectedColor()));
     m_colorButton->setFillGradientColor(m_settings.backgroundColor());
     m_defaultBackground->setChecked(false);
-}
-
-void retranslateOpenWindows()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window->parentWidget() || !window->isVisible())
-            continue;
-        if (auto *mainWindow = qobject_cast<MainWindow *>(window))
-            mainWindow->retranslate();
-        else
-            TranslateForm(window);
-    }
 }

@@ -1,8 +1,9 @@
 // The preferences dialog "PreferencesForm": the interface language and the
 // main window's background colour. Both take effect at once, while the
 // dialog is open, through the user's settings (AppSettings): the
-// application puts a new language in force, and every open window is shown
-// in it; the main window repaints in a new colour. The dialog has no
+// application puts a new language in force, and every open window that
+// follows the settings' languageChanged (this dialog and the main window)
+// shows itself in it; the main window repaints in a new colour. The dialog has no
 // Cancel, and writes nothing: the settings are stored when the main window
 // closes.
 #pragma once
@@ -16,7 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 class AppSettings;
-class TColorButton;
+class ColorButton;
 
 class PreferencesDialog : public QDialog
 {
@@ -49,11 +50,6 @@ private:
 
     QComboBox *m_languageList = nullptr;
     QCheckBox *m_defaultBackground = nullptr;
-    TColorButton *m_colorButton = nullptr;
+    ColorButton *m_colorButton = nullptr;
     QPushButton *m_okButton = nullptr;
 };
-
-// Shows every open window in the language in force: the main window
-// re-translates itself and rebuilds its menus, any other window is
-// translated by tag.
-void retranslateOpenWindows();

@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/AppController.h"
 #include "app/AppSettings.h"
 #include "app/InstanceBlockWarning.h"
 #include "app/LoadNotice.h"
@@ -31,7 +32,7 @@ namespace {
 std::unique_ptr<QWidget> createProgramMainWindow(Catalogue &catalogue, const AppContext &context,
                                                  AppSettings &settings, FavouriteList &favourites)
 {
-    return std::make_unique<MainWindow>(catalogue, context, settings, favourites);
+    return createApplicationWindow(catalogue, context, settings, favourites);
 }
 
 void reportStartupError(const QString &message)

@@ -51,47 +51,47 @@ void drawFocusRect(QPainter &painter, const QRect &area)
 
 } // namespace
 
-// ---- TColorGradient ----
+// ---- ColorGradient ----
 
-TColorGradient::TColorGradient(QWidget *parent) : QWidget(parent)
+ColorGradient::ColorGradient(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TColorGradient::setFillColor(quint32 color)
+void ColorGradient::setFillColor(quint32 color)
 {
     m_fillColor = color;
     update();
 }
 
-void TColorGradient::setFillGradient(bool on)
+void ColorGradient::setFillGradient(bool on)
 {
     m_fillGradient = on;
     update();
 }
 
-void TColorGradient::setFillGradientAngle(float degrees)
+void ColorGradient::setFillGradientAngle(float degrees)
 {
     m_fillGradientAngle = degrees;
     update();
 }
 
-void TColorGradient::setFillGradientColor(quint32 color)
+void ColorGradient::setFillGradientColor(quint32 color)
 {
     m_fillGradientColor = color;
     update();
 }
 
-void TColorGradient::paintEvent(QPaintEvent *)
+void ColorGradient::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     paintFill(painter, rect(), palette(), m_fillColor, m_fillGradient, m_fillGradientAngle,
               m_fillGradientColor);
 }
 
-// ---- TColorButton ----
+// ---- ColorButton ----
 
-TColorButton::TColorButton(QWidget *parent) : QWidget(parent)
+ColorButton::ColorButton(QWidget *parent) : QWidget(parent)
 {
     // Whatever the face leaves uncovered shows the button colour.
     setAutoFillBackground(true);
@@ -100,64 +100,64 @@ TColorButton::TColorButton(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-bool TColorButton::tabStop() const
+bool ColorButton::tabStop() const
 {
     return (focusPolicy() & Qt::TabFocus) != 0;
 }
 
-void TColorButton::setCaptionAutoColor(bool on)
+void ColorButton::setCaptionAutoColor(bool on)
 {
     m_captionAutoColor = on;
     update();
 }
 
-void TColorButton::setText(const QString &text)
+void ColorButton::setText(const QString &text)
 {
     m_text = text;
     update();
 }
 
-void TColorButton::setDown(bool down)
+void ColorButton::setDown(bool down)
 {
     m_down = down;
     update();
 }
 
-void TColorButton::setFlat(bool flat)
+void ColorButton::setFlat(bool flat)
 {
     m_flat = flat; // shows at the next repaint
 }
 
-void TColorButton::setFillColor(quint32 color)
+void ColorButton::setFillColor(quint32 color)
 {
     m_fillColor = color;
     update();
 }
 
-void TColorButton::setFillGradient(bool on)
+void ColorButton::setFillGradient(bool on)
 {
     m_fillGradient = on;
     update();
 }
 
-void TColorButton::setFillGradientAngle(float degrees)
+void ColorButton::setFillGradientAngle(float degrees)
 {
     m_fillGradientAngle = degrees;
     update();
 }
 
-void TColorButton::setFillGradientColor(quint32 color)
+void ColorButton::setFillGradientColor(quint32 color)
 {
     m_fillGradientColor = color;
     update();
 }
 
-void TColorButton::setTabStop(bool on)
+void ColorButton::setTabStop(bool on)
 {
     setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
 }
 
-QFont TColorButton::canvasFont()
+QFont ColorButton::canvasFont()
 {
     QFont font = QGuiApplication::font();
     font.setStyleStrategy(QFont::NoAntialias);
@@ -167,7 +167,7 @@ QFont TColorButton::canvasFont()
     return font;
 }
 
-void TColorButton::paintEvent(QPaintEvent *)
+void ColorButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     QRect face = rect();
@@ -181,7 +181,7 @@ void TColorButton::paintEvent(QPaintEvent *)
     paintCaption(painter);
 }
 
-void TColorButton::paintFace(QPainter &painter, const QRect &face)
+void ColorButton::paintFace(QPainter &painter, const QRect &face)
 {
     paintFill(painter, face, palette(), m_fillColor, m_fillGradient, m_fillGradientAngle,
               m_fillGradientColor);
@@ -189,7 +189,7 @@ void TColorButton::paintFace(QPainter &painter, const QRect &face)
         drawFocusRect(painter, face.adjusted(2, 2, -2, -2));
 }
 
-void TColorButton::paintCaption(QPainter &painter)
+void ColorButton::paintCaption(QPainter &painter)
 {
     const QFont font = canvasFont();
     const QFontMetrics metrics(font);
@@ -208,7 +208,7 @@ void TColorButton::paintCaption(QPainter &painter)
     painter.restore();
 }
 
-QColor TColorButton::captionColor() const
+QColor ColorButton::captionColor() const
 {
     if (!isEnabled())
         return toQColor(colorToRgb(SystemColor::GrayText, palette()));
@@ -221,7 +221,7 @@ QColor TColorButton::captionColor() const
     return palette().color(foregroundRole());
 }
 
-void TColorButton::showPressed(bool pressed)
+void ColorButton::showPressed(bool pressed)
 {
     if (m_pressed == pressed)
         return;
@@ -229,7 +229,7 @@ void TColorButton::showPressed(bool pressed)
     repaint();
 }
 
-void TColorButton::mousePressEvent(QMouseEvent *event)
+void ColorButton::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
     event->accept();
@@ -238,7 +238,7 @@ void TColorButton::mousePressEvent(QMouseEvent *event)
     showPressed(true);
 }
 
-void TColorButton::mouseReleaseEvent(QMouseEvent *event)
+void ColorButton::mouseReleaseEvent(QMouseEvent *event)
 {
     QWidget::mouseReleaseEvent(event);
     event->accept();
@@ -246,7 +246,7 @@ void TColorButton::mouseReleaseEvent(QMouseEvent *event)
         m_clickPending = false;
         if (rect().contains(event->position().toPoint())) {
             // A handler may show a dialog or even delete the button.
-            const QPointer<TColorButton> self(this);
+            const QPointer<ColorButton> self(this);
             emit clicked();
             if (!self)
                 return;
@@ -255,12 +255,12 @@ void TColorButton::mouseReleaseEvent(QMouseEvent *event)
     showPressed(false);
 }
 
-void TColorButton::mouseDoubleClickEvent(QMouseEvent *event)
+void ColorButton::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // The second press of a double click: no click follows its release.
     event->accept();
     if (event->button() == Qt::LeftButton) {
-        const QPointer<TColorButton> self(this);
+        const QPointer<ColorButton> self(this);
         emit doubleClicked();
         if (!self)
             return;
@@ -268,7 +268,7 @@ void TColorButton::mouseDoubleClickEvent(QMouseEvent *event)
     showPressed(true);
 }
 
-void TColorButton::keyPressEvent(QKeyEvent *event)
+void ColorButton::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
         QWidget::keyPressEvent(event);
@@ -281,7 +281,7 @@ void TColorButton::keyPressEvent(QKeyEvent *event)
     showPressed(true);
 }
 
-void TColorButton::keyReleaseEvent(QKeyEvent *event)
+void ColorButton::keyReleaseEvent(QKeyEvent *event)
 {
     if (event->key() != Qt::Key_Space || event->isAutoRepeat() || !m_spacePending) {
         QWidget::keyReleaseEvent(event);
@@ -290,19 +290,19 @@ void TColorButton::keyReleaseEvent(QKeyEvent *event)
     event->accept();
     m_spacePending = false;
     // A handler may show a dialog or even delete the button.
-    const QPointer<TColorButton> self(this);
+    const QPointer<ColorButton> self(this);
     emit clicked();
     if (self)
         showPressed(false);
 }
 
-void TColorButton::focusInEvent(QFocusEvent *event)
+void ColorButton::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     update();
 }
 
-void TColorButton::focusOutEvent(QFocusEvent *event)
+void ColorButton::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
     // Space held while the focus leaves clicks nothing.

@@ -16,7 +16,7 @@
 // gradient from fillColor to fillGradientColor or as a solid fillColor. It
 // takes no focus. Every property starts at zero (black, no gradient, angle
 // 0); each setter stores the value and repaints.
-class TColorGradient : public QWidget
+class ColorGradient : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(quint32 fillColor READ fillColor WRITE setFillColor)
@@ -25,7 +25,7 @@ class TColorGradient : public QWidget
     Q_PROPERTY(quint32 fillGradientColor READ fillGradientColor WRITE setFillGradientColor)
 
 public:
-    explicit TColorGradient(QWidget *parent = nullptr);
+    explicit ColorGradient(QWidget *parent = nullptr);
 
     quint32 fillColor() const { return m_fillColor; }
     bool fillGradient() const { return m_fillGradient; }
@@ -71,7 +71,7 @@ private:
 //   everything but flat repaint.
 // - The translation by tag gives it its caption and, as its tool tip, the
 //   hint of the same string ID.
-class TColorButton : public QWidget, public TranslatableControl
+class ColorButton : public QWidget, public TranslatableControl
 {
     Q_OBJECT
     Q_PROPERTY(bool captionAutoColor READ captionAutoColor WRITE setCaptionAutoColor)
@@ -85,7 +85,7 @@ class TColorButton : public QWidget, public TranslatableControl
     Q_PROPERTY(bool tabStop READ tabStop WRITE setTabStop)
 
 public:
-    explicit TColorButton(QWidget *parent = nullptr);
+    explicit ColorButton(QWidget *parent = nullptr);
 
     bool captionAutoColor() const { return m_captionAutoColor; }
     QString text() const { return m_text; }

@@ -24,16 +24,37 @@ QRect scaledFromDesign(const QRect &rect, qreal dpi)
                  scaledFromDesign(rect.width(), dpi), scaledFromDesign(rect.height(), dpi));
 }
 
+namespace {
+
+// The child of root with the placement's name; a missing one is reported
+// under the name of the function that looked for it.
+QWidget *placedControl(QWidget *root, const DesignPlacement &placement, const char *function)
+{
+    auto *widget = root->findChild<QWidget *>(QLatin1String(placement.objectName));
+    if (!widget)
+        qWarning("%s: no control named %s", function, placement.objectName);
+    return widget;
+}
+
+} // namespace
+
 void applyDesignLayout(QWidget *root, std::span<const DesignPlacement> placements, qreal dpi)
 {
     for (const DesignPlacement &placement : placements) {
-        auto *widget = root->findChild<QWidget *>(QLatin1String(placement.objectName));
-        if (!widget) {
-            qWarning("applyDesignLayout: no control named %s", placement.objectName);
+        QWidget *widget = placedControl(root, placement, "applyDesignLayout");
+        if (!widget)
             continue;
-        }
         widget->setGeometry(scaledFromDesign(placement.rect, dpi));
         if (placement.tag != 0)
+            SetTag(widget, placement.tag);
+    }
+}
+
+void applyDesignTags(QWidget *root, std::span<const DesignPlacement> placements)
+{
+    for (const DesignPlacement &placement : placements) {
+        QWidget *widget = placedControl(root, placement, "applyDesignTags");
+        if (widget && placement.tag != 0)
             SetTag(widget, placement.tag);
     }
 }
@@ -66,9 +87,9 @@ void placeDesignedWindow(QWidget *window, QSize clientSize,
     applyDesignLayout(window, placements, dpi);
 }
 
-TColorGradient *createShadowStrip(QWidget *parent, const char *objectName, const QColor &color)
+ColorGradient *createShadowStrip(QWidget *parent, const char *objectName, const QColor &color)
 {
-    auto *strip = new TColorGradient(parent);
+    auto *strip = new ColorGradient(parent);
     strip->setObjectName(QLatin1String(objectName));
     strip->setFillColor(fromQColor(color));
     strip->setFillGradient(true);

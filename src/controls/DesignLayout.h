@@ -15,7 +15,7 @@
 #include <span>
 
 class QWidget;
-class TColorGradient;
+class ColorGradient;
 
 struct DesignPlacement
 {
@@ -37,6 +37,9 @@ QRect scaledFromDesign(const QRect &rect, qreal dpi);
 // that no child of root has is a programming error: it is reported and
 // passed over.
 void applyDesignLayout(QWidget *root, std::span<const DesignPlacement> placements, qreal dpi);
+// Gives every named child of root its Tag only, for a window whose layout
+// places the controls from the same table.
+void applyDesignTags(QWidget *root, std::span<const DesignPlacement> placements);
 
 // A new control of a window with its designed object name.
 template <typename T> T *createNamed(QWidget *parent, const char *objectName)
@@ -60,6 +63,6 @@ void placeDesignedWindow(QWidget *window, QSize clientSize,
                          std::span<const DesignPlacement> placements);
 // The shadow strip under a dialog's header: from the dialog's colour to
 // grey, right to left.
-TColorGradient *createShadowStrip(QWidget *parent, const char *objectName, const QColor &color);
+ColorGradient *createShadowStrip(QWidget *parent, const char *objectName, const QColor &color);
 // The font of a dialog header's title.
 QFont dialogTitleFont();

@@ -22,24 +22,24 @@ int mixChannel(int left, int right, float t)
 
 } // namespace
 
-THalvekHeader::THalvekHeader(QWidget *parent) : QWidget(parent)
+HalvekHeader::HalvekHeader(QWidget *parent) : QWidget(parent)
 {
     setEnabled(false);
 }
 
-void THalvekHeader::setText(const QString &text)
+void HalvekHeader::setText(const QString &text)
 {
     m_text = text;
     update();
 }
 
-int THalvekHeader::bandTop() const
+int HalvekHeader::bandTop() const
 {
     const qreal dpiY = screen() ? screen()->logicalDotsPerInchY() : 96.0;
     return -DialogFont::fromSystemFont(font(), dpiY).height();
 }
 
-void THalvekHeader::paintEvent(QPaintEvent *)
+void HalvekHeader::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect band = rect().adjusted(0, bandTop(), 0, 0);

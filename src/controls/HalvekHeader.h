@@ -13,13 +13,13 @@
 class QPainter;
 class QRect;
 
-class THalvekHeader : public QWidget, public TranslatableControl
+class HalvekHeader : public QWidget, public TranslatableControl
 {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
-    explicit THalvekHeader(QWidget *parent = nullptr);
+    explicit HalvekHeader(QWidget *parent = nullptr);
 
     QString text() const { return m_text; }
     // Stores the caption and repaints.

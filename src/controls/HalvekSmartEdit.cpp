@@ -17,24 +17,24 @@ bool insertsLetterOrDigit(const QKeyEvent *event)
 
 } // namespace
 
-THalvekSmartEdit::THalvekSmartEdit(QWidget *parent) : QLineEdit(parent)
+HalvekSmartEdit::HalvekSmartEdit(QWidget *parent) : QLineEdit(parent)
 {
-    connect(this, &QLineEdit::textChanged, this, &THalvekSmartEdit::onTextChanged);
+    connect(this, &QLineEdit::textChanged, this, &HalvekSmartEdit::onTextChanged);
 }
 
-void THalvekSmartEdit::setBuildItemsHandler(BuildItemsHandler handler)
+void HalvekSmartEdit::setBuildItemsHandler(BuildItemsHandler handler)
 {
     m_buildItems = std::move(handler);
 }
 
-void THalvekSmartEdit::keyPressEvent(QKeyEvent *event)
+void HalvekSmartEdit::keyPressEvent(QKeyEvent *event)
 {
     // The text changes, if at all, while the base class handles the key.
     const QScopedValueRollback<bool> typing(m_typingLetterOrDigit, insertsLetterOrDigit(event));
     QLineEdit::keyPressEvent(event);
 }
 
-void THalvekSmartEdit::buildItems(const QString &searchText)
+void HalvekSmartEdit::buildItems(const QString &searchText)
 {
     if (searchText == m_lastSearch || !m_buildItems)
         return;
@@ -42,13 +42,13 @@ void THalvekSmartEdit::buildItems(const QString &searchText)
     m_lastSearch = searchText;
 }
 
-bool THalvekSmartEdit::shouldComplete(const QString &text) const
+bool HalvekSmartEdit::shouldComplete(const QString &text) const
 {
     return m_autoComplete && m_typingLetterOrDigit && !m_items.isEmpty() &&
            m_items.first().startsWith(text, Qt::CaseInsensitive);
 }
 
-void THalvekSmartEdit::onTextChanged(const QString &text)
+void HalvekSmartEdit::onTextChanged(const QString &text)
 {
     if (m_completing)
         return;

@@ -23,7 +23,7 @@
 
 #include <functional>
 
-class THalvekSmartEdit : public QLineEdit, public TranslatableControl
+class HalvekSmartEdit : public QLineEdit, public TranslatableControl
 {
     Q_OBJECT
     Q_PROPERTY(bool autoComplete READ autoComplete WRITE setAutoComplete)
@@ -33,7 +33,7 @@ public:
     // The candidates for a search text, best first.
     using BuildItemsHandler = std::function<QStringList(const QString &searchText)>;
 
-    explicit THalvekSmartEdit(QWidget *parent = nullptr);
+    explicit HalvekSmartEdit(QWidget *parent = nullptr);
 
     bool autoComplete() const { return m_autoComplete; }
     void setAutoComplete(bool on) { m_autoComplete = on; }

@@ -49,13 +49,13 @@ struct FormatChange
 
 } // namespace
 
-TRichEditLine::TRichEditLine(QWidget *parent) : QTextEdit(parent)
+RichEditLine::RichEditLine(QWidget *parent) : QTextEdit(parent)
 {
     setTabChangesFocus(true);
-    connect(this, &QTextEdit::textChanged, this, &TRichEditLine::onContentChanged);
+    connect(this, &QTextEdit::textChanged, this, &RichEditLine::onContentChanged);
 }
 
-void TRichEditLine::onContentChanged()
+void RichEditLine::onContentChanged()
 {
     if (m_changing)
         return;
@@ -76,7 +76,7 @@ void TRichEditLine::onContentChanged()
     emit changed();
 }
 
-void TRichEditLine::removeLineBreaks(int &anchor, int &position)
+void RichEditLine::removeLineBreaks(int &anchor, int &position)
 {
     // Frames (the cells of a pasted table) are not joined by deleting the
     // break between them: such content becomes its text.
@@ -105,7 +105,7 @@ void TRichEditLine::removeLineBreaks(int &anchor, int &position)
         replaceByTextWithoutBreaks();
 }
 
-void TRichEditLine::replaceByTextWithoutBreaks()
+void RichEditLine::replaceByTextWithoutBreaks()
 {
     QString text = document()->toPlainText();
     text.removeIf(isLineBreak);
@@ -116,7 +116,7 @@ void TRichEditLine::replaceByTextWithoutBreaks()
     cursor.endEditBlock();
 }
 
-QTextCharFormat TRichEditLine::forcedFormat(QTextCharFormat format) const
+QTextCharFormat RichEditLine::forcedFormat(QTextCharFormat format) const
 {
     const QFont &own = font();
     if (m_forced & Bold)
@@ -143,7 +143,7 @@ QTextCharFormat TRichEditLine::forcedFormat(QTextCharFormat format) const
     return format;
 }
 
-void TRichEditLine::applyForcedAttributes()
+void RichEditLine::applyForcedAttributes()
 {
     if (!(m_forced & ~ForcedAttributes(Protected)))
         return;

@@ -18,7 +18,7 @@
 
 #include <QTextEdit>
 
-class TRichEditLine : public QTextEdit, public TranslatableControl
+class RichEditLine : public QTextEdit, public TranslatableControl
 {
     Q_OBJECT
     Q_PROPERTY(QString text READ toPlainText WRITE setPlainText)
@@ -39,7 +39,7 @@ public:
     Q_DECLARE_FLAGS(ForcedAttributes, ForcedAttribute)
     Q_FLAG(ForcedAttributes)
 
-    explicit TRichEditLine(QWidget *parent = nullptr);
+    explicit RichEditLine(QWidget *parent = nullptr);
 
     ForcedAttributes forcedAttributes() const { return m_forced; }
     // Takes effect at the next change of the content.
@@ -64,4 +64,4 @@ private:
     bool m_changing = false;
 };
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(TRichEditLine::ForcedAttributes)
+Q_DECLARE_OPERATORS_FOR_FLAGS(RichEditLine::ForcedAttributes)

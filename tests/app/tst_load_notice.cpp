@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(problems.size(), 1);
         QCOMPARE(catalogue->count(), 2);
 
-        MainWindow window(*catalogue, context, settings, favourites);
+        MainWindow window(*catalogue, context, settings);
         window.show();
         QMessageBox *notice = showLoadNotice(window, problems);
         QVERIFY(notice);
@@ -107,7 +107,7 @@ private slots:
         readStoredFavourites(context, *catalogue, favourites);
         QVERIFY(catalogue->count() > 10);
         QVERIFY(problems.isEmpty());
-        MainWindow window(*catalogue, context, settings, favourites);
+        MainWindow window(*catalogue, context, settings);
         window.show();
         QCOMPARE(showLoadNotice(window, problems), nullptr);
         QVERIFY(window.findChildren<QMessageBox *>().isEmpty());
@@ -124,7 +124,7 @@ private slots:
         const auto catalogue = loadCatalogue(context, settings, &problems);
         readStoredFavourites(context, *catalogue, favourites);
         QCOMPARE(catalogue->count(), 0);
-        MainWindow window(*catalogue, context, settings, favourites);
+        MainWindow window(*catalogue, context, settings);
         window.show();
         QMessageBox *notice = showLoadNotice(window, problems);
         QVERIFY(notice);

@@ -460,7 +460,7 @@ void TestMainWindow::anEmptyCatalogueCopiesNumbers()
     m_ui.reset();
     m_window.reset();
     Catalogue empty;
-    MainWindow window(empty, m_context, m_settings, m_favourites);
+    MainWindow window(empty, m_context, m_settings);
     const WindowWidgets ui(&window);
     window.show();
     QCOMPARE(ui.categoryButton->text(), QStringLiteral("<no units>"));

@@ -27,7 +27,7 @@ private slots:
     void init();
     void cleanup();
 
-    void theFavoritesMenuStandsBetweenEditAndHelpWithItsItems();
+    void theFavouritesMenuStandsBetweenEditAndHelpWithItsItems();
     void addingTheCurrentPairTwiceGivesTwoEqualItems();
     void aFavouriteOfAnotherCategorySwitchesTheWindowAndItsEditMenus();
     void theKeyboardChoosesAFavouriteFromTheOpenMenu();
@@ -103,7 +103,7 @@ void TestMainWindowFavourites::manage(const std::function<void(QWidget *)> &answ
     QVERIFY(answering.answered());
 }
 
-void TestMainWindowFavourites::theFavoritesMenuStandsBetweenEditAndHelpWithItsItems()
+void TestMainWindowFavourites::theFavouritesMenuStandsBetweenEditAndHelpWithItsItems()
 {
     const QList<QAction *> bar = m_window->menuBar()->actions();
     const auto position = [&bar](const QMenu *m) { return bar.indexOf(m->menuAction()); };

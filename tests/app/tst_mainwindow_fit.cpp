@@ -1,6 +1,7 @@
 // The main window fits its texts: results of 15 digits, long unit names
 // and the labels of each language show whole, in any font, and the window
 // opens on the screen.
+#include "app/AppController.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowLayout.h"
 #include "controls/DesignLayout.h"
@@ -125,7 +126,7 @@ void TestMainWindowFit::cleanup()
 
 void TestMainWindowFit::openWindow()
 {
-    m_window = std::make_unique<MainWindow>(*m_catalogue, m_context, m_settings, m_favourites);
+    m_window = createApplicationWindow(*m_catalogue, m_context, m_settings, m_favourites);
     m_ui = std::make_unique<WindowWidgets>(m_window.get());
     QVERIFY(m_ui->complete());
     m_window->show();

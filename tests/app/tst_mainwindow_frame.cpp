@@ -1,6 +1,7 @@
 // The main window's frame on the real widgets: the status bar, the dialog
 // font, the Help menu's homepage, the hidden Save As, and closing with its
 // settings.
+#include "app/AppController.h"
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "catalogue/Catalogue.h"
@@ -122,7 +123,7 @@ void TestMainWindowFrame::eachStatusPanelShowsItsTextWhole()
     putLanguageInForce(german ? UiLanguage::German : UiLanguage::English);
     m_catalogue->setLanguage(catalogueLanguage());
     m_context.mode = {false, u3, false};
-    m_window = std::make_unique<MainWindow>(*m_catalogue, m_context, m_settings, m_favourites);
+    m_window = createApplicationWindow(*m_catalogue, m_context, m_settings, m_favourites);
     m_ui = std::make_unique<WindowWidgets>(m_window.get());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -176,7 +177,7 @@ void TestMainWindowFrame::theWindowTakesTheApplicationFontAsDialogFont()
     QFont system(QStringLiteral("DejaVu Sans"));
     system.setPixelSize(12);
     QApplication::setFont(system);
-    MainWindow window(*m_catalogue, m_context, m_settings, m_favourites);
+    MainWindow window(*m_catalogue, m_context, m_settings);
     QApplication::setFont(saved);
     const WindowWidgets ui(&window);
 

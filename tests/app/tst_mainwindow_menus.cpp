@@ -37,9 +37,8 @@ private slots:
     void theMainMenuHasTheDesignedItemsAndTags();
     void theMainMenuCommandsAreRequests();
     void theMenusListTheirItemsInTheDesignedOrder();
-    void commandsWhoseDialogIsMissingAreShownDisabled_data();
-    void commandsWhoseDialogIsMissingAreShownDisabled();
-    void theWindowOffersTheCommandsOfItsDialogs();
+    void everyCommandIsOfferedAndRequestsItsAction_data();
+    void everyCommandIsOfferedAndRequestsItsAction();
     void saveAsIsHiddenButItsCommandRuns();
     void itemsShowTheirImagesOnceTheWindowIsShown_data();
     void itemsShowTheirImagesOnceTheWindowIsShown();
@@ -263,59 +262,43 @@ void TestMainWindowMenus::theMenusListTheirItemsInTheDesignedOrder()
     QCOMPARE(bar.last(), QStringLiteral("Help1"));
 }
 
-void TestMainWindowMenus::commandsWhoseDialogIsMissingAreShownDisabled_data()
+void TestMainWindowMenus::everyCommandIsOfferedAndRequestsItsAction_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("commandNumber");
     QTest::addColumn<QByteArray>("request");
 
     QTest::newRow("Update Exchange Rates")
-        << "UpdateExchangeRates1" << int(MainMenu::Command::UpdateExchangeRates)
-        << QByteArray(SIGNAL(ratesUpdateRequested()));
-    QTest::newRow("Preferences") << "Preferences1" << int(MainMenu::Command::Preferences)
-                                 << QByteArray(SIGNAL(preferencesRequested()));
-    QTest::newRow("About") << "About1" << int(MainMenu::Command::About)
-                           << QByteArray(SIGNAL(aboutRequested()));
+        << "UpdateExchangeRates1" << QByteArray(SIGNAL(ratesUpdateRequested()));
+    QTest::newRow("Exit") << "Exit1" << QByteArray(SIGNAL(exitRequested()));
+    QTest::newRow("Preferences") << "Preferences1" << QByteArray(SIGNAL(preferencesRequested()));
+    QTest::newRow("Add to Favorites")
+        << "AddtoFavorites1" << QByteArray(SIGNAL(addFavouriteRequested()));
+    QTest::newRow("Manage Favorites")
+        << "ManageFavorites1" << QByteArray(SIGNAL(favouritesRequested()));
+    QTest::newRow("Homepage") << "Homepage1" << QByteArray(SIGNAL(homepageRequested()));
+    QTest::newRow("About") << "About1" << QByteArray(SIGNAL(aboutRequested()));
 }
 
-void TestMainWindowMenus::commandsWhoseDialogIsMissingAreShownDisabled()
+void TestMainWindowMenus::everyCommandIsOfferedAndRequestsItsAction()
 {
     QFETCH(QString, name);
-    QFETCH(int, commandNumber);
-    const auto command = MainMenu::Command(commandNumber);
     QFETCH(QByteArray, request);
 
-    // A menu bar of its own: the window enables the commands whose dialog
-    // it has.
-    MainMenu menu;
-    MainMenu *bar = &menu;
-    QAction *item = bar->findChild<QAction *>(name);
-    QVERIFY(item);
-    QCOMPARE(bar->command(command), item);
-    QVERIFY(item->isVisible());
-    QVERIFY(!item->isEnabled());
-    QSignalSpy requests(bar, request.constData());
-    item->trigger();
-    QCOMPARE(requests.count(), 0);
+    // The window's menu bar offers every visible command.
+    const QAction *shown = m_window->findChild<QAction *>(name);
+    QVERIFY(shown);
+    QVERIFY(shown->isVisible());
+    QVERIFY(shown->isEnabled());
 
-    // Whoever provides the dialog makes the command available.
-    bar->setCommandAvailable(command, true);
+    // A menu bar of its own: a command is a request, and nothing else.
+    MainMenu menu;
+    QAction *item = menu.findChild<QAction *>(name);
+    QVERIFY(item);
     QVERIFY(item->isEnabled());
+    QSignalSpy requests(&menu, request.constData());
+    QVERIFY(requests.isValid());
     item->trigger();
     QCOMPARE(requests.count(), 1);
-    bar->setCommandAvailable(command, false);
-    QVERIFY(!item->isEnabled());
-}
-
-void TestMainWindowMenus::theWindowOffersTheCommandsOfItsDialogs()
-{
-    auto *bar = m_window->findChild<MainMenu *>("MainMenu1");
-    for (const MainMenu::Command command :
-         {MainMenu::Command::Preferences, MainMenu::Command::About}) {
-        QAction *item = bar->command(command);
-        QVERIFY(item);
-        QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
-    }
 }
 
 void TestMainWindowMenus::saveAsIsHiddenButItsCommandRuns()

@@ -3,6 +3,7 @@
 // command and a click on the date of the rates open the dialog, and once
 // it closes the window shows the new rate and its date.
 #include "RatesDialogSupport.h"
+#include "app/AppController.h"
 #include "app/MainWindow.h"
 #include "language/Language.h"
 #include "language/Translate.h"
@@ -52,7 +53,7 @@ void TestMainWindowRates::init()
     if (!m_watchdog)
         m_watchdog = std::make_unique<ModalWatchdog>();
     m_catalogue = shippedCatalogue();
-    m_window = std::make_unique<MainWindow>(*m_catalogue, m_context, m_settings, m_favourites);
+    m_window = createApplicationWindow(*m_catalogue, m_context, m_settings, m_favourites);
     m_ui = std::make_unique<WindowWidgets>(m_window.get());
     QVERIFY(m_ui->complete());
     m_window->show();

@@ -1,5 +1,6 @@
 #include "tst_mainwindow_support.h"
 
+#include "app/AppController.h"
 #include "app/MainWindow.h"
 
 #include <QDir>
@@ -180,7 +181,7 @@ void WindowFixture::setUpWindow(const QByteArray &units)
     if (!m_watchdog)
         m_watchdog = std::make_unique<ModalWatchdog>();
     m_catalogue = catalogueFrom(units);
-    m_window = std::make_unique<MainWindow>(*m_catalogue, m_context, m_settings, m_favourites);
+    m_window = createApplicationWindow(*m_catalogue, m_context, m_settings, m_favourites);
     m_ui = std::make_unique<WindowWidgets>(m_window.get());
     QVERIFY(m_ui->complete());
     m_window->show();

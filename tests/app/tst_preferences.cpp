@@ -2,6 +2,7 @@
 // language list with its flags, changing the language with every open
 // window following, the background colour with the colour dialog, and what
 // the window stores when it closes.
+#include "app/AppController.h"
 #include "app/MainWindow.h"
 #include "app/PreferencesDialog.h"
 #include "app/Settings.h"
@@ -96,6 +97,7 @@ private slots:
     void theListDrawsFlagsWithFuchsiaTransparent();
     void choosingALanguageFileShowsEveryWindowInIt();
     void aLanguageNameWithParenthesesPutsItsOwnFileInForce();
+    void eachWindowFollowsALanguageChangedAnywhere();
     void backToEnglishTheWindowStoresEnglishWithoutAFile();
     void uncheckingDefaultBackgroundOpensTheColourDialog_data();
     void uncheckingDefaultBackgroundOpensTheColourDialog();
@@ -132,7 +134,7 @@ void TestPreferences::init()
     m_catalogue = catalogueFrom(preferencesTestUnits());
     // As at start-up: the application follows the language chosen.
     m_following = followLanguage(m_context, m_settings, *m_catalogue);
-    m_window = std::make_unique<MainWindow>(*m_catalogue, m_context, m_settings, m_favourites);
+    m_window = createApplicationWindow(*m_catalogue, m_context, m_settings, m_favourites);
     m_ui = std::make_unique<WindowWidgets>(m_window.get());
     QVERIFY(m_ui->complete());
     m_window->show();
@@ -224,7 +226,7 @@ void TestPreferences::theDialogShowsItsCaptionsWithTheLanguageInForceSelected()
                             dialogChild<QLabel>("Label13")->text(),
                             dialogChild<QLabel>("TntLabel1")->text(),
                             dialogChild<QCheckBox>("CheckBox1")->text(),
-                            dialogChild<TColorButton>("ColorButton1")->text(),
+                            dialogChild<ColorButton>("ColorButton1")->text(),
                             dialogChild<QPushButton>("Button1")->text(),
                             languageList()->currentText()};
     QCOMPARE(shown, captions);
@@ -321,6 +323,22 @@ void TestPreferences::choosingALanguageFileShowsEveryWindowInIt()
     QCOMPARE(languageList()->count(), 3);
 }
 
+void TestPreferences::eachWindowFollowsALanguageChangedAnywhere()
+{
+    // A dialog of its own, over no window, and a change of the settings
+    // that no dialog made: each window shows the new language by itself.
+    m_dialog = std::make_unique<PreferencesDialog>(m_settings, m_context.shippedDataFolder);
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    m_settings.setLanguage({UiLanguage::External, QStringLiteral("nl.lng")});
+
+    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Voorkeuren"));
+    QCOMPARE(dialogChild<QLabel>("Label13")->text(), QStringLiteral("Taal"));
+    QCOMPARE(m_ui->fileMenu->title(), QStringLiteral("&Bestand"));
+    QCOMPARE(captions(m_ui->categoryMenu), (QStringList{"Lengte", "Massa"}));
+    QCOMPARE(m_ui->statusPanels[0]->text(), QStringLiteral("2 Categorieën"));
+}
+
 void TestPreferences::aLanguageNameWithParenthesesPutsItsOwnFileInForce()
 {
     writeLanguageFile(QStringLiteral("ch.lng"),
@@ -369,7 +387,7 @@ void TestPreferences::uncheckingDefaultBackgroundOpensTheColourDialog()
 
     openDialog();
     auto *box = dialogChild<QCheckBox>("CheckBox1");
-    auto *button = dialogChild<TColorButton>("ColorButton1");
+    auto *button = dialogChild<ColorButton>("ColorButton1");
     QVERIFY(box->isChecked());
     QSignalSpy colours(&m_settings, &AppSettings::backgroundColorChanged);
     QColor preselected;
@@ -400,12 +418,12 @@ void TestPreferences::checkingDefaultBackgroundSetsTheButtonFaceAtOnce()
     openDialog();
     auto *box = dialogChild<QCheckBox>("CheckBox1");
     QVERIFY(!box->isChecked());
-    QCOMPARE(dialogChild<TColorButton>("ColorButton1")->fillGradientColor(), rgbColor(0, 0, 255));
+    QCOMPARE(dialogChild<ColorButton>("ColorButton1")->fillGradientColor(), rgbColor(0, 0, 255));
     const ColorDialogCounter colorDialogs;
     QTest::mouseClick(box, Qt::LeftButton);
     QVERIFY(box->isChecked());
     QCOMPARE(m_settings.backgroundColor(), defaultBackgroundColor());
-    QCOMPARE(dialogChild<TColorButton>("ColorButton1")->fillGradientColor(),
+    QCOMPARE(dialogChild<ColorButton>("ColorButton1")->fillGradientColor(),
              defaultBackgroundColor());
     QCOMPARE(colorDialogs.shown, 0);
 }
@@ -422,7 +440,7 @@ void TestPreferences::aChosenColourUnchecksDefaultBackgroundWithoutRunningItsHan
         dialog->setCurrentColor(QColor(255, 0, 0));
         dialog->accept();
     });
-    QTest::mouseClick(dialogChild<TColorButton>("ColorButton1"), Qt::LeftButton);
+    QTest::mouseClick(dialogChild<ColorButton>("ColorButton1"), Qt::LeftButton);
     QVERIFY(answer.answered());
     QCOMPARE(m_settings.backgroundColor(), rgbColor(255, 0, 0));
     QVERIFY(!box->isChecked());

@@ -134,7 +134,7 @@ void TestPreferencesStart::spaceOnTheColourButtonOpensTheColourDialogAndEnterClo
     auto *box = dialogChild<QCheckBox>("CheckBox1");
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Tab);
-    auto *button = dialogChild<TColorButton>("ColorButton1");
+    auto *button = dialogChild<ColorButton>("ColorButton1");
     QCOMPARE(QApplication::focusWidget(), button);
 
     bool colourDialog = false;

@@ -158,7 +158,7 @@ QStringList TestQtTranslation::colourDialogTexts(PreferencesDialog &dialog)
             colours->reject();
         }
     });
-    auto *button = dialog.findChild<TColorButton *>(u"ColorButton1"_qs);
+    auto *button = dialog.findChild<ColorButton *>(u"ColorButton1"_qs);
     QTest::mouseClick(button, Qt::LeftButton);
     return texts;
 }

@@ -111,7 +111,7 @@ void TestRatesDialog::thePartsHaveTheirDesignedLook()
         QCOMPARE(part<QWidget>(m_dialog.get(), page)->palette().color(QPalette::Window), PageColor);
     }
     for (const char *name : {"ColorGradient1", "ColorGradient2"}) {
-        const auto *strip = part<TColorGradient>(m_dialog.get(), name);
+        const auto *strip = part<ColorGradient>(m_dialog.get(), name);
         QVERIFY(strip);
         QCOMPARE(strip->fillColor(), rgbColor(232, 240, 255));
         QVERIFY(strip->fillGradient());

@@ -3,6 +3,7 @@
 // warning that the instance runs unregistered. Both speak the language in
 // force; the notice leaves the keyboard to the window's input field, and
 // the warning keeps the switch name "-stop" whole on one line.
+#include "app/AppController.h"
 #include "app/InstanceBlockWarning.h"
 #include "app/LoadNotice.h"
 #include "app/MainWindow.h"
@@ -90,7 +91,7 @@ void TestStartupNotices::cleanup()
 void TestStartupNotices::startWindow()
 {
     m_catalogue = catalogueFrom(windowTestUnits());
-    m_window = std::make_unique<MainWindow>(*m_catalogue, m_context, m_settings, m_favourites);
+    m_window = createApplicationWindow(*m_catalogue, m_context, m_settings, m_favourites);
     m_ui = std::make_unique<WindowWidgets>(m_window.get());
     QVERIFY(m_ui->complete());
 }

@@ -48,7 +48,7 @@ private slots:
     void aFormTakesItsTitleAndAnEditItsHint();
     void translatingTwiceGivesTheSameTexts();
     void theMainWindowShowsItsTextsInEnglishAndGerman();
-    void theMainMenuRetranslatesItself();
+    void theMainMenuIsTranslatedByItsTags();
 
 private:
     QTemporaryDir m_folder;
@@ -350,7 +350,7 @@ void TestTranslate::theMainWindowShowsItsTextsInEnglishAndGerman()
     const AppContext context;
     AppSettings settings;
     FavouriteList favourites;
-    MainWindow window(*catalogue, context, settings, favourites);
+    MainWindow window(*catalogue, context, settings);
     const WindowWidgets ui(&window);
     QVERIFY(ui.complete());
     window.show();
@@ -382,19 +382,19 @@ void TestTranslate::theMainWindowShowsItsTextsInEnglishAndGerman()
     QVERIFY(captions(ui.inputUnitMenu).contains(QStringLiteral("... weitere")));
 }
 
-void TestTranslate::theMainMenuRetranslatesItself()
+void TestTranslate::theMainMenuIsTranslatedByItsTags()
 {
     MainMenu menu;
     QMenu *file = menu.findChild<QMenu *>("File1");
     QVERIFY(file);
     QCOMPARE(file->title(), QStringLiteral("&File"));
     putLanguageInForce(UiLanguage::German);
-    menu.retranslate();
+    TranslateForm(&menu);
     QCOMPARE(file->title(), QStringLiteral("&Datei"));
     QCOMPARE(menu.findChild<QMenu *>("Help1")->title(), QStringLiteral("&Hilfe"));
     QCOMPARE(menu.findChild<QAction *>("Exit1")->text(), QStringLiteral("&Beenden"));
     putLanguageInForce(UiLanguage::English);
-    menu.retranslate();
+    TranslateForm(&menu);
     QCOMPARE(file->title(), QStringLiteral("&File"));
 }
 

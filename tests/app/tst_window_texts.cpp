@@ -4,11 +4,12 @@
 // malformed text still shows (with replacement characters), so that no
 // menu vanishes.
 #include "RatesDialogSupport.h"
+#include "app/AppController.h"
 #include "app/ChooseUnitDialog.h"
 #include "app/MainWindow.h"
 #include "app/PreferencesDialog.h"
 #include "controls/DialogFont.h"
-#include "favourites/ManageFavoritesDialog.h"
+#include "favourites/ManageFavouritesDialog.h"
 #include "language/Translate.h"
 #include "tst_mainwindow_support.h"
 
@@ -95,17 +96,17 @@ QStringList TestWindowTexts::faultsOfEveryWindow()
     QStringList faults;
     AppContext context = normalContext();
     context.shippedDataFolder = QStringLiteral(QUORVIX_BIN_DIR "/");
-    MainWindow window(*m_catalogue, context, m_settings, m_favourites);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    const auto window = createApplicationWindow(*m_catalogue, context, m_settings, m_favourites);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
         return {u"the main window never showed"_qs};
-    faults += textFaults(&window);
+    faults += textFaults(window.get());
 
     std::vector<std::unique_ptr<QDialog>> dialogs;
     dialogs.push_back(std::make_unique<UpdateRatesDialog>(*m_catalogue, context, DialogFont()));
-    dialogs.push_back(std::make_unique<ManageFavoritesDialog>(m_favourites, DialogFont()));
+    dialogs.push_back(std::make_unique<ManageFavouritesDialog>(m_favourites, DialogFont()));
     dialogs.push_back(
-        std::make_unique<PreferencesDialog>(m_settings, context.shippedDataFolder, &window));
+        std::make_unique<PreferencesDialog>(m_settings, context.shippedDataFolder, window.get()));
     auto choose = std::make_unique<ChooseUnitDialog>();
     choose->addUnit(unitById(*m_catalogue, u"length"_qs, u"m"_qs));
     dialogs.push_back(std::move(choose));
@@ -161,21 +162,21 @@ void TestWindowTexts::aMalformedTextStillShowsAndItsMenuStays()
     putLanguageInForce(UiLanguage::External, path);
     // The window keeps a reference to its context: it lives as long.
     const AppContext context = normalContext();
-    MainWindow window(*m_catalogue, context, m_settings, m_favourites);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    WindowWidgets ui(&window);
+    const auto window = createApplicationWindow(*m_catalogue, context, m_settings, m_favourites);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    WindowWidgets ui(window.get());
     QVERIFY(ui.complete());
 
     const QString replacement(QChar::ReplacementCharacter);
     QCOMPARE(ui.fileMenu->title(), u"&F"_qs + replacement + u"ichier"_qs);
     QCOMPARE(ui.exitItem->text(), u"&Qu"_qs + replacement + u"itter"_qs);
     // The menu is on the menu bar, first, with its items.
-    const QList<QAction *> bar = window.menuBar()->actions();
+    const QList<QAction *> bar = window->menuBar()->actions();
     QVERIFY(!bar.isEmpty());
     QCOMPARE(bar.first(), ui.fileMenu->menuAction());
     QVERIFY(bar.first()->isVisible());
-    QVERIFY(window.menuBar()->actionGeometry(bar.first()).width() > 0);
+    QVERIFY(window->menuBar()->actionGeometry(bar.first()).width() > 0);
     QVERIFY(ui.fileMenu->actions().contains(ui.exitItem));
 }
 
@@ -183,7 +184,7 @@ void TestWindowTexts::theFavouritesDialogHintsAreTranslated()
 {
     // No picture button keeps an English hint of its design in German.
     putLanguageInForce(UiLanguage::German);
-    ManageFavoritesDialog dialog(m_favourites, DialogFont());
+    ManageFavouritesDialog dialog(m_favourites, DialogFont());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     for (const char *name : {"MoveUp", "Delete", "MoveDown"}) {

@@ -24,6 +24,7 @@
 // "press <button>" clicks the button of that object name in the message box
 // shown for settings that cannot be written, and prints "pressed <button>"
 // (or "no box" when none is shown).
+#include "app/AppController.h"
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
@@ -195,7 +196,7 @@ private:
 std::unique_ptr<QWidget> realWindowChoosingAUnit(Catalogue &catalogue, const AppContext &context,
                                                  AppSettings &settings, FavouriteList &favourites)
 {
-    auto window = std::make_unique<MainWindow>(catalogue, context, settings, favourites);
+    auto window = createApplicationWindow(catalogue, context, settings, favourites);
     QLineEdit *input = window->findChild<QLineEdit *>(QStringLiteral("Edit1"));
     QTimer::singleShot(0, window.get(), [input] {
         say("shown");
@@ -211,7 +212,7 @@ std::unique_ptr<QWidget> realWindowManagingFavourites(Catalogue &catalogue,
                                                       AppSettings &settings,
                                                       FavouriteList &favourites)
 {
-    auto window = std::make_unique<MainWindow>(catalogue, context, settings, favourites);
+    auto window = createApplicationWindow(catalogue, context, settings, favourites);
     MainWindow *target = window.get();
     QTimer::singleShot(0, target, [target] {
         say("shown");
@@ -236,8 +237,7 @@ int main(int argc, char *argv[])
             }
             const QString modal = qEnvironmentVariable("QUORVIX_PROBE_MODAL");
             if (modal == QLatin1String("window")) {
-                auto window =
-                    std::make_unique<MainWindow>(catalogue, context, settings, favourites);
+                auto window = createApplicationWindow(catalogue, context, settings, favourites);
                 QTimer::singleShot(0, window.get(), [] { say("shown"); });
                 return window;
             }

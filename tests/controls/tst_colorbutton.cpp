@@ -42,9 +42,9 @@ QPalette testPalette()
 struct ButtonWindow
 {
     QWidget window;
-    TColorButton *button;
+    ColorButton *button;
 
-    ButtonWindow() : button(new TColorButton(&window))
+    ButtonWindow() : button(new ColorButton(&window))
     {
         window.setPalette(testPalette());
         window.setAutoFillBackground(true);
@@ -111,16 +111,16 @@ private slots:
 
 void TestColorButton::controlsStartAtZeroUnderTheirOwnClassNames()
 {
-    const TColorGradient strip;
-    QCOMPARE(strip.metaObject()->className(), "TColorGradient");
+    const ColorGradient strip;
+    QCOMPARE(strip.metaObject()->className(), "ColorGradient");
     QCOMPARE(strip.fillColor(), quint32(0));
     QCOMPARE(strip.fillGradient(), false);
     QCOMPARE(strip.fillGradientAngle(), 0.0f);
     QCOMPARE(strip.fillGradientColor(), quint32(0));
     QCOMPARE(strip.focusPolicy(), Qt::NoFocus);
 
-    const TColorButton button;
-    QCOMPARE(button.metaObject()->className(), "TColorButton");
+    const ColorButton button;
+    QCOMPARE(button.metaObject()->className(), "ColorButton");
     for (const char *name : {"captionAutoColor", "down", "flat", "fillGradient", "tabStop"})
         QCOMPARE(button.property(name), QVariant(false));
     for (const char *name : {"fillColor", "fillGradientColor"})
@@ -132,7 +132,7 @@ void TestColorButton::controlsStartAtZeroUnderTheirOwnClassNames()
 
 void TestColorButton::gradientStripOfTheDialogsFadesFromGreyToTheBandColour()
 {
-    TColorGradient strip;
+    ColorGradient strip;
     strip.resize(329, 9);
     strip.setFillColor(rgbColor(232, 240, 255));
     strip.setFillGradient(true);
@@ -159,7 +159,7 @@ void TestColorButton::stripWithoutGradientIsSolid()
     QFETCH(quint32, fill);
     QFETCH(QColor, painted);
 
-    TColorGradient strip;
+    ColorGradient strip;
     strip.setPalette(testPalette());
     strip.resize(40, 9);
     strip.setFillColor(fill);
@@ -175,7 +175,7 @@ void TestColorButton::stripLeavesItsParentsBackgroundBelowFifteenBits()
     window.setPalette(testPalette());
     window.setAutoFillBackground(true);
     window.resize(60, 20);
-    auto *strip = new TColorGradient(&window);
+    auto *strip = new ColorGradient(&window);
     strip->setGeometry(10, 5, 40, 9);
     strip->setFillColor(rgbColor(255, 0, 0));
     strip->setFillGradient(true);
@@ -242,10 +242,10 @@ void TestColorButton::heldMouseButtonShowsThePushedFrame()
 void TestColorButton::clicksComeFromTheLeftButtonAndLeaveDownAlone()
 {
     ButtonWindow w;
-    QSignalSpy clicks(w.button, &TColorButton::clicked);
-    QSignalSpy doubleClicks(w.button, &TColorButton::doubleClicked);
+    QSignalSpy clicks(w.button, &ColorButton::clicked);
+    QSignalSpy doubleClicks(w.button, &ColorButton::doubleClicked);
     bool pressedWhileClicked = false;
-    connect(w.button, &TColorButton::clicked, w.button,
+    connect(w.button, &ColorButton::clicked, w.button,
             [&] { pressedWhileClicked = w.button->isPressed(); });
 
     QTest::mouseClick(w.button, Qt::LeftButton, {}, QPoint(50, 15));
@@ -391,7 +391,7 @@ void TestColorButton::captionIsCentredInTheCanvasFontWhateverTheWidgetsFont()
     for (const QPoint &p : pixelsOtherThan(image, Face, QColor(255, 255, 255)))
         inked |= QRect(p, QSize(1, 1));
 
-    const QFontMetrics metrics(TColorButton::canvasFont());
+    const QFontMetrics metrics(ColorButton::canvasFont());
     const int x = (105 - metrics.horizontalAdvance("Color")) / 2;
     const int y = (33 - metrics.height()) / 2;
     QVERIFY(QRect(x, y, metrics.horizontalAdvance("Color"), metrics.height()).contains(inked));

@@ -20,14 +20,14 @@ private slots:
 void TestColorButtonKeys::spaceWorksTheButtonAndEnterGoesToTheDialog()
 {
     QDialog dialog;
-    auto *button = new TColorButton(&dialog);
+    auto *button = new ColorButton(&dialog);
     button->setGeometry(0, 0, 105, 33);
     button->setTabStop(true);
     auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
     ok->move(0, 40);
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    QSignalSpy clicks(button, &TColorButton::clicked);
+    QSignalSpy clicks(button, &ColorButton::clicked);
     QSignalSpy accepted(&dialog, &QDialog::accepted);
     dialog.show();
     dialog.activateWindow();

@@ -25,7 +25,7 @@ constexpr int Height = 40;
 class HeaderWindow : public QWidget
 {
 public:
-    explicit HeaderWindow(int fontPixels = 11) : header(new THalvekHeader(this))
+    explicit HeaderWindow(int fontPixels = 11) : header(new HalvekHeader(this))
     {
         QPalette colours(FaceColor, WindowColor);
         colours.setColor(QPalette::Button, FaceColor);
@@ -40,7 +40,7 @@ public:
         header->setGeometry(0, 0, Width, Height);
     }
 
-    THalvekHeader *header;
+    HalvekHeader *header;
     int presses = 0;
 
 protected:

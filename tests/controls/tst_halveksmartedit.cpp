@@ -47,14 +47,14 @@ private slots:
 private:
     void type(const QString &keys) { QTest::keyClicks(m_edit.get(), keys); }
 
-    std::unique_ptr<THalvekSmartEdit> m_edit;
+    std::unique_ptr<HalvekSmartEdit> m_edit;
     QStringList m_searches; // what the build handler was asked for
 };
 
 void TestHalvekSmartEdit::init()
 {
     m_searches.clear();
-    m_edit = std::make_unique<THalvekSmartEdit>();
+    m_edit = std::make_unique<HalvekSmartEdit>();
     m_edit->setBuildItemsHandler([this](const QString &search) {
         m_searches.append(search);
         QStringList fitting;
@@ -201,9 +201,9 @@ void TestHalvekSmartEdit::withoutAutoCompleteTheCandidatesAreStillBuilt()
 
 void TestHalvekSmartEdit::withoutABuildHandlerItEditsPlainlyAndReportsChanges()
 {
-    THalvekSmartEdit plain;
+    HalvekSmartEdit plain;
     QVERIFY(plain.autoComplete());
-    QSignalSpy changes(&plain, &THalvekSmartEdit::changed);
+    QSignalSpy changes(&plain, &HalvekSmartEdit::changed);
     plain.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
     QTest::keyClicks(&plain, QStringLiteral("Me"));
@@ -215,7 +215,7 @@ void TestHalvekSmartEdit::withoutABuildHandlerItEditsPlainlyAndReportsChanges()
 void TestHalvekSmartEdit::changedFollowsEachChangeOnceTheCompletionIsDone()
 {
     QStringList seen;
-    connect(m_edit.get(), &THalvekSmartEdit::changed, this,
+    connect(m_edit.get(), &HalvekSmartEdit::changed, this,
             [&] { seen.append(m_edit->text() + QLatin1Char('|') + m_edit->selectedText()); });
     type(QStringLiteral("Mi"));
     QCOMPARE(seen, (QStringList{"Meter|eter", "Mile|le"}));
@@ -225,7 +225,7 @@ void TestHalvekSmartEdit::theTranslationGivesItsHint()
 {
     putLanguageInForce(UiLanguage::English);
     QWidget form;
-    auto *edit = new THalvekSmartEdit(&form);
+    auto *edit = new HalvekSmartEdit(&form);
     edit->setText(QStringLiteral("kept"));
     SetTag(edit, 4200);
     TranslateForm(&form);

@@ -17,7 +17,7 @@
 #include <functional>
 #include <memory>
 
-Q_DECLARE_METATYPE(TRichEditLine::ForcedAttributes)
+Q_DECLARE_METATYPE(RichEditLine::ForcedAttributes)
 
 namespace {
 
@@ -41,7 +41,7 @@ QList<QTextCharFormat> fragmentFormats(const QTextDocument *document)
     return formats;
 }
 
-using FormatCheck = std::function<bool(const QTextCharFormat &, const TRichEditLine &)>;
+using FormatCheck = std::function<bool(const QTextCharFormat &, const RichEditLine &)>;
 
 } // namespace
 
@@ -71,12 +71,12 @@ private slots:
     void theTranslationGivesItsHint();
 
 private:
-    std::unique_ptr<TRichEditLine> m_edit;
+    std::unique_ptr<RichEditLine> m_edit;
 };
 
 void TestRichEditLine::init()
 {
-    m_edit = std::make_unique<TRichEditLine>();
+    m_edit = std::make_unique<RichEditLine>();
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(13);
     m_edit->setFont(font);
@@ -210,7 +210,7 @@ void TestRichEditLine::aBreakTheDocumentKeepsEndsInOneLineWithoutLooping()
 
 void TestRichEditLine::withNothingForcedPastedFormattingStays()
 {
-    QCOMPARE(m_edit->forcedAttributes(), TRichEditLine::ForcedAttributes());
+    QCOMPARE(m_edit->forcedAttributes(), RichEditLine::ForcedAttributes());
     putOnClipboard(QStringLiteral("bold\nplain"), QStringLiteral("<b>bold</b><br>plain"));
     m_edit->paste();
     QCOMPARE(m_edit->toPlainText(), QStringLiteral("boldplain"));
@@ -223,43 +223,43 @@ void TestRichEditLine::withNothingForcedPastedFormattingStays()
 
 void TestRichEditLine::forcedAttributesFollowTheFont_data()
 {
-    QTest::addColumn<TRichEditLine::ForcedAttributes>("forced");
+    QTest::addColumn<RichEditLine::ForcedAttributes>("forced");
     QTest::addColumn<QString>("html");
     QTest::addColumn<FormatCheck>("follows");
 
-    QTest::newRow("bold") << TRichEditLine::ForcedAttributes(TRichEditLine::Bold) << "<b>x</b>"
-                          << FormatCheck([](const QTextCharFormat &f, const TRichEditLine &) {
+    QTest::newRow("bold") << RichEditLine::ForcedAttributes(RichEditLine::Bold) << "<b>x</b>"
+                          << FormatCheck([](const QTextCharFormat &f, const RichEditLine &) {
                                  return f.fontWeight() == QFont::Normal;
                              });
-    QTest::newRow("italic") << TRichEditLine::ForcedAttributes(TRichEditLine::Italic) << "<i>x</i>"
-                            << FormatCheck([](const QTextCharFormat &f, const TRichEditLine &) {
+    QTest::newRow("italic") << RichEditLine::ForcedAttributes(RichEditLine::Italic) << "<i>x</i>"
+                            << FormatCheck([](const QTextCharFormat &f, const RichEditLine &) {
                                    return !f.fontItalic();
                                });
-    QTest::newRow("underline") << TRichEditLine::ForcedAttributes(TRichEditLine::Underline)
+    QTest::newRow("underline") << RichEditLine::ForcedAttributes(RichEditLine::Underline)
                                << "<u>x</u>"
-                               << FormatCheck([](const QTextCharFormat &f, const TRichEditLine &) {
+                               << FormatCheck([](const QTextCharFormat &f, const RichEditLine &) {
                                       return !f.fontUnderline();
                                   });
-    QTest::newRow("strike-out") << TRichEditLine::ForcedAttributes(TRichEditLine::StrikeOut)
+    QTest::newRow("strike-out") << RichEditLine::ForcedAttributes(RichEditLine::StrikeOut)
                                 << "<s>x</s>"
-                                << FormatCheck([](const QTextCharFormat &f, const TRichEditLine &) {
+                                << FormatCheck([](const QTextCharFormat &f, const RichEditLine &) {
                                        return !f.fontStrikeOut();
                                    });
-    QTest::newRow("face") << TRichEditLine::ForcedAttributes(TRichEditLine::Face)
+    QTest::newRow("face") << RichEditLine::ForcedAttributes(RichEditLine::Face)
                           << "<span style=\"font-family:Courier\">x</span>"
-                          << FormatCheck([](const QTextCharFormat &f, const TRichEditLine &e) {
+                          << FormatCheck([](const QTextCharFormat &f, const RichEditLine &e) {
                                  return f.fontFamilies().toStringList() ==
                                         QStringList{e.font().family()};
                              });
-    QTest::newRow("colour") << TRichEditLine::ForcedAttributes(TRichEditLine::Color)
+    QTest::newRow("colour") << RichEditLine::ForcedAttributes(RichEditLine::Color)
                             << "<span style=\"color:#ff0000\">x</span>"
-                            << FormatCheck([](const QTextCharFormat &f, const TRichEditLine &e) {
+                            << FormatCheck([](const QTextCharFormat &f, const RichEditLine &e) {
                                    return f.foreground().color() ==
                                           e.palette().color(QPalette::Text);
                                });
-    QTest::newRow("size") << TRichEditLine::ForcedAttributes(TRichEditLine::Size)
+    QTest::newRow("size") << RichEditLine::ForcedAttributes(RichEditLine::Size)
                           << "<span style=\"font-size:30pt\">x</span>"
-                          << FormatCheck([](const QTextCharFormat &f, const TRichEditLine &) {
+                          << FormatCheck([](const QTextCharFormat &f, const RichEditLine &) {
                                  return f.property(QTextFormat::FontPixelSize).toInt() == 13 &&
                                         !f.hasProperty(QTextFormat::FontPointSize);
                              });
@@ -267,12 +267,12 @@ void TestRichEditLine::forcedAttributesFollowTheFont_data()
 
 void TestRichEditLine::forcedAttributesFollowTheFont()
 {
-    QFETCH(TRichEditLine::ForcedAttributes, forced);
+    QFETCH(RichEditLine::ForcedAttributes, forced);
     QFETCH(QString, html);
     QFETCH(FormatCheck, follows);
 
     m_edit->setForcedAttributes(forced);
-    QCOMPARE(m_edit->property("forcedAttributes").value<TRichEditLine::ForcedAttributes>(), forced);
+    QCOMPARE(m_edit->property("forcedAttributes").value<RichEditLine::ForcedAttributes>(), forced);
     QTest::keyClicks(m_edit.get(), QStringLiteral("ab"));
     putOnClipboard(QStringLiteral("x"), html);
     m_edit->paste();
@@ -283,7 +283,7 @@ void TestRichEditLine::forcedAttributesFollowTheFont()
         QVERIFY(follows(format, *m_edit));
 
     // Without the attribute forced, the same paste keeps its look.
-    TRichEditLine free;
+    RichEditLine free;
     free.setFont(m_edit->font());
     putOnClipboard(QStringLiteral("x"), html);
     free.paste();
@@ -295,7 +295,7 @@ void TestRichEditLine::forcedAttributesFollowTheFont()
 void TestRichEditLine::changedFiresOnceTheLineIsSettled()
 {
     QStringList seen;
-    connect(m_edit.get(), &TRichEditLine::changed, this,
+    connect(m_edit.get(), &RichEditLine::changed, this,
             [&] { seen.append(m_edit->toPlainText()); });
     putOnClipboard(QStringLiteral("a\nb\nc"));
     m_edit->paste();
@@ -316,7 +316,7 @@ void TestRichEditLine::theTranslationGivesItsHint()
 {
     putLanguageInForce(UiLanguage::German);
     QWidget form;
-    auto *edit = new TRichEditLine(&form);
+    auto *edit = new RichEditLine(&form);
     edit->setPlainText(QStringLiteral("kept"));
     SetTag(edit, 4210);
     TranslateForm(&form);

@@ -5,7 +5,7 @@
 
 #include "controls/DesignLayout.h"
 #include "favourites/Favourite.h"
-#include "favourites/ManageFavoritesDialog.h"
+#include "favourites/ManageFavouritesDialog.h"
 #include "language/Language.h"
 #include "language/Translate.h"
 
@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-class TestManageFavorites : public QObject
+class TestManageFavourites : public QObject
 {
     Q_OBJECT
 
@@ -60,10 +60,10 @@ private:
     std::unique_ptr<Catalogue> m_catalogue;
     FavouriteList m_favourites;
     FavouriteList m_shown;
-    std::unique_ptr<ManageFavoritesDialog> m_dialog;
+    std::unique_ptr<ManageFavouritesDialog> m_dialog;
 };
 
-void TestManageFavorites::init()
+void TestManageFavourites::init()
 {
     putLanguageInForce(UiLanguage::English, QString());
     m_catalogue = catalogueFrom(favouriteTestUnits());
@@ -72,7 +72,7 @@ void TestManageFavorites::init()
     m_favourites.append(unit("currencies", "PLN"), unit("currencies", "EUR"));
 }
 
-void TestManageFavorites::cleanup()
+void TestManageFavourites::cleanup()
 {
     m_dialog.reset();
     m_shown.clear();
@@ -80,16 +80,16 @@ void TestManageFavorites::cleanup()
     m_catalogue.reset();
 }
 
-void TestManageFavorites::showDialog(int count)
+void TestManageFavourites::showDialog(int count)
 {
     for (int i = 0; i < count; ++i)
         m_shown.append(m_favourites.at(i)->fromUnit(), m_favourites.at(i)->toUnit());
-    m_dialog = std::make_unique<ManageFavoritesDialog>(m_shown, DialogFont());
+    m_dialog = std::make_unique<ManageFavouritesDialog>(m_shown, DialogFont());
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
 }
 
-QStringList TestManageFavorites::lines() const
+QStringList TestManageFavourites::lines() const
 {
     QStringList texts;
     for (int i = 0; i < list()->count(); ++i)
@@ -97,26 +97,26 @@ QStringList TestManageFavorites::lines() const
     return texts;
 }
 
-void TestManageFavorites::clickLine(int line)
+void TestManageFavourites::clickLine(int line)
 {
     const QRect rect = list()->visualItemRect(list()->item(line));
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
-void TestManageFavorites::click(const char *name)
+void TestManageFavourites::click(const char *name)
 {
     QAbstractButton *target = m_dialog->findChild<QAbstractButton *>(QLatin1String(name));
     QVERIFY2(target, name);
     QTest::mouseClick(target, Qt::LeftButton);
 }
 
-QVector<bool> TestManageFavorites::enabledButtons() const
+QVector<bool> TestManageFavourites::enabledButtons() const
 {
     return {button("MoveUp")->isEnabled(), button("Delete")->isEnabled(),
             button("MoveDown")->isEnabled()};
 }
 
-void TestManageFavorites::theListShowsTheCaptionsWithTheFirstLineSelected()
+void TestManageFavourites::theListShowsTheCaptionsWithTheFirstLineSelected()
 {
     showDialog(3);
     QCOMPARE(lines(), (QStringList{u"metre [m] -> foot [ft]"_qs, u"kilogram [kg] -> pound [lb]"_qs,
@@ -125,7 +125,7 @@ void TestManageFavorites::theListShowsTheCaptionsWithTheFirstLineSelected()
     QCOMPARE(m_dialog->favourites(), m_shown.favourites());
 }
 
-void TestManageFavorites::theButtonsFollowTheSelectedLine_data()
+void TestManageFavourites::theButtonsFollowTheSelectedLine_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("line"); // clicked, -1 for none
@@ -137,7 +137,7 @@ void TestManageFavorites::theButtonsFollowTheSelectedLine_data()
     QTest::newRow("only one") << 1 << 0 << QVector<bool>{false, true, false};
 }
 
-void TestManageFavorites::theButtonsFollowTheSelectedLine()
+void TestManageFavourites::theButtonsFollowTheSelectedLine()
 {
     QFETCH(int, count);
     QFETCH(int, line);
@@ -149,7 +149,7 @@ void TestManageFavorites::theButtonsFollowTheSelectedLine()
     QCOMPARE(enabledButtons(), enabled);
 }
 
-void TestManageFavorites::withNoLineSelectedNoButtonActs()
+void TestManageFavourites::withNoLineSelectedNoButtonActs()
 {
     showDialog(3);
     // Ctrl+click on the selected line takes the selection away.
@@ -161,7 +161,7 @@ void TestManageFavorites::withNoLineSelectedNoButtonActs()
     QCOMPARE(m_dialog->favourites(), m_shown.favourites());
 }
 
-void TestManageFavorites::movingTheLastLineUpTwiceBringsItToTheTop()
+void TestManageFavourites::movingTheLastLineUpTwiceBringsItToTheTop()
 {
     showDialog(3);
     const QVector<const Favourite *> shown = m_shown.favourites();
@@ -176,7 +176,7 @@ void TestManageFavorites::movingTheLastLineUpTwiceBringsItToTheTop()
     QCOMPARE(m_shown.favourites(), shown);
 }
 
-void TestManageFavorites::movingDownTakesTheLineAndItsFavouriteAlong()
+void TestManageFavourites::movingDownTakesTheLineAndItsFavouriteAlong()
 {
     showDialog(3);
     const QVector<const Favourite *> shown = m_shown.favourites();
@@ -189,7 +189,7 @@ void TestManageFavorites::movingDownTakesTheLineAndItsFavouriteAlong()
     QCOMPARE(enabledButtons(), (QVector<bool>{true, true, false}));
 }
 
-void TestManageFavorites::theDialogIsMarkedModifiedWhileItsListDiffers()
+void TestManageFavourites::theDialogIsMarkedModifiedWhileItsListDiffers()
 {
     showDialog(3);
     QVERIFY(!m_dialog->isWindowModified());
@@ -201,7 +201,7 @@ void TestManageFavorites::theDialogIsMarkedModifiedWhileItsListDiffers()
     QVERIFY(m_dialog->isWindowModified());
 }
 
-void TestManageFavorites::deletingTheLastLineSelectsTheOneAbove()
+void TestManageFavourites::deletingTheLastLineSelectsTheOneAbove()
 {
     showDialog(3);
     const QVector<const Favourite *> shown = m_shown.favourites();
@@ -216,7 +216,7 @@ void TestManageFavorites::deletingTheLastLineSelectsTheOneAbove()
     QCOMPARE(m_shown.count(), 3);
 }
 
-void TestManageFavorites::deletingTheOnlyLineLeavesNoSelectionAndNoButtons()
+void TestManageFavourites::deletingTheOnlyLineLeavesNoSelectionAndNoButtons()
 {
     showDialog(1);
     click("Delete");
@@ -228,7 +228,7 @@ void TestManageFavorites::deletingTheOnlyLineLeavesNoSelectionAndNoButtons()
     QVERIFY(m_dialog->favourites().isEmpty());
 }
 
-void TestManageFavorites::okAcceptsAndCancelOrEscapeReject_data()
+void TestManageFavourites::okAcceptsAndCancelOrEscapeReject_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("result");
@@ -238,13 +238,13 @@ void TestManageFavorites::okAcceptsAndCancelOrEscapeReject_data()
     QTest::newRow("Enter") << u"Enter"_qs << int(QDialog::Accepted);
 }
 
-void TestManageFavorites::okAcceptsAndCancelOrEscapeReject()
+void TestManageFavourites::okAcceptsAndCancelOrEscapeReject()
 {
     QFETCH(QString, answer);
     QFETCH(int, result);
     for (int i = 0; i < 2; ++i)
         m_shown.append(m_favourites.at(i)->fromUnit(), m_favourites.at(i)->toUnit());
-    ManageFavoritesDialog dialog(m_shown, DialogFont());
+    ManageFavouritesDialog dialog(m_shown, DialogFont());
     QTimer::singleShot(0, &dialog, [&dialog, answer] {
         QTest::mouseClick(dialog.findChild<QToolButton *>(u"Delete"_qs), Qt::LeftButton);
         if (answer == u"Escape"_qs)
@@ -259,11 +259,12 @@ void TestManageFavorites::okAcceptsAndCancelOrEscapeReject()
     QCOMPARE(m_shown.count(), 2);
 }
 
-void TestManageFavorites::theDialogTakesTheDialogFontAndItsDesignedPlaces()
+void TestManageFavourites::theDialogTakesTheDialogFontAndItsDesignedPlaces()
 {
     for (int i = 0; i < 3; ++i)
         m_shown.append(m_favourites.at(i)->fromUnit(), m_favourites.at(i)->toUnit());
-    m_dialog = std::make_unique<ManageFavoritesDialog>(m_shown, DialogFont(u"DejaVu Sans"_qs, -13));
+    m_dialog =
+        std::make_unique<ManageFavouritesDialog>(m_shown, DialogFont(u"DejaVu Sans"_qs, -13));
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
     QCOMPARE(m_dialog->font().family(), u"DejaVu Sans"_qs);
@@ -288,7 +289,7 @@ void TestManageFavorites::theDialogTakesTheDialogFontAndItsDesignedPlaces()
     QVERIFY(!button("Delete")->icon().isNull());
 }
 
-void TestManageFavorites::theDialogIsTranslatedWhenShown()
+void TestManageFavourites::theDialogIsTranslatedWhenShown()
 {
     putLanguageInForce(UiLanguage::German, QString());
     showDialog(1);
@@ -305,5 +306,5 @@ void TestManageFavorites::theDialogIsTranslatedWhenShown()
     QCOMPARE(GetTag(button("MoveDown")), 3102);
 }
 
-QTEST_MAIN(TestManageFavorites)
-#include "tst_managefavorites.moc"
+QTEST_MAIN(TestManageFavourites)
+#include "tst_managefavourites.moc"

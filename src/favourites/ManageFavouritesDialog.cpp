@@ -1,4 +1,4 @@
-#include "favourites/ManageFavoritesDialog.h"
+#include "favourites/ManageFavouritesDialog.h"
 
 #include "controls/ColorButton.h"
 #include "controls/ColorValue.h"
@@ -59,8 +59,8 @@ QToolButton *createPictureButton(QWidget *parent, const QString &objectName, con
 
 } // namespace
 
-ManageFavoritesDialog::ManageFavoritesDialog(const FavouriteList &favourites,
-                                             const DialogFont &font, QWidget *parent)
+ManageFavouritesDialog::ManageFavouritesDialog(const FavouriteList &favourites,
+                                               const DialogFont &font, QWidget *parent)
     : QDialog(parent, designedDialogFlags()), m_source(favourites), m_font(font)
 {
     initFavouritesResources();
@@ -74,7 +74,7 @@ ManageFavoritesDialog::ManageFavoritesDialog(const FavouriteList &favourites,
     placeDesignedWindow(this, ClientSize, Design);
 }
 
-void ManageFavoritesDialog::createHeader()
+void ManageFavouritesDialog::createHeader()
 {
     auto *band = new QWidget(this);
     band->setObjectName(QStringLiteral("Shape1"));
@@ -92,7 +92,7 @@ void ManageFavoritesDialog::createHeader()
     title->setFont(dialogTitleFont());
 }
 
-void ManageFavoritesDialog::createControls()
+void ManageFavouritesDialog::createControls()
 {
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("ListBox1"));
@@ -118,7 +118,7 @@ void ManageFavoritesDialog::createControls()
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void ManageFavoritesDialog::showEvent(QShowEvent *event)
+void ManageFavouritesDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // Restoring from the task bar is a spontaneous show: not a new showing.
@@ -132,7 +132,7 @@ void ManageFavoritesDialog::showEvent(QShowEvent *event)
     m_list->setFocus();
 }
 
-void ManageFavoritesDialog::fillList()
+void ManageFavouritesDialog::fillList()
 {
     m_list->clear();
     for (const Favourite *favourite : m_source.favourites()) {
@@ -141,7 +141,7 @@ void ManageFavoritesDialog::fillList()
     }
 }
 
-QVector<const Favourite *> ManageFavoritesDialog::favourites() const
+QVector<const Favourite *> ManageFavouritesDialog::favourites() const
 {
     QVector<const Favourite *> result;
     for (int i = 0; i < m_list->count(); ++i)
@@ -149,13 +149,13 @@ QVector<const Favourite *> ManageFavoritesDialog::favourites() const
     return result;
 }
 
-int ManageFavoritesDialog::selectedLine() const
+int ManageFavouritesDialog::selectedLine() const
 {
     const QList<QListWidgetItem *> selected = m_list->selectedItems();
     return selected.isEmpty() ? -1 : m_list->row(selected.first());
 }
 
-void ManageFavoritesDialog::selectLine(int line)
+void ManageFavouritesDialog::selectLine(int line)
 {
     if (line >= 0 && line < m_list->count()) {
         m_list->setCurrentRow(line, QItemSelectionModel::ClearAndSelect);
@@ -165,7 +165,7 @@ void ManageFavoritesDialog::selectLine(int line)
     }
 }
 
-void ManageFavoritesDialog::updateButtons()
+void ManageFavouritesDialog::updateButtons()
 {
     // Lines moved or deleted are changes that only OK keeps; the window
     // carries the mark while the list differs from the favourites shown.
@@ -177,7 +177,7 @@ void ManageFavoritesDialog::updateButtons()
     m_moveDownButton->setEnabled(line >= 0 && line < lines - 1);
 }
 
-void ManageFavoritesDialog::moveSelected(int step)
+void ManageFavouritesDialog::moveSelected(int step)
 {
     const int line = selectedLine();
     const int target = line + step;
@@ -190,7 +190,7 @@ void ManageFavoritesDialog::moveSelected(int step)
     updateButtons();
 }
 
-void ManageFavoritesDialog::deleteSelected()
+void ManageFavouritesDialog::deleteSelected()
 {
     const int line = selectedLine();
     if (line >= 0) {

@@ -17,15 +17,15 @@ class QListWidget;
 class QPushButton;
 class QToolButton;
 
-class ManageFavoritesDialog : public QDialog
+class ManageFavouritesDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     // Shows the favourites of the list (which must outlive the dialog) in
     // the dialog font.
-    ManageFavoritesDialog(const FavouriteList &favourites, const DialogFont &font,
-                          QWidget *parent = nullptr);
+    ManageFavouritesDialog(const FavouriteList &favourites, const DialogFont &font,
+                           QWidget *parent = nullptr);
 
     // The favourites carried by the lines, in the lines' order.
     QVector<const Favourite *> favourites() const;
