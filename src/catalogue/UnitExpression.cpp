@@ -363,10 +363,23 @@ const Unit *unitEqualTo(const Category *category, long double baseFactor)
     return nullptr;
 }
 
+UnitExpression inCycles(const UnitExpression &expression)
+{
+    static const Dimension AngularVelocity = *Dimension::fromText(u"A T-1");
+    static const Dimension Cycles = *Dimension::fromText(u"T-1");
+    constexpr long double TwoPi = 6.283185307179586476925286766559006L;
+    if (expression.dimension != AngularVelocity)
+        return expression;
+    return {expression.factor / TwoPi, Cycles};
+}
+
 void readAsExpression(const Catalogue &catalogue, const QString &text, const ReadContext &context,
                       QuantityReading &reading)
 {
-    const ExpressionReading read = readExpressionQuantity(catalogue, text, context);
+    ExpressionReading read = readExpressionQuantity(catalogue, text, context);
+    if (read.status == ExpressionReading::Status::Value &&
+        !categoryMeasuring(catalogue, read.expression.dimension, context))
+        read.expression = inCycles(read.expression);
     using Status = ExpressionReading::Status;
     if (read.status == Status::None)
         return;

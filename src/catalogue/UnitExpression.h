@@ -75,6 +75,11 @@ const Category *categoryMeasuring(const Catalogue &catalogue, const Dimension &d
 // reciprocal, that is baseFactor base units; none when no unit is.
 const Unit *unitEqualTo(const Category *category, long double baseFactor);
 
+// An angular velocity (A T-1, "mrad/ms") as the cycles per time that
+// rotational speed and frequency count: one revolution is 2π rad. The
+// expression itself for any other dimension.
+UnitExpression inCycles(const UnitExpression &expression);
+
 // Reads a text that the listed units could not read as a number and a unit
 // expression, into the reading: a value in the category that measures it,
 // with the listed unit equal to the expression as its unit or, when none

@@ -82,8 +82,15 @@ ExpressionConversion convertIntoExpression(const Catalogue &catalogue, const QSt
     CoherentQuantity quantity;
     if (const auto failed = readCoherent(catalogue, text, context, quantity))
         return *failed;
-    if (quantity.dimension != target.expression.dimension)
+    // An angular velocity meets a rotational speed or a frequency in cycles.
+    UnitExpression from{quantity.value, quantity.dimension};
+    UnitExpression into = target.expression;
+    if (from.dimension != into.dimension) {
+        from = inCycles(from);
+        into = inCycles(into);
+    }
+    if (from.dimension != into.dimension)
         return failure(2, cannotConvertText(quantity.unitText, quantity.dimension, target.text,
                                             target.expression.dimension));
-    return {0, floatToText(checkedDiv(quantity.value, target.expression.factor), QLatin1Char('.'))};
+    return {0, floatToText(checkedDiv(from.factor, into.factor), QLatin1Char('.'))};
 }

@@ -81,6 +81,41 @@ private slots:
         QCOMPARE(m_ui->statusBar->currentMessage(), QString());
     }
 
+    // A unit expression switches the category as a listed unit does: the
+    // unit shown is the listed unit equal to it, else the expression.
+    void anExpressionSwitchesTheCategory_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("inputUnit");
+        QTest::addColumn<QString>("inputAfter");
+        QTest::addColumn<double>("watts");
+        // 1 ft·lbf/s = 1.355818 W (NIST SP 811 B.8).
+        QTest::newRow("equal to a listed unit") << "3 ft*lbf/s" << "ft·lbf/s" << "3" << 3 * 1.355818;
+        // 1 kJ/min = 1000 J / 60 s (SI Brochure table 8).
+        QTest::newRow("no listed unit equal") << "2 kJ/min" << "kJ/min" << "2 kJ/min" << 2000.0 / 60;
+    }
+    void anExpressionSwitchesTheCategory()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, inputUnit);
+        QFETCH(QString, inputAfter);
+        QFETCH(double, watts);
+        const QString expression = text.section(QLatin1Char(' '), 1);
+        QTest::keyClicks(m_ui->input, text);
+        QCOMPARE(m_ui->categoryButton->text(), QStringLiteral("Length"));
+        QCOMPARE(m_ui->statusBar->currentMessage(),
+                 expression + QStringLiteral(": Power — press Tab or Enter to switch"));
+        leaveInput();
+        QCOMPARE(m_ui->categoryButton->text(), QStringLiteral("Power"));
+        QCOMPARE(m_ui->inputUnitButton->text(), inputUnit);
+        QCOMPARE(m_ui->input->text(), inputAfter);
+        QCOMPARE(m_ui->outputUnitButton->text(), QStringLiteral("W"));
+        bool read = false;
+        const double output = m_ui->output->text().toDouble(&read);
+        QVERIFY2(read && qAbs(output - watts) <= 1e-6 * watts, qPrintable(m_ui->output->text()));
+        QCOMPARE(m_ui->statusBar->currentMessage(), QString());
+    }
+
     void textThatCannotBeReadIsSaidSo_data()
     {
         QTest::addColumn<QString>("text");
