@@ -83,10 +83,12 @@ public:
     {
     }
 
-    // The whole expression; false when the tokens make none.
+    // The whole expression; false when the tokens make none. It begins
+    // with a unit, "(", "/", "per", "square" or "cubic": a number there
+    // belongs to the quantity ("1.5.3 m" is no 1.5 × 0.3 m).
     bool parse(UnitExpression &result)
     {
-        if (!expression(result) || m_at != m_tokens.size())
+        if (at(Kind::Number) || !expression(result) || m_at != m_tokens.size())
             return false;
         return m_units > 0;
     }

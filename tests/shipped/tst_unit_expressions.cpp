@@ -181,6 +181,8 @@ private slots:
             << "1 m^4" << int(Status::Error) << "no category measures L4 (m^4)";
         QTest::newRow("an unknown word stays unreadable")
             << "1 km/foo" << int(Status::Unreadable) << "cannot read \"km/foo\" in \"1 km/foo\"";
+        QTest::newRow("a number glued to the number stays unreadable")
+            << "1.5.3 m" << int(Status::Unreadable) << "cannot read \"1.5.3\" in \"1.5.3 m\"";
         QTest::newRow("parts that do not add up stay so")
             << "5 ft 3 kg" << int(Status::Mixed) << "the units of \"5 ft 3 kg\" do not add up";
         QTest::newRow("a unit text of two kinds")
