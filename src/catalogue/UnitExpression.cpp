@@ -16,6 +16,9 @@ using Kind = Token::Kind;
 
 namespace {
 
+// The largest power an expression takes, as a dimension's exponents.
+constexpr int MaxPower = 99;
+
 // Ends the reading of an expression: a problem to tell, or a choice.
 struct Stop
 {
@@ -164,6 +167,8 @@ bool Parser::factor(UnitExpression &result)
     while (at(Kind::Power) || at(Kind::Squared) || at(Kind::Cubed)) {
         const Token &token = m_tokens[m_at++];
         power *= token.kind == Kind::Power ? token.power : token.kind == Kind::Squared ? 2 : 3;
+        if (std::abs(power) > MaxPower)
+            return false;
     }
     if (power != 1)
         result = raised(result, power);

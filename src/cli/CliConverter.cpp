@@ -60,6 +60,11 @@ struct CliFailure
     QString message;
 };
 
+// A quantity written with a unit expression that no category measures.
+struct NoCategory
+{
+};
+
 struct Options
 {
     QStringList unitFiles;
@@ -308,6 +313,8 @@ Reading readQuantityText(Session &session, const QString &text,
         requireValue(reading.unit);
         break;
     case Status::Error:
+        if (!reading.unit && reading.namesUnit && !targets.isEmpty())
+            throw NoCategory{};
         throw CliFailure{1, readingProblemText(reading, text)};
     }
     if (!reading.unit)
@@ -332,13 +339,6 @@ QVector<const Unit *> targetUnits(Session &session, const QString &targetText)
     return units;
 }
 
-bool readsInACategory(Session &session, const QString &text, const QVector<const Unit *> &targets)
-{
-    const QuantityReading reading =
-        readQuantity(session.catalogue, text, quantityContext(session, targets));
-    return reading.status != QuantityReading::Status::Error || reading.unit || !reading.namesUnit;
-}
-
 // "cannot convert L T-1 (km/h) into M (kg)", or by category where one has
 // no dimension.
 QString cannotConvert(const Unit *from, const QString &fromText, const Unit *into,
@@ -357,14 +357,21 @@ QString convert(Session &session, const QString &text, const QString &targetText
     const QVector<const Unit *> targets = targetUnits(session, targetText);
     // An expression that no category measures converts by its dimension,
     // or names both dimensions where they differ.
-    if (targets.isEmpty() || !readsInACategory(session, text, targets)) {
+    const auto byDimension = [&] {
         const ExpressionConversion result = convertIntoExpression(
             session.catalogue, text, targetText, quantityContext(session, {}));
         if (result.code != 0)
             throw CliFailure{result.code, result.text};
         return result.text;
+    };
+    if (targets.isEmpty())
+        return byDimension();
+    Reading reading{};
+    try {
+        reading = readQuantityText(session, text, targets);
+    } catch (const NoCategory &) {
+        return byDimension();
     }
-    const Reading reading = readQuantityText(session, text, targets);
     const Category *from = reading.unit->category();
     QVector<const Unit *> into;
     for (const Unit *unit : targets) {
