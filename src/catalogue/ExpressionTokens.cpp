@@ -11,6 +11,8 @@
 #include "catalogue/TextIndexing.h"
 #include "catalogue/UnitTextIndex.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -110,17 +112,16 @@ public:
 private:
     bool cutFrom(qsizetype pos, std::vector<Token> &tokens);
     bool tryWord(qsizetype pos, std::vector<Token> &tokens);
-    // Writings in the typed case without and with operators of their own,
-    // the same in another case, and reciprocal units.
-    enum class Pass
+    // A listed writing that covers whole words at a place.
+    struct Writing
     {
-        Atomic,
-        Compound,
-        AtomicOtherCase,
-        CompoundOtherCase,
-        Reciprocal
+        int length;
+        const std::vector<int> *found;
+        bool exact;      // some entry is in the typed letter case
+        bool compound;   // it holds operators, digits or blanks
+        bool reciprocal; // it names a reciprocal unit
     };
-    bool tryWriting(qsizetype pos, int length, Pass pass, std::vector<Token> &tokens);
+    bool tryWriting(qsizetype pos, const Writing &writing, std::vector<Token> &tokens);
     bool tryToken(const Token &token, std::vector<Token> &tokens);
     bool powerAt(qsizetype pos, Token &token) const;
     bool keywordAt(qsizetype pos, Token &token) const;
@@ -298,23 +299,42 @@ bool Cutter::fitsAround(qsizetype start, qsizetype end, const std::vector<Token>
 // typed case without operators of their own, then those with operators,
 // then an SI prefix before an SI unit, then writings in another case. A
 // writing such as "kg·m" (the kilogram-force metre) is thus read by its
-// parts where they make an expression.
+// parts where they make an expression. Each writing is looked up once.
 bool Cutter::tryWord(qsizetype pos, std::vector<Token> &tokens)
 {
     Token keyword;
     if (keywordAt(pos, keyword) && tryToken(keyword, tokens))
         return true;
-    const std::vector<int> &lengths = m_index.lengthsBeginningWith(m_lower.at(pos));
+    QVarLengthArray<Writing, 16> writings;
+    for (const int length : m_index.lengthsBeginningWith(m_lower.at(pos))) {
+        const qsizetype end = pos + length;
+        if (end > m_text.size() ||
+            (end < m_text.size() && QuantityText::isWordCharacter(m_text.at(end))))
+            continue;
+        const QStringView lower = QStringView(m_lower).mid(pos, length);
+        const std::vector<int> *found = m_index.find(lower);
+        if (!found)
+            continue;
+        const QStringView typed = QStringView(m_text).mid(pos, length);
+        Writing writing{length, found, false, holdsOperators(lower), false};
+        for (const int e : *found) {
+            writing.exact = writing.exact || m_index.entry(e).writing == typed;
+            writing.reciprocal = writing.reciprocal || m_index.entry(e).unit->isReciprocal();
+        }
+        writings.push_back(writing);
+    }
     // A reciprocal unit ("l/100km") is one, so that the reading says it
     // cannot stand here rather than read its parts.
-    for (const int length : lengths) {
-        if (tryWriting(pos, length, Pass::Reciprocal, tokens))
+    for (const Writing &writing : writings) {
+        if (writing.compound && writing.reciprocal && tryWriting(pos, writing, tokens))
             return true;
     }
     for (const bool exact : {true, false}) {
-        for (const Pass pass : {Pass::Atomic, Pass::Compound}) {
-            for (const int length : lengths) {
-                if (tryWriting(pos, length, exact ? pass : Pass(int(pass) + 2), tokens))
+        for (const bool compound : {false, true}) {
+            for (const Writing &writing : writings) {
+                if (writing.exact == exact && writing.compound == compound &&
+                    (!compound || fitsAround(pos, pos + writing.length, tokens)) &&
+                    tryWriting(pos, writing, tokens))
                     return true;
             }
         }
@@ -325,35 +345,13 @@ bool Cutter::tryWord(qsizetype pos, std::vector<Token> &tokens)
     return false;
 }
 
-bool Cutter::tryWriting(qsizetype pos, int length, Pass pass, std::vector<Token> &tokens)
+bool Cutter::tryWriting(qsizetype pos, const Writing &writing, std::vector<Token> &tokens)
 {
-    const bool exact = pass == Pass::Atomic || pass == Pass::Compound;
-    const bool compound = pass != Pass::Atomic && pass != Pass::AtomicOtherCase;
-    const qsizetype end = pos + length;
-    if (end > m_text.size() || (end < m_text.size() && QuantityText::isWordCharacter(m_text.at(end))))
-        return false;
-    const QStringView lower = QStringView(m_lower).mid(pos, length);
-    if (holdsOperators(lower) != compound)
-        return false;
-    const std::vector<int> *found = m_index.find(lower);
-    if (!found)
-        return false;
-    const QStringView typed = QStringView(m_text).mid(pos, length);
-    const bool hasExact = std::any_of(found->begin(), found->end(), [&](int e) {
-        return m_index.entry(e).writing == typed;
-    });
-    if (pass == Pass::Reciprocal) {
-        if (!std::any_of(found->begin(), found->end(),
-                         [&](int e) { return m_index.entry(e).unit->isReciprocal(); }))
-            return false;
-    } else if (hasExact != exact || (compound && !fitsAround(pos, end, tokens))) {
-        return false;
-    }
     Token token;
     token.start = pos;
-    token.length = length;
-    token.entries = found;
-    token.exactCase = hasExact;
+    token.length = writing.length;
+    token.entries = writing.found;
+    token.exactCase = writing.exact;
     return tryToken(token, tokens);
 }
 
@@ -382,7 +380,9 @@ bool Cutter::cutFrom(qsizetype pos, std::vector<Token> &tokens)
                                              : Kind::Tight;
         return tryToken(token, tokens);
     }
-    const NumberToken number = readNumber(m_text, pos, m_numbers);
+    const bool numberStart = isAsciiDigit(c) || c == m_numbers.decimal ||
+                             c == QLatin1Char('.') || c == QLatin1Char(',');
+    const NumberToken number = numberStart ? readNumber(m_text, pos, m_numbers) : NumberToken();
     if (number.length > 0) {
         m_tooLarge = m_tooLarge || number.tooLarge;
         token.kind = Kind::Number;

@@ -8,6 +8,8 @@
 #include "catalogue/QuantityText.h"
 #include "catalogue/UnitTextIndex.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,6 +29,12 @@ struct Stop
     QString unitText;
     QVector<const Unit *> candidates;
 };
+
+bool usable(const Unit *unit)
+{
+    return unit->isResolved() && !unit->isReciprocal() && unit->offset() == 0.0L &&
+           unit->category()->dimension();
+}
 
 // Why a unit cannot stand in an expression; empty when it can.
 QString unusableText(const Unit *unit, const QString &typed)
@@ -200,33 +208,36 @@ bool Parser::primary(UnitExpression &result)
 // can stand in an expression; units of one value are one.
 UnitExpression Parser::unitValue(const Token &token)
 {
-    const QString typed = m_text.mid(token.start, token.length);
     if (token.prefixed)
         return valueOf(token.prefixed, token.scale);
-    QVector<const UnitTextIndex::Entry *> entries;
+    const QStringView typed = QStringView(m_text).mid(token.start, token.length);
+    QVarLengthArray<const UnitTextIndex::Entry *, 8> entries;
     for (const int e : *token.entries) {
         if (!token.exactCase || m_index.entry(e).writing == typed)
             entries.append(&m_index.entry(e));
     }
     const auto keepWhereAny = [&](auto predicate) {
-        if (std::any_of(entries.cbegin(), entries.cend(), predicate))
-            entries.removeIf([&](const UnitTextIndex::Entry *e) { return !predicate(e); });
+        if (std::none_of(entries.cbegin(), entries.cend(), predicate))
+            return;
+        QVarLengthArray<const UnitTextIndex::Entry *, 8> kept;
+        for (const UnitTextIndex::Entry *entry : std::as_const(entries)) {
+            if (predicate(entry))
+                kept.append(entry);
+        }
+        entries = kept;
     };
     keepWhereAny([&](const UnitTextIndex::Entry *e) { return e->unit == m_context.chosen; });
     keepWhereAny([&](const UnitTextIndex::Entry *e) {
         return e->lang.isEmpty() || e->lang == m_context.language;
     });
-    keepWhereAny([&](const UnitTextIndex::Entry *e) { return unusableText(e->unit, typed).isEmpty(); });
-    const QString unusable = unusableText(entries.first()->unit, typed);
-    if (!unusable.isEmpty())
-        throw Stop{ExpressionReading::Status::Problem, unusable, {}, {}};
+    keepWhereAny([](const UnitTextIndex::Entry *e) { return usable(e->unit); });
+    if (!usable(entries.first()->unit))
+        throw Stop{ExpressionReading::Status::Problem,
+                   unusableText(entries.first()->unit, typed.toString()), {}, {}};
     const UnitExpression value = valueOf(entries.first()->unit, 1.0L);
-    QVector<const Unit *> candidates;
     for (const UnitTextIndex::Entry *entry : std::as_const(entries)) {
-        if (!candidates.contains(entry->unit))
-            candidates.append(entry->unit);
-        if (!sameValue(valueOf(entry->unit, 1.0L), value))
-            throw Stop{ExpressionReading::Status::Choice, {}, typed, {}};
+        if (entry->unit != entries.first()->unit && !sameValue(valueOf(entry->unit, 1.0L), value))
+            throw Stop{ExpressionReading::Status::Choice, {}, typed.toString(), {}};
     }
     return value;
 }
