@@ -218,6 +218,43 @@ private slots:
         QVERIFY(reading.hasValue() && reading.unit != input);
     }
 
+    void keystrokeWithExpression_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("category");
+        QTest::newRow("ft*lbf/s in power") << QStringLiteral("3 ft*lbf/s") << QStringLiteral("power");
+        QTest::newRow("kg m^2 s^-3 in power") << QStringLiteral("3 kg m^2 s^-3") << QStringLiteral("power");
+        QTest::newRow("kWh/100 km in force") << QStringLiteral("100 kWh/100 km") << QStringLiteral("force");
+    }
+
+    // One keystroke whose text is a unit expression of three units: the
+    // listed reading fails, the expression is read, its category found and
+    // the listed unit equal to it looked for; the value written in another
+    // unit of the category in view.
+    void keystrokeWithExpression()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, category);
+        QFile units(QStringLiteral(QUORVIX_BIN_DIR "/units.xml"));
+        QVERIFY(units.open(QIODevice::ReadOnly));
+        Catalogue catalogue;
+        catalogue.loadFromData(units.readAll());
+        const Category *inView = catalogue.findCategory(category);
+        QVERIFY(inView);
+        ReadContext context;
+        context.numbers = NumberFormat::typed(QLatin1Char('.'));
+        context.defaultUnit = inView->unit(0);
+        context.preferred = inView;
+        readQuantity(catalogue, text, context); // the index is built once, at the first key
+        QString result;
+        QBENCHMARK
+        {
+            result = unitValueToText(inView->unit(1), readQuantity(catalogue, text, context).value);
+        }
+        const QuantityReading reading = readQuantity(catalogue, text, context);
+        QVERIFY(reading.hasValue() && reading.unit->category() == inView);
+    }
+
     void cliBatch10000Lines()
     {
         QByteArray input;

@@ -204,10 +204,13 @@ FieldTexts ConversionState::fieldEdited(const QString &text, bool input)
     if (reading.unit && reading.unit != own && reading.unit == other)
         other = own;
     own = reading.unit;
+    (input ? m_inputExpression : m_outputExpression) = reading.expression;
     // Emptying the output field leaves the input as it is; any number,
     // zero included, converts.
-    if (input || containsAsciiDigit(text))
+    if (input || containsAsciiDigit(text)) {
         resultField = unitValueToText(other, reading.value);
+        (input ? m_outputExpression : m_inputExpression).clear();
+    }
     return texts;
 }
 
@@ -228,6 +231,11 @@ QString ConversionState::numberOnly(const QString &text, const Unit *defaultUnit
     const QuantityReading &reading = result.reading;
     if (result.notice || !reading.namesUnit || (reading.unit == defaultUnit && !evenDefaultUnit))
         return text;
+    // An expression's number is the text before it ("1" for none).
+    if (!reading.expression.isEmpty()) {
+        const QString number = text.left(text.lastIndexOf(reading.expression)).trimmed();
+        return number.isEmpty() ? QStringLiteral("1") : number;
+    }
     return unitValueToText(reading.unit, reading.value);
 }
 
@@ -352,9 +360,12 @@ FieldTexts ConversionState::inputLeft(const Unit *chosen, const QString &inputTe
     m_input = result.reading.unit;
     if (!sameCategory(m_output, m_input))
         m_output = otherUnitOf(m_input);
-    // The field keeps only the number, read in the unit it named.
+    // The field keeps only the number, read in the unit it named; an
+    // expression that no listed unit equals stays in the text.
     FieldTexts texts;
-    texts.input = unitValueToText(m_input, result.reading.value);
+    m_inputExpression = result.reading.expression;
+    texts.input = m_inputExpression.isEmpty() ? unitValueToText(m_input, result.reading.value)
+                                              : inputText;
     texts.output = unitValueToText(m_output, result.reading.value);
     texts.mergeLater(applyCategory(m_input->category(), *texts.input, Rewrite::Quiet));
     return texts;
@@ -367,11 +378,15 @@ QString ConversionState::categoryCaption() const
 
 UnitCaption ConversionState::inputCaption() const
 {
+    if (!m_inputExpression.isEmpty())
+        return {m_inputExpression, QString()};
     return captionOf(m_input);
 }
 
 UnitCaption ConversionState::outputCaption() const
 {
+    if (m_input && !m_outputExpression.isEmpty())
+        return {m_outputExpression, QString()};
     return m_input ? captionOf(m_output) : UnitCaption();
 }
 

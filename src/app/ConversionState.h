@@ -117,7 +117,8 @@ public:
     QVector<const Unit *> candidatesOnLeavingInput(const QString &inputText) const;
     // The user left the input field and the text named `chosen` (one of
     // the candidates): its category becomes current with it as input unit,
-    // and the input field keeps only the number.
+    // and the input field keeps only the number (the whole text when it
+    // names a unit expression that no listed unit equals).
     FieldTexts inputLeft(const Unit *chosen, const QString &inputText);
 
     // What the buttons and labels show.
@@ -166,4 +167,9 @@ private:
     const Unit *m_anchorInput = nullptr;
     const Unit *m_anchorOutput = nullptr;
     bool m_anchoredForInput = true;
+    // A unit expression that a field's text names and no listed unit
+    // equals: the field's unit is then its category's base unit, and the
+    // caption shows the expression.
+    QString m_inputExpression;
+    QString m_outputExpression;
 };

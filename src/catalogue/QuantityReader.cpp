@@ -4,6 +4,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/QuantityText.h"
 #include "catalogue/TextIndexing.h"
+#include "catalogue/UnitExpression.h"
 #include "catalogue/UnitTextIndex.h"
 
 #include <algorithm>
@@ -281,7 +282,11 @@ void Reader::evaluate(const std::vector<Part> &parts, const std::vector<const Un
 QuantityReading readQuantity(const Catalogue &catalogue, const QString &text,
                              const ReadContext &context)
 {
-    return Reader(catalogue, text, context).read();
+    QuantityReading reading = Reader(catalogue, text, context).read();
+    if (reading.status == QuantityReading::Status::Unreadable ||
+        reading.status == QuantityReading::Status::Mixed)
+        readAsExpression(catalogue, text, context, reading);
+    return reading;
 }
 
 QVector<const Unit *> unitsNamedBy(const Catalogue &catalogue, const QString &text,

@@ -65,10 +65,15 @@ struct QuantityReading
     QString unreadable;
     QVector<const Unit *> candidates; // Choice: one unit of each category
     QString message;                  // Error: what went wrong
+    // A unit expression that no listed unit equals ("2 kJ/min"): its text;
+    // unit is then the base unit of the category that measures it.
+    QString expression;
 
     bool hasValue() const { return status == Status::Value; }
 };
 
+// A text that names no listed unit may be a number and a unit expression
+// (UnitExpression.h): it reads in the category that measures it.
 QuantityReading readQuantity(const Catalogue &catalogue, const QString &text,
                              const ReadContext &context);
 

@@ -3,15 +3,16 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CurrencyFiles.h"
 #include "catalogue/DataFolder.h"
-#include "catalogue/DayCount.h"
 #include "catalogue/QuantityReader.h"
+#include "catalogue/UnitExpression.h"
 #include "catalogue/UserLocale.h"
+#include "cli/CatalogueListing.h"
 #include "cli/CliArguments.h"
+#include "cli/ExpressionTarget.h"
 #include "cli/RateUpdateCommand.h"
 #include "cli/StandardOutput.h"
 #include "cli/UnitLookup.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -20,6 +21,11 @@
 #include <memory>
 
 namespace {
+
+// A quantity written with a unit expression that no category measures.
+struct NoCategory
+{
+};
 
 // Reads a unit file; what kept it from reading cleanly is a warning, and
 // the program goes on with what was read.
@@ -120,6 +126,7 @@ struct Reading
 {
     long double value;
     const Unit *unit;
+    QString text; // the unit text as typed
 };
 
 // A unit that has no value cannot convert: a currency the rates lacked, or
@@ -139,10 +146,9 @@ QString describeCandidates(const QVector<const Unit *> &candidates)
     return names.join(QStringLiteral(", "));
 }
 
-// Reads the quantity; the target's units (none when there is no target)
-// settle which category a unit text that several share is read in.
-Reading readQuantityText(Session &session, const QString &text,
-                         const QVector<const Unit *> &targets = {})
+// What a quantity is read against: --from, --category and the target's
+// units, which settle the category of a unit text that several share.
+ReadContext quantityContext(Session &session, const QVector<const Unit *> &targets)
 {
     const CliOptions &options = session.options;
     ReadContext context = session.readContext();
@@ -156,6 +162,14 @@ Reading readQuantityText(Session &session, const QString &text,
     } else if (!options.category.isEmpty()) {
         context.preferred = session.searchedCategories().first();
     }
+    return context;
+}
+
+Reading readQuantityText(Session &session, const QString &text,
+                         const QVector<const Unit *> &targets = {})
+{
+    const CliOptions &options = session.options;
+    const ReadContext context = quantityContext(session, targets);
     const QuantityReading reading = readQuantity(session.catalogue, text, context);
     using Status = QuantityReading::Status;
     switch (reading.status) {
@@ -173,6 +187,8 @@ Reading readQuantityText(Session &session, const QString &text,
         requireValue(reading.unit);
         break;
     case Status::Error:
+        if (!reading.unit && reading.namesUnit && !targets.isEmpty())
+            throw NoCategory{};
         throw CliFailure{1, readingProblemText(reading, text)};
     }
     if (!reading.unit)
@@ -180,11 +196,12 @@ Reading readQuantityText(Session &session, const QString &text,
     if (!options.category.isEmpty() && reading.unit->category() != context.preferred)
         throw CliFailure{2, QStringLiteral("%1 is not a unit of category %2")
                                 .arg(reading.unitText, options.category)};
-    return {reading.value, reading.unit};
+    return {reading.value, reading.unit,
+            reading.namesUnit ? reading.unitText : reading.unit->abbreviation()};
 }
 
 // The units the target text may name, one for each category: by their
-// writings, else by unit id.
+// writings, else by unit id; none for a unit expression.
 QVector<const Unit *> targetUnits(Session &session, const QString &targetText)
 {
     QVector<const Unit *> units =
@@ -193,15 +210,42 @@ QVector<const Unit *> targetUnits(Session &session, const QString &targetText)
         if (const Unit *byId = session.findUnit(session.allCategories(), targetText))
             units.append(byId);
     }
-    if (units.isEmpty())
-        throw CliFailure{2, QStringLiteral("unknown unit %1").arg(targetText)};
     return units;
+}
+
+// "cannot convert L T-1 (km/h) into M (kg)", or by category where one has
+// no dimension.
+QString cannotConvert(const Unit *from, const QString &fromText, const Unit *into,
+                      const QString &intoText)
+{
+    const Category *a = from->category();
+    const Category *b = into->category();
+    if (a->dimension() && b->dimension())
+        return cannotConvertText(fromText, *a->dimension(), intoText, *b->dimension());
+    return QStringLiteral("cannot convert %1 (%2) into %3 (%4)")
+        .arg(from->abbreviation(), a->name(), intoText, b->name());
 }
 
 QString convert(Session &session, const QString &text, const QString &targetText)
 {
     const QVector<const Unit *> targets = targetUnits(session, targetText);
-    const Reading reading = readQuantityText(session, text, targets);
+    // An expression that no category measures converts by its dimension,
+    // or names both dimensions where they differ.
+    const auto byDimension = [&] {
+        const ExpressionConversion result = convertIntoExpression(
+            session.catalogue, text, targetText, quantityContext(session, {}));
+        if (result.code != 0)
+            throw CliFailure{result.code, result.text};
+        return result.text;
+    };
+    if (targets.isEmpty())
+        return byDimension();
+    Reading reading{};
+    try {
+        reading = readQuantityText(session, text, targets);
+    } catch (const NoCategory &) {
+        return byDimension();
+    }
     const Category *from = reading.unit->category();
     QVector<const Unit *> into;
     for (const Unit *unit : targets) {
@@ -215,9 +259,7 @@ QString convert(Session &session, const QString &text, const QString &targetText
         }
     }
     if (into.isEmpty())
-        throw CliFailure{2, QStringLiteral("cannot convert %1 (%2) into %3 (%4)")
-                                .arg(reading.unit->abbreviation(), from->name(), targetText,
-                                     targets.first()->category()->name())};
+        throw CliFailure{2, cannotConvert(reading.unit, reading.text, targets.first(), targetText)};
     if (into.size() > 1)
         throw CliFailure{2, QStringLiteral("ambiguous unit \"%1\": %2")
                                 .arg(targetText, describeCandidates(into))};
@@ -234,59 +276,6 @@ void listAllUnits(Session &session, const QString &text, QTextStream &out)
         const Unit *unit = category->unit(i);
         if (unit->isResolved())
             out << unitValueToText(unit, reading.value) << '\t' << unit->displayName() << '\n';
-    }
-}
-
-QString dateText(double days)
-{
-    if (days == 0)
-        return QStringLiteral("-");
-    return dateFromDayCount(days).toString(Qt::ISODate);
-}
-
-void list(const Catalogue &catalogue, QTextStream &out)
-{
-    for (int c = 0; c < catalogue.count(); ++c) {
-        const Category *category = catalogue.category(c);
-        out << category->id() << '\t' << category->name() << '\n';
-        for (int u = 0; u < category->count(); ++u) {
-            const Unit *unit = category->unit(u);
-            QStringList abbreviations;
-            for (int a = 0; a < unit->abbreviations().count(); ++a)
-                abbreviations.append(unit->abbreviations().at(a).text);
-            out << "  " << unit->id() << '\t' << unit->displayName() << '\t'
-                << abbreviations.join(' ') << '\n';
-        }
-    }
-}
-
-// A unit's line of the dump, with what is stored for it. A unit that
-// failed to resolve has no factor; its failure is told apart.
-void dumpUnit(const Unit *unit, CliStreams streams)
-{
-    long double factor = 0.0L;
-    long double offset = 0.0L;
-    double time = unit->time();
-    try {
-        factor = unit->factor();
-        offset = unit->offset();
-        time = unit->effectiveTime();
-    } catch (const EngineError &error) {
-        streams.err << "quorvix-cli: " << unit->category()->id() << ' ' << unit->id() << ": "
-                    << error.message() << '\n';
-    }
-    streams.out << unit->category()->id() << '\t' << unit->id() << '\t' << unit->displayName()
-                << '\t' << floatToText(factor, QLatin1Char('.')) << '\t'
-                << floatToText(offset, QLatin1Char('.')) << '\t' << (unit->isResolved() ? '1' : '0')
-                << '\t' << dateText(time) << (unit->isReciprocal() ? "\treciprocal\n" : "\n");
-}
-
-void dump(const Catalogue &catalogue, CliStreams streams)
-{
-    for (int c = 0; c < catalogue.count(); ++c) {
-        const Category *category = catalogue.category(c);
-        for (int u = 0; u < category->count(); ++u)
-            dumpUnit(category->unit(u), streams);
     }
 }
 
@@ -339,9 +328,9 @@ int runMode(const CliOptions &options, CliStreams streams, CliContext context)
     Session session(catalogue, options);
 
     if (options.list) {
-        list(catalogue, streams.out);
+        listCatalogue(catalogue, streams.out);
     } else if (options.dump) {
-        dump(catalogue, streams);
+        dumpCatalogue(catalogue, streams);
     } else if (options.save) {
         catalogue.saveToFile(options.saveFile);
     } else if (options.batch) {

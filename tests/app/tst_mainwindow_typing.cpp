@@ -81,6 +81,48 @@ private slots:
         QCOMPARE(m_ui->statusBar->currentMessage(), QString());
     }
 
+    // A unit expression switches the category as a listed unit does: the
+    // unit shown is the listed unit equal to it, else the expression.
+    void anExpressionSwitchesTheCategory_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("inputUnit");
+        QTest::addColumn<QString>("inputAfter");
+        QTest::addColumn<QString>("outputUnit");
+        QTest::addColumn<double>("output");
+        // 1 ft·lbf/s = 1.355818 W (NIST SP 811 B.8); the output shows the
+        // first unit of Power, the watt.
+        QTest::newRow("equal to a listed unit")
+            << "3 ft*lbf/s" << "ft·lbf/s" << "3" << "W" << 3 * 1.355818;
+        // 1 kJ/min = 1000 J / 60 s (SI Brochure table 8); the input unit is
+        // the watt under the expression, so the output shows the next unit,
+        // the horsepower: 1 hp = 745.6999 W (NIST SP 811 B.8).
+        QTest::newRow("no listed unit equal")
+            << "2 kJ/min" << "kJ/min" << "2 kJ/min" << "hp" << 2000.0 / 60 / 745.6999;
+    }
+    void anExpressionSwitchesTheCategory()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, inputUnit);
+        QFETCH(QString, inputAfter);
+        QFETCH(QString, outputUnit);
+        QFETCH(double, output);
+        const QString expression = text.section(QLatin1Char(' '), 1);
+        QTest::keyClicks(m_ui->input, text);
+        QCOMPARE(m_ui->categoryButton->text(), QStringLiteral("Length"));
+        QCOMPARE(m_ui->statusBar->currentMessage(),
+                 expression + QStringLiteral(": Power — press Tab or Enter to switch"));
+        leaveInput();
+        QCOMPARE(m_ui->categoryButton->text(), QStringLiteral("Power"));
+        QCOMPARE(m_ui->inputUnitButton->text(), inputUnit);
+        QCOMPARE(m_ui->input->text(), inputAfter);
+        QCOMPARE(m_ui->outputUnitButton->text(), outputUnit);
+        bool read = false;
+        const double shown = m_ui->output->text().toDouble(&read);
+        QVERIFY2(read && qAbs(shown - output) <= 1e-6 * output, qPrintable(m_ui->output->text()));
+        QCOMPARE(m_ui->statusBar->currentMessage(), QString());
+    }
+
     void textThatCannotBeReadIsSaidSo_data()
     {
         QTest::addColumn<QString>("text");

@@ -218,15 +218,15 @@ private slots:
         run = runCli({"--units", Misc, "--dump"});
         QCOMPARE(run.code, 0);
         QVERIFY2(run.out.contains(
-                     QStringLiteral("temperature\tdegC\tdegree Celsius [°C]\t1\t273.15\t1\t-\n")),
+                     QStringLiteral("temperature\tdegC\tdegree Celsius [°C]\t1\t273.15\t1\t-\t-\n")),
                  qPrintable(run.out));
         run = runCli({"--units", Words, "--dump"});
         QCOMPARE(run.code, 0);
         QVERIFY2(run.out.contains(QStringLiteral("fuel\tl100km\tlitre per 100 kilometres "
-                                                 "[l/100km]\t100000000\t0\t1\t-\treciprocal\n")),
+                                                 "[l/100km]\t100000000\t0\t1\t-\t-\treciprocal\n")),
                  qPrintable(run.out));
         QVERIFY(run.out.contains(
-            QStringLiteral("fuel\tkml\tkilometre per litre [km/l]\t1000000\t0\t1\t-\n")));
+            QStringLiteral("fuel\tkml\tkilometre per litre [km/l]\t1000000\t0\t1\t-\t-\n")));
         QCOMPARE(run.out.count(QStringLiteral("reciprocal")), 1);
 
         QTemporaryDir dir;
@@ -399,10 +399,10 @@ private slots:
         QCOMPARE(run.code, 1);
 
         run = runCli({"--units", Words, "--dump"}, QByteArray(), GermanLocale);
-        QVERIFY2(run.out.contains(QStringLiteral("length\tft\tFuß [ft]\t0.3048\t0\t1\t-\n")),
+        QVERIFY2(run.out.contains(QStringLiteral("length\tft\tFuß [ft]\t0.3048\t0\t1\t-\t-\n")),
                  qPrintable(run.out));
         QVERIFY(run.out.contains(
-            QStringLiteral("temperature\tdegC\tGrad Celsius [°C]\t1\t273.15\t1\t-\n")));
+            QStringLiteral("temperature\tdegC\tGrad Celsius [°C]\t1\t273.15\t1\t-\t-\n")));
     }
 
     void theOutputIsWholeInAPipeAndInAFile_data()

@@ -134,9 +134,9 @@ private slots:
     void theDumpListsEveryUnitWhenOneFailed()
     {
         const Run result = run(Cli, {"--units", Failing, "--dump"});
-        QCOMPARE(result.out, QByteArray("c\tb\t [b]\t1\t0\t1\t-\n"
-                                        "c\tx\t [x]\t0\t0\t0\t-\n"
-                                        "c\tk\t [k]\t2\t0\t1\t-\n"));
+        QCOMPARE(result.out, QByteArray("c\tb\t [b]\t1\t0\t1\t-\t-\n"
+                                        "c\tx\t [x]\t0\t0\t0\t-\t-\n"
+                                        "c\tk\t [k]\t2\t0\t1\t-\t-\n"));
         QVERIFY2(result.err.endsWith(
                      QLatin1String("quorvix-cli: c x: Floating point division by zero\n")),
                  qPrintable(result.err));

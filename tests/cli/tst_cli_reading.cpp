@@ -96,7 +96,7 @@ private slots:
         QTest::newRow("units that do not add up")
             << "5 ft 3 kg" << "m" << "the units of \"5 ft 3 kg\" do not add up" << 2;
         QTest::newRow("dimensions that differ")
-            << "5 km/h" << "kg" << "cannot convert km/h (Speed) into kg (Mass)" << 2;
+            << "5 km/h" << "kg" << "cannot convert L T-1 (km/h) into M (kg)" << 2;
     }
     void refuses()
     {

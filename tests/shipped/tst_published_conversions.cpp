@@ -1,6 +1,8 @@
 // Conversions published by other converters and by standards bodies, each
 // with its source, fed through quorvix-cli --batch with the shipped data.
-// The table is tests/data/published-conversions.tsv: one row a conversion,
+// The table is tests/data/published-conversions.tsv (built again as
+// tst_published_expressions over published-expressions.tsv, whose units
+// are expressions): one row a conversion,
 // the quantity and the target unit as the source writes them, the value as
 // the source prints it, the number of significant digits it prints and
 // where it is printed. A row passes when the program's answer is within half
@@ -15,7 +17,12 @@
 
 namespace {
 
-const char *const TableFile = QUORVIX_SOURCE_DIR "/tests/data/published-conversions.tsv";
+#ifndef QUORVIX_PUBLISHED_TABLE
+#define QUORVIX_PUBLISHED_TABLE "published-conversions.tsv"
+#define QUORVIX_PUBLISHED_MINIMUM 200
+#endif
+const char *const TableFile = QUORVIX_SOURCE_DIR "/tests/data/" QUORVIX_PUBLISHED_TABLE;
+constexpr int MinimumRows = QUORVIX_PUBLISHED_MINIMUM;
 const QString Header = QStringLiteral("quantity\ttarget\tvalue\tdigits\tsource");
 constexpr int ProgramDigits = 15; // quorvix-cli prints 15 significant digits
 
@@ -143,9 +150,9 @@ private slots:
         QCOMPARE(m_answers.size(), m_rows.size());
     }
 
-    void theTableHoldsAtLeast200Conversions()
+    void theTableHoldsItsConversions()
     {
-        QVERIFY2(m_rows.size() >= 200,
+        QVERIFY2(m_rows.size() >= MinimumRows,
                  qPrintable(QStringLiteral("%1 conversions").arg(m_rows.size())));
     }
 
