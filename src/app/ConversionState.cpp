@@ -2,6 +2,8 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/QuantityReader.h"
+#include "catalogue/Conversion.h"
+#include "catalogue/NumberText.h"
 
 #include <algorithm>
 #include <utility>
@@ -207,7 +209,7 @@ FieldTexts ConversionState::fieldEdited(const QString &text, bool input)
     // Emptying the output field leaves the input as it is; any number,
     // zero included, converts.
     if (input || containsAsciiDigit(text))
-        resultField = unitValueToText(other, reading.value);
+        resultField = unitValueToText(other, reading.value, m_numbers.decimal);
     return texts;
 }
 
@@ -228,7 +230,7 @@ QString ConversionState::numberOnly(const QString &text, const Unit *defaultUnit
     const QuantityReading &reading = result.reading;
     if (result.notice || !reading.namesUnit || (reading.unit == defaultUnit && !evenDefaultUnit))
         return text;
-    return unitValueToText(reading.unit, reading.value);
+    return unitValueToText(reading.unit, reading.value, m_numbers.decimal);
 }
 
 FieldTexts ConversionState::chooseInputUnit(const Unit *unit, const QString &inputText)
@@ -354,8 +356,8 @@ FieldTexts ConversionState::inputLeft(const Unit *chosen, const QString &inputTe
         m_output = otherUnitOf(m_input);
     // The field keeps only the number, read in the unit it named.
     FieldTexts texts;
-    texts.input = unitValueToText(m_input, result.reading.value);
-    texts.output = unitValueToText(m_output, result.reading.value);
+    texts.input = unitValueToText(m_input, result.reading.value, m_numbers.decimal);
+    texts.output = unitValueToText(m_output, result.reading.value, m_numbers.decimal);
     texts.mergeLater(applyCategory(m_input->category(), *texts.input, Rewrite::Quiet));
     return texts;
 }

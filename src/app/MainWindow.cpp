@@ -15,6 +15,7 @@
 #include "language/Language.h"
 #include "language/Translate.h"
 #include "platform/AppContext.h"
+#include "platform/Locale.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -118,7 +119,7 @@ MainWindow::MainWindow(Catalogue &catalogue, const AppContext &context, AppSetti
       m_catalogue(catalogue), m_context(context), m_settings(settings), m_favourites(favourites),
       m_state(catalogue)
 {
-    m_state.setNumberFormat(NumberFormat::typed(decimalSeparator()));
+    m_state.setNumberFormat(NumberFormat::typed(Platform::UserDecimalSeparator()));
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvix!"));
     const qreal dpi = logicalDpi(this);

@@ -3,7 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 
-#include "catalogue/Error.h"
+#include "core/Error.h"
 #include "language/Language.h"
 
 #include <QCloseEvent>

@@ -2,6 +2,7 @@
 
 #include "app/LanguageList.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/UnitFileReading.h"
 #include "favourites/FavouriteStorage.h"
 #include "language/AppSettings.h"
 #include "language/Language.h"

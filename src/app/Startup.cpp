@@ -9,7 +9,7 @@
 #include "app/Settings.h"
 
 #include "catalogue/Catalogue.h"
-#include "catalogue/Error.h"
+#include "core/Error.h"
 #include "favourites/Favourite.h"
 #include "language/AppSettings.h"
 #include "language/Language.h"

@@ -3,8 +3,10 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/QuantityText.h"
-#include "catalogue/TextIndexing.h"
-#include "catalogue/UnitTextIndex.h"
+#include "catalogue/detail/TextIndexing.h"
+#include "catalogue/detail/UnitTextIndex.h"
+#include "catalogue/Conversion.h"
+#include "catalogue/EngineError.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,14 @@
 #include "cli/CliConverter.h"
 
 #include "catalogue/Catalogue.h"
-#include "catalogue/CurrencyFiles.h"
-#include "catalogue/DataFolder.h"
+#include "core/CurrencyFiles.h"
+#include "core/DataFolder.h"
 #include "catalogue/DayCount.h"
 #include "catalogue/QuantityReader.h"
+#include "catalogue/Conversion.h"
+#include "catalogue/EngineError.h"
+#include "catalogue/NumberText.h"
+#include "catalogue/UnitFileReading.h"
 #include "cli/RateUpdateCommand.h"
 #include "cli/StandardOutput.h"
 #include "cli/UnitLookup.h"
@@ -347,7 +351,8 @@ QString convert(Session &session, const QString &text, const QString &targetText
                                 .arg(targetText, describeCandidates(into))};
     const Unit *target = into.first();
     requireValue(target);
-    return unitValueToText(target, baseValueInto(reading.value, from, target->category()));
+    return unitValueToText(target, baseValueInto(reading.value, from, target->category()),
+                           QLatin1Char('.'));
 }
 
 void listAllUnits(Session &session, const QString &text, QTextStream &out)
@@ -357,7 +362,7 @@ void listAllUnits(Session &session, const QString &text, QTextStream &out)
     for (int i = 0; i < category->count(); ++i) {
         const Unit *unit = category->unit(i);
         if (unit->isResolved())
-            out << unitValueToText(unit, reading.value) << '\t' << unit->displayName() << '\n';
+            out << unitValueToText(unit, reading.value, QLatin1Char('.')) << '\t' << unit->displayName() << '\n';
     }
 }
 
@@ -456,7 +461,6 @@ int runMode(const Options &options, CliStreams streams, CliContext context)
         streams.out << Usage << RateUpdateUsage;
         return 0;
     }
-    setDecimalSeparator(QLatin1Char('.'));
     Catalogue &catalogue = context.catalogue;
     catalogue.setLanguage(QLocale::system().language() == QLocale::German ? QStringLiteral("de")
                                                                           : QStringLiteral("en"));

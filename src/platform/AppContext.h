@@ -9,7 +9,7 @@
 // is portable and writes nothing.
 #pragma once
 
-#include "catalogue/CurrencyFiles.h"
+#include "core/CurrencyFiles.h"
 
 #include <QString>
 #include <QStringList>

@@ -9,4 +9,10 @@ bool UserLocaleIsGerman()
     return QLocale::system().language() == QLocale::German;
 }
 
+QChar UserDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? QLatin1Char('.') : point.at(0);
+}
+
 } // namespace Platform

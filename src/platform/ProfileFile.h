@@ -27,7 +27,7 @@
 // and a deleted line is only marked.
 #pragma once
 
-#include "catalogue/WholeFile.h"
+#include "core/WholeFile.h"
 
 #include <QByteArray>
 #include <QHash>

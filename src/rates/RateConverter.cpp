@@ -2,6 +2,9 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/XmlScanner.h"
+#include "catalogue/NumberText.h"
+#include "catalogue/QuantityParser.h"
+#include "catalogue/UnitFileWriting.h"
 
 #include <QBuffer>
 #include <QDate>

@@ -1,8 +1,9 @@
 #include "rates/RateFile.h"
 
 #include "catalogue/DayCount.h"
-#include "catalogue/WholeFile.h"
+#include "core/WholeFile.h"
 #include "catalogue/XmlText.h"
+#include "catalogue/UnitFileWriting.h"
 #include "rates/RateConverter.h"
 
 #include <QBuffer>

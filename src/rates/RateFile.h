@@ -3,7 +3,7 @@
 // copy.
 #pragma once
 
-#include "catalogue/CurrencyFiles.h"
+#include "core/CurrencyFiles.h"
 
 #include <QByteArray>
 #include <QString>

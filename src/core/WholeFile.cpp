@@ -1,4 +1,4 @@
-#include "catalogue/WholeFile.h"
+#include "core/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,12 @@
 // Writing the catalogue as a unit definition file.
+#include "catalogue/UnitFileWriting.h"
+
 #include "catalogue/Catalogue.h"
 #include "catalogue/DayCount.h"
-#include "catalogue/WholeFile.h"
+#include "catalogue/EngineError.h"
+#include "catalogue/NumberText.h"
 #include "catalogue/XmlText.h"
+#include "core/WholeFile.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "catalogue/CurrencyFiles.h"
+#include "core/CurrencyFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,17 +54,4 @@ CurrencyFiles currencyFiles(CurrencyStorage storage, const QString &dataFolder,
 QString userDataFolderIn(const QString &applicationDataFolder)
 {
     return applicationDataFolder + QStringLiteral("/Quorvix/");
-}
-
-QList<LoadProblem> loadCurrencyFiles(Catalogue &catalogue, const CurrencyFiles &files)
-{
-    QList<LoadProblem> problems;
-    for (const QString &file : files.toRead()) {
-        if (!QFileInfo::exists(file))
-            continue;
-        const LoadProblem problem = catalogue.loadFromFile(file);
-        if (!problem.isNull())
-            problems.append(problem);
-    }
-    return problems;
 }
