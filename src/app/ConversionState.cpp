@@ -1,9 +1,9 @@
 #include "app/ConversionState.h"
 
 #include "catalogue/Catalogue.h"
-#include "catalogue/QuantityReader.h"
 #include "catalogue/Conversion.h"
 #include "catalogue/NumberText.h"
+#include "catalogue/QuantityReader.h"
 
 #include <algorithm>
 #include <utility>
@@ -124,8 +124,9 @@ ConversionState::Read ConversionState::read(const QString &text, const Unit *def
     context.numbers = m_numbers;
     context.language = m_catalogue.language();
     context.defaultUnit = defaultUnit;
-    context.preferred = chosen ? chosen->category() : defaultUnit ? defaultUnit->category()
-                                                                  : nullptr;
+    context.preferred = chosen        ? chosen->category()
+                        : defaultUnit ? defaultUnit->category()
+                                      : nullptr;
     context.chosen = chosen;
     Read result{readQuantity(m_catalogue, text, context), std::nullopt};
     const QuantityReading &reading = result.reading;

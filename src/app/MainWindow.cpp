@@ -11,6 +11,7 @@
 #include "catalogue/DayCount.h"
 #include "controls/DesignLayout.h"
 #include "controls/Glyphs.h"
+#include "core/Error.h"
 #include "favourites/FavouritesMenu.h"
 #include "language/Language.h"
 #include "language/Translate.h"

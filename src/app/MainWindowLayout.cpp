@@ -101,8 +101,8 @@ int MainWindowLayout::resultFieldWidth(const QLineEdit *field)
     const QString sign = QStringLiteral("-");
     const QChar point = Platform::UserDecimalSeparator();
     const QString fixed = sign + widest + point + QString(19, widest);
-    const QString scientific = sign + widest + point + QString(14, widest) +
-                               QStringLiteral("E-") + QString(3, widest);
+    const QString scientific =
+        sign + widest + point + QString(14, widest) + QStringLiteral("E-") + QString(3, widest);
     const int text =
         std::max(metrics.horizontalAdvance(fixed), metrics.horizontalAdvance(scientific));
     // What the field adds around its text: frame and margins, as its size

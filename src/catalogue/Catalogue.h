@@ -215,7 +215,7 @@ private:
     QHash<QString, Unit *> m_unitsById; // the first unit of each id
     mutable std::shared_ptr<CategoryTextIndex> m_textIndex;
     mutable quint64 m_textIndexGeneration = ~quint64(0); // the catalogue's when built
-    mutable qsizetype m_textIndexTextCount = -1; // texts of all units when built
+    mutable qsizetype m_textIndexTextCount = -1;         // texts of all units when built
 };
 
 class Catalogue
@@ -283,4 +283,3 @@ private:
 Q_DECLARE_METATYPE(const Category *)
 Q_DECLARE_METATYPE(const Unit *)
 Q_DECLARE_METATYPE(const UnitGroup *)
-

@@ -27,4 +27,3 @@ long double baseValueInto(long double baseValue, const Category *from, const Cat
 
 // The smaller of two dates where 0 means none.
 double minNonZero(double a, double b);
-

@@ -20,7 +20,8 @@ long double textToFloatDef(const QString &text, long double defaultValue, QChar 
 // The general format with 15 significant digits: fixed notation for values
 // with at most 15 digits before the separator and a magnitude of at least
 // 0.00001 (decided on the rounded value), else scientific ("1E+20",
-// "1.5E-7"), in the writing the quantity reader reads back. NaN gives "NAN", infinities "INF" and "-INF".
+// "1.5E-7"), in the writing the quantity reader reads back. NaN gives "NAN", infinities "INF" and
+// "-INF".
 QString floatToText(long double value, QChar separator);
 
 // The text of a base value expressed in unit (or the bare value without

@@ -154,9 +154,9 @@ Quantity parseQuantity(const QString &text, const Unit *defaultUnit, QChar separ
         if (containsAsciiDigit(part.number)) {
             const bool reciprocal =
                 (named && named->isReciprocal()) || (part.unit && part.unit->isReciprocal());
-            value = reciprocal
-                        ? std::numeric_limits<long double>::quiet_NaN()
-                        : cancellingAdd(value, evaluateNumber(part.number, part.unit, false, separator));
+            value = reciprocal ? std::numeric_limits<long double>::quiet_NaN()
+                               : cancellingAdd(value, evaluateNumber(part.number, part.unit, false,
+                                                                     separator));
         }
         previous = part.unit;
         rest = part.rest;

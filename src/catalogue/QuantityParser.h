@@ -35,4 +35,3 @@ Quantity parseQuantity(const QString &text, const Unit *defaultUnit, QChar separ
 // or the bare number when unit is null. A zero denominator raises; any
 // error inside the unit conversion gives NaN.
 long double parseNumber(const QString &text, const Unit *unit, QChar separator);
-

@@ -5,8 +5,8 @@
 #include "catalogue/DayCount.h"
 #include "catalogue/EngineError.h"
 #include "catalogue/NumberText.h"
-#include "catalogue/XmlScanner.h"
 #include "catalogue/QuantityParser.h"
+#include "catalogue/XmlScanner.h"
 #include "core/WholeFile.h"
 
 #include <QDate>
@@ -259,7 +259,8 @@ void UnitFileReader::readDimension(Category *category)
     const QString factorText = m_scanner.attribute(u"factor");
     const std::optional<Dimension> dimension = Dimension::fromText(m_scanner.readElementText());
     long double factor = 1.0L;
-    if (!factorText.isEmpty() && (!textToFloat(factorText, factor, QLatin1Char('.')) || !(factor > 0)))
+    if (!factorText.isEmpty() &&
+        (!textToFloat(factorText, factor, QLatin1Char('.')) || !(factor > 0)))
         return;
     category->m_dimension = dimension;
     category->m_dimensionFactor = factor;

@@ -152,10 +152,10 @@ void Catalogue::saveToStream(QIODevice &stream) const
         if (category->dimension()) {
             const QString factor = category->dimensionFactorText();
             writeLine(stream, "    <dimension" +
-                                  (factor.isEmpty() ? QByteArray()
-                                                    : " factor=\"" +
-                                                          xmlEscaped(factor, XmlPlace::AttributeValue) +
-                                                          '"') +
+                                  (factor.isEmpty()
+                                       ? QByteArray()
+                                       : " factor=\"" +
+                                             xmlEscaped(factor, XmlPlace::AttributeValue) + '"') +
                                   '>' + category->dimension()->text().toUtf8() + "</dimension>");
         }
         for (int i = 0; i < category->count(); ++i)

@@ -10,4 +10,3 @@ class QIODevice;
 // Writes an 8-bit line followed by CR LF; raises "Cannot write: <reason>"
 // when the stream takes less than all of it.
 void writeLine(QIODevice &stream, const QByteArray &line);
-

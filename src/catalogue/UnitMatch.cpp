@@ -10,9 +10,9 @@
 #include "catalogue/UnitMatch.h"
 
 #include "catalogue/Catalogue.h"
-#include "catalogue/detail/TextIndexing.h"
 #include "catalogue/NumberText.h"
 #include "catalogue/QuantityParser.h"
+#include "catalogue/detail/TextIndexing.h"
 
 #include <QVarLengthArray>
 

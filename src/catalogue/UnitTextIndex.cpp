@@ -59,15 +59,15 @@ UnitTextIndex::UnitTextIndex(const Catalogue &catalogue)
     }
 }
 
-void UnitTextIndex::add(const QString &writing, const QString &lang, const Unit *unit,
-                        int category, int unitOrder)
+void UnitTextIndex::add(const QString &writing, const QString &lang, const Unit *unit, int category,
+                        int unitOrder)
 {
     const QString lower = lowerSameLength(writing);
     std::vector<int> &entries = m_byLower[lower];
     // The same writing of the same unit once is enough.
     for (const int e : entries) {
-        if (m_entries[std::size_t(e)].unit == unit && m_entries[std::size_t(e)].writing == writing &&
-            m_entries[std::size_t(e)].lang == lang)
+        if (m_entries[std::size_t(e)].unit == unit &&
+            m_entries[std::size_t(e)].writing == writing && m_entries[std::size_t(e)].lang == lang)
             return;
     }
     if (entries.empty())

@@ -1,17 +1,17 @@
 #include "cli/CliConverter.h"
 
 #include "catalogue/Catalogue.h"
-#include "core/CurrencyFiles.h"
-#include "core/DataFolder.h"
-#include "catalogue/DayCount.h"
-#include "catalogue/QuantityReader.h"
 #include "catalogue/Conversion.h"
+#include "catalogue/DayCount.h"
 #include "catalogue/EngineError.h"
 #include "catalogue/NumberText.h"
+#include "catalogue/QuantityReader.h"
 #include "catalogue/UnitFileReading.h"
 #include "cli/RateUpdateCommand.h"
 #include "cli/StandardOutput.h"
 #include "cli/UnitLookup.h"
+#include "core/CurrencyFiles.h"
+#include "core/DataFolder.h"
 
 #include <QDate>
 #include <QDir>
@@ -292,8 +292,9 @@ Reading readQuantityText(Session &session, const QString &text,
     case Status::Empty:
         throw CliFailure{2, QStringLiteral("no quantity")};
     case Status::Choice:
-        throw CliFailure{2, QStringLiteral("ambiguous unit \"%1\" in \"%2\": %3")
-                                .arg(reading.unitText, text, describeCandidates(reading.candidates))};
+        throw CliFailure{2,
+                         QStringLiteral("ambiguous unit \"%1\" in \"%2\": %3")
+                             .arg(reading.unitText, text, describeCandidates(reading.candidates))};
     case Status::Unreadable:
     case Status::Mixed:
         throw CliFailure{2, readingProblemText(reading, text)};
@@ -347,8 +348,9 @@ QString convert(Session &session, const QString &text, const QString &targetText
                                 .arg(reading.unit->abbreviation(), from->name(), targetText,
                                      targets.first()->category()->name())};
     if (into.size() > 1)
-        throw CliFailure{2, QStringLiteral("ambiguous unit \"%1\": %2")
-                                .arg(targetText, describeCandidates(into))};
+        throw CliFailure{
+            2,
+            QStringLiteral("ambiguous unit \"%1\": %2").arg(targetText, describeCandidates(into))};
     const Unit *target = into.first();
     requireValue(target);
     return unitValueToText(target, baseValueInto(reading.value, from, target->category()),
@@ -362,7 +364,8 @@ void listAllUnits(Session &session, const QString &text, QTextStream &out)
     for (int i = 0; i < category->count(); ++i) {
         const Unit *unit = category->unit(i);
         if (unit->isResolved())
-            out << unitValueToText(unit, reading.value, QLatin1Char('.')) << '\t' << unit->displayName() << '\n';
+            out << unitValueToText(unit, reading.value, QLatin1Char('.')) << '\t'
+                << unit->displayName() << '\n';
     }
 }
 

@@ -1,9 +1,9 @@
 #include "rates/RateFile.h"
 
 #include "catalogue/DayCount.h"
-#include "core/WholeFile.h"
-#include "catalogue/XmlText.h"
 #include "catalogue/UnitFileWriting.h"
+#include "catalogue/XmlText.h"
+#include "core/WholeFile.h"
 #include "rates/RateConverter.h"
 
 #include <QBuffer>

@@ -1,5 +1,8 @@
 // Bad input never crashes or hangs the engine: mutated unit files and
 // random quantity texts, from a fixed seed so that a failure repeats.
+#include "catalogue/EngineError.h"
+#include "catalogue/NumberText.h"
+#include "catalogue/UnitMatch.h"
 #include "common/EngineFixture.h"
 
 #include <QFile>
@@ -144,7 +147,7 @@ private slots:
             try {
                 readQuantity(text, unit);
                 QVERIFY(unit);
-                unitValueToText(unit, 1.0L);
+                unitValueToText(unit, 1.0L, QLatin1Char('.'));
             } catch (const EngineError &error) {
                 QVERIFY(!error.message().isEmpty());
                 ++errors;
@@ -172,7 +175,7 @@ private slots:
             try {
                 readQuantity(text, unit);
                 QCOMPARE(unit->category(), category);
-                unitValueToText(category->unit(0), 1.0L);
+                unitValueToText(category->unit(0), 1.0L, QLatin1Char('.'));
                 ++values;
             } catch (const EngineError &error) {
                 QVERIFY(!error.message().isEmpty());

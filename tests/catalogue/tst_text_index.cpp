@@ -2,6 +2,7 @@
 // catalogue's index; it must find exactly what the search category by
 // category finds, ties and the preferred category included, on the shipped
 // catalogue and on generated ones full of shared and case-variant texts.
+#include "catalogue/UnitMatch.h"
 #include "common/EngineFixture.h"
 #include "shipped/ShippedCatalogue.h"
 

@@ -68,9 +68,9 @@ struct CatalogueTextIndex
     struct Entry
     {
         const CategoryTextIndex::Text *text; // in its category's index
-        int category;                      // the category's place in the catalogue
-        int order;                         // the text's place in its category's index
-        int next;                          // the next entry with the same lowered text, or -1
+        int category;                        // the category's place in the catalogue
+        int order;                           // the text's place in its category's index
+        int next;                            // the next entry with the same lowered text, or -1
     };
     struct Chain
     {
