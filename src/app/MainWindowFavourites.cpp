@@ -3,6 +3,7 @@
 #include "app/MainMenu.h"
 #include "app/MainWindow.h"
 
+#include "catalogue/Catalogue.h"
 #include "favourites/Favourite.h"
 #include "favourites/FavouritesMenu.h"
 #include "favourites/ManageFavoritesDialog.h"

@@ -14,7 +14,7 @@ namespace {
 
 locale_t cLocale()
 {
-    static locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     return locale;
 }
 

@@ -1,5 +1,6 @@
 #include "rates/RateFile.h"
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/DayCount.h"
 #include "catalogue/UnitFileWriting.h"
 #include "catalogue/XmlText.h"
