@@ -2,9 +2,9 @@
 // languages, read from XML unit definition files and resolved to a factor
 // and an offset against each category's base unit.
 //
-// The engine depends on QtCore only. It is used from one thread. Lookups
-// are const and hand out const units; only reading a unit file changes the
-// catalogue.
+// The engine depends on QtCore and the core module only. It is used from one
+// thread. Lookups are const and hand out const units; only reading a unit
+// file changes the catalogue.
 #pragma once
 
 #include "catalogue/Dimension.h"
