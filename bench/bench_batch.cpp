@@ -4,6 +4,9 @@
 // target unit. Run by hand (scripts/bench.sh); figures go to
 // docs/performance.md.
 #include "catalogue/Catalogue.h"
+#include "catalogue/NumberText.h"
+#include "catalogue/QuantityParser.h"
+#include "catalogue/UnitMatch.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -90,7 +93,6 @@ class BatchBenchmark : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setDecimalSeparator(QLatin1Char('.')); }
 
     // One line as quorvix-cli reads it: the unit searched for across all
     // categories through the catalogue's index, the quantity read, and the
@@ -112,7 +114,9 @@ private slots:
         QBENCHMARK
         {
             const QVector<const Unit *> found = findUnitsInAllCategories(catalogue, text);
-            result = unitValueToText(metre, parseQuantity(text, found.first()).value);
+            result =
+                unitValueToText(metre, parseQuantity(text, found.first(), QLatin1Char('.')).value,
+                                QLatin1Char('.'));
         }
         QCOMPARE(result, QStringLiteral("1.6002"));
     }

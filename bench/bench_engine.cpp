@@ -3,6 +3,8 @@
 // of quorvix-cli. Run by hand (scripts/bench.sh); figures go to
 // docs/performance.md.
 #include "catalogue/Catalogue.h"
+#include "catalogue/NumberText.h"
+#include "catalogue/QuantityParser.h"
 #include "catalogue/QuantityReader.h"
 
 #include <QFile>
@@ -115,7 +117,6 @@ class EngineBenchmark : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setDecimalSeparator(QLatin1Char('.')); }
 
     void loadAndResolve2000Units()
     {
@@ -152,13 +153,18 @@ private slots:
         Catalogue catalogue;
         catalogue.loadFromData(largeLengthCategory());
         QCOMPARE(catalogue.category(0)->count(), 200);
-        QCOMPARE(int(catalogue.category(0)->textIndex().texts.size()), 1 + 2 + 197 * 6 + 2 * 4);
+        int texts = 0;
+        for (int u = 0; u < catalogue.category(0)->count(); ++u) {
+            const Unit *unit = catalogue.category(0)->unit(u);
+            texts += unit->names().count() + unit->abbreviations().count();
+        }
+        QCOMPARE(texts, 1 + 2 + 197 * 6 + 2 * 4);
         const Unit *metre = catalogue.category(0)->unit(0);
         const QString text = QStringLiteral("5 ft 3 in");
         long double value = 0;
         QBENCHMARK
         {
-            value = parseQuantity(text, metre).value;
+            value = parseQuantity(text, metre, QLatin1Char('.')).value;
         }
         QVERIFY(qAbs(double(value) - 1.6002) < 1e-12);
     }
@@ -173,7 +179,9 @@ private slots:
         QString result;
         QBENCHMARK
         {
-            result = unitValueToText(centimetreLike, parseQuantity(text, length->unit(0)).value);
+            result = unitValueToText(centimetreLike,
+                                     parseQuantity(text, length->unit(0), QLatin1Char('.')).value,
+                                     QLatin1Char('.'));
         }
         QVERIFY(!result.isEmpty());
     }
@@ -212,7 +220,8 @@ private slots:
         QString result;
         QBENCHMARK
         {
-            result = unitValueToText(output, readQuantity(catalogue, text, context).value);
+            result = unitValueToText(output, readQuantity(catalogue, text, context).value,
+                                     QLatin1Char('.'));
         }
         const QuantityReading reading = readQuantity(catalogue, text, context);
         QVERIFY(reading.hasValue() && reading.unit != input);

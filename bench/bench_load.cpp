@@ -54,7 +54,6 @@ class LoadBenchmark : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setDecimalSeparator(QLatin1Char('.')); }
 
     void loadGeneratedFile_data()
     {

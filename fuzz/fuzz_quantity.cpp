@@ -6,6 +6,9 @@
 // as UTF-8. Nothing may crash, hang or trip a sanitizer; errors of ours are
 // part of the contract (a zero denominator raises).
 #include "catalogue/Catalogue.h"
+#include "catalogue/NumberText.h"
+#include "catalogue/QuantityParser.h"
+#include "core/Error.h"
 #include "fuzz/FuzzCheck.h"
 
 #include <QFile>
@@ -56,14 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const Fixture &f = fixture();
     const std::uint8_t choice = data[0];
-    const DecimalSeparatorScope separator((choice & 1) ? QLatin1Char(',') : QLatin1Char('.'));
+    const QChar separator = (choice & 1) ? QLatin1Char(',') : QLatin1Char('.');
     const Unit *defaultUnit = f.units.at((choice >> 1) % f.units.size());
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
 
     Quantity quantity;
     try {
-        quantity = parseQuantity(text, defaultUnit);
+        quantity = parseQuantity(text, defaultUnit, separator);
     } catch (const Error &) {
         return 0;
     }
@@ -74,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(!quantity.unit,
                    QStringLiteral("a unit was read without a default unit: ") + text);
     try {
-        FUZZ_CHECK(!unitValueToText(quantity.unit, quantity.value).isEmpty(),
+        FUZZ_CHECK(!unitValueToText(quantity.unit, quantity.value, separator).isEmpty(),
                    QStringLiteral("a value shows as nothing: ") + text);
     } catch (const Error &) {
     }

@@ -9,7 +9,7 @@
 #include "app/Settings.h"
 #include "app/UpdateRatesDialog.h"
 #include "catalogue/Catalogue.h"
-#include "catalogue/Error.h"
+#include "core/Error.h"
 #include "favourites/Favourite.h"
 #include "favourites/FavouritesMenu.h"
 #include "favourites/ManageFavouritesDialog.h"

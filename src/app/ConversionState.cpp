@@ -1,6 +1,8 @@
 #include "app/ConversionState.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/Conversion.h"
+#include "catalogue/NumberText.h"
 #include "catalogue/QuantityReader.h"
 
 #include <algorithm>
@@ -122,8 +124,9 @@ ConversionState::Read ConversionState::read(const QString &text, const Unit *def
     context.numbers = m_numbers;
     context.language = m_catalogue.language();
     context.defaultUnit = defaultUnit;
-    context.preferred = chosen ? chosen->category() : defaultUnit ? defaultUnit->category()
-                                                                  : nullptr;
+    context.preferred = chosen        ? chosen->category()
+                        : defaultUnit ? defaultUnit->category()
+                                      : nullptr;
     context.chosen = chosen;
     Read result{readQuantity(m_catalogue, text, context), std::nullopt};
     const QuantityReading &reading = result.reading;
@@ -208,7 +211,7 @@ FieldTexts ConversionState::fieldEdited(const QString &text, bool input)
     // Emptying the output field leaves the input as it is; any number,
     // zero included, converts.
     if (input || containsAsciiDigit(text)) {
-        resultField = unitValueToText(other, reading.value);
+        resultField = unitValueToText(other, reading.value, m_numbers.decimal);
         (input ? m_outputExpression : m_inputExpression).clear();
     }
     return texts;
@@ -236,7 +239,7 @@ QString ConversionState::numberOnly(const QString &text, const Unit *defaultUnit
         const QString number = text.left(text.lastIndexOf(reading.expression)).trimmed();
         return number.isEmpty() ? QStringLiteral("1") : number;
     }
-    return unitValueToText(reading.unit, reading.value);
+    return unitValueToText(reading.unit, reading.value, m_numbers.decimal);
 }
 
 FieldTexts ConversionState::chooseInputUnit(const Unit *unit, const QString &inputText)
@@ -364,9 +367,10 @@ FieldTexts ConversionState::inputLeft(const Unit *chosen, const QString &inputTe
     // expression that no listed unit equals stays in the text.
     FieldTexts texts;
     m_inputExpression = result.reading.expression;
-    texts.input = m_inputExpression.isEmpty() ? unitValueToText(m_input, result.reading.value)
-                                              : inputText;
-    texts.output = unitValueToText(m_output, result.reading.value);
+    texts.input = m_inputExpression.isEmpty()
+                      ? unitValueToText(m_input, result.reading.value, m_numbers.decimal)
+                      : inputText;
+    texts.output = unitValueToText(m_output, result.reading.value, m_numbers.decimal);
     texts.mergeLater(applyCategory(m_input->category(), *texts.input, Rewrite::Quiet));
     return texts;
 }

@@ -10,9 +10,11 @@
 #include "controls/DesignLayout.h"
 #include "controls/Glyphs.h"
 #include "app/AppSettings.h"
+#include "core/Error.h"
 #include "language/Language.h"
 #include "language/Translate.h"
 #include "platform/AppContext.h"
+#include "catalogue/UserLocale.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -113,7 +115,7 @@ MainWindow::MainWindow(Catalogue &catalogue, const AppContext &context, AppSetti
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_catalogue(catalogue), m_context(context), m_state(catalogue)
 {
-    m_state.setNumberFormat(NumberFormat::typed(decimalSeparator()));
+    m_state.setNumberFormat(NumberFormat::typed(userDecimalSeparator()));
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvix!"));
     const qreal dpi = logicalDpi(this);

@@ -1,6 +1,6 @@
 #include "app/MainWindowLayout.h"
 
-#include "catalogue/NumberText.h"
+#include "catalogue/UserLocale.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -135,10 +135,12 @@ int MainWindowLayout::resultFieldWidth(const QLineEdit *field)
     // The longest results of the 15-digit format: fixed notation with a
     // sign and up to 20 digits ("-0.0000" and 15 significant digits), or
     // scientific notation with a three-digit exponent.
+    // The window writes numbers with the user's decimal separator.
     const QString sign = QStringLiteral("-");
-    const QString fixed = sign + widest + decimalSeparator() + QString(19, widest);
-    const QString scientific = sign + widest + decimalSeparator() + QString(14, widest) +
-                               QStringLiteral("E-") + QString(3, widest);
+    const QChar point = userDecimalSeparator();
+    const QString fixed = sign + widest + point + QString(19, widest);
+    const QString scientific =
+        sign + widest + point + QString(14, widest) + QStringLiteral("E-") + QString(3, widest);
     const int text =
         std::max(metrics.horizontalAdvance(fixed), metrics.horizontalAdvance(scientific));
     // What the field adds around its text: frame and margins, as its size

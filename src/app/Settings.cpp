@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "app/LanguageList.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/UnitFileReading.h"
 #include "controls/ColorValue.h"
 #include "favourites/FavouriteStorage.h"
 #include "language/Language.h"

@@ -10,7 +10,7 @@
 #include "app/Settings.h"
 
 #include "catalogue/Catalogue.h"
-#include "catalogue/Error.h"
+#include "core/Error.h"
 #include "favourites/Favourite.h"
 #include "language/Language.h"
 #include "platform/AppContext.h"

@@ -2,6 +2,7 @@
 
 #include "app/RateStatusText.h"
 #include "app/UpdateRatesParts.h"
+#include "catalogue/Catalogue.h"
 #include "controls/ColorButton.h"
 #include "controls/ColorValue.h"
 #include "controls/DesignLayout.h"

@@ -1,20 +1,15 @@
 // The catalogue model and the resolution of unit definitions.
 #include "catalogue/Catalogue.h"
 
+#include "catalogue/Conversion.h"
+#include "catalogue/EngineError.h"
+#include "catalogue/QuantityParser.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 // --- LocalizedTexts ----------------------------------------------------------
-
-namespace {
-quint64 textGeneration = 0;
-} // namespace
-
-quint64 LocalizedTexts::generation()
-{
-    return textGeneration;
-}
 
 QString LocalizedTexts::findText(const QString &lang) const
 {
@@ -39,7 +34,6 @@ void LocalizedTexts::addText(const QString &text, const QString &lang)
 {
     if (text.isEmpty())
         return;
-    ++textGeneration;
     m_items.append(LocalizedText{lang, text});
 }
 
@@ -161,7 +155,8 @@ void Unit::evaluateDefinition() const
         const Unit *base = m_category->baseUnit();
         if (!base)
             throw EngineError(NoBaseUnit);
-        const Quantity quantity = parseQuantity(text, base);
+        // Unit files write their numbers with ".".
+        const Quantity quantity = parseQuantity(text, base, QLatin1Char('.'));
         m_effectiveTime = minNonZero(m_effectiveTime, quantity.unit->effectiveTime());
         if (quantity.unit->isReciprocal() && !isReciprocal())
             return std::numeric_limits<long double>::quiet_NaN();
@@ -272,83 +267,4 @@ int Catalogue::unitCount() const
     for (const auto &category : m_categories)
         total += category->count();
     return total;
-}
-
-// --- Conversion ---------------------------------------------------------------
-
-namespace {
-
-// factor / value for a reciprocal unit; a zero value (typed "-0" is a zero
-// too) gives infinity instead of the division error.
-long double reciprocal(long double factor, long double value)
-{
-    if (value == 0.0L && factor != 0.0L && !std::isnan(factor))
-        return factor < 0.0L ? -std::numeric_limits<long double>::infinity()
-                             : std::numeric_limits<long double>::infinity();
-    return checkedDiv(factor, value);
-}
-
-// Sums within this many units in the last place of their larger operand
-// are rounding noise. Each value read or converted carries up to about one
-// unit of error, a factor resolved through a chain of definitions a few
-// more; a real difference of 2E-18 of its operands still shows.
-constexpr long double NoiseUlps = 16.0L;
-
-} // namespace
-
-long double cancellingAdd(long double a, long double b)
-{
-    const long double sum = checkedAdd(a, b);
-    const long double larger = std::max(std::fabs(a), std::fabs(b));
-    if (std::isfinite(larger) &&
-        std::fabs(sum) <= NoiseUlps * std::numeric_limits<long double>::epsilon() * larger)
-        return 0.0L;
-    return sum;
-}
-
-long double toBase(const Unit *unit, long double value)
-{
-    const long double factor = unit->factor();
-    const long double shifted = cancellingAdd(value, unit->offset());
-    if (unit->isReciprocal())
-        return reciprocal(factor, shifted);
-    return checkedMul(factor, shifted);
-}
-
-long double fromBase(const Unit *unit, long double baseValue)
-{
-    const long double factor = unit->factor();
-    if (unit->isReciprocal())
-        return cancellingAdd(reciprocal(factor, baseValue), -unit->offset());
-    return cancellingAdd(checkedDiv(baseValue, factor), -unit->offset());
-}
-
-double minNonZero(double a, double b)
-{
-    if (a == 0)
-        return b;
-    if (b == 0)
-        return a;
-    return a < b ? a : b;
-}
-
-QString unitValueToText(const Unit *unit, long double value)
-{
-    if (!unit)
-        return floatToText(value);
-    return floatToText(fromBase(unit, value));
-}
-
-bool convertsInto(const Category *from, const Category *to)
-{
-    if (!from || !to)
-        return false;
-    return from == to || (from->dimension() && from->dimension() == to->dimension());
-}
-
-long double baseValueInto(long double baseValue, const Category *from, const Category *to)
-{
-    if (from == to)
-        return baseValue;
-    return checkedDiv(checkedMul(baseValue, from->dimensionFactor()), to->dimensionFactor());
 }

@@ -2,41 +2,34 @@
 // languages, read from XML unit definition files and resolved to a factor
 // and an offset against each category's base unit.
 //
-// The engine depends on QtCore only. It is used from one thread. Lookups
-// are const and hand out const units; only reading a unit file changes the
-// catalogue.
+// The engine depends on QtCore and the core module only. It is used from one
+// thread. Lookups are const and hand out const units; only reading a unit
+// file changes the catalogue.
 #pragma once
 
 #include "catalogue/Dimension.h"
-#include "catalogue/EngineError.h"
-#include "catalogue/NumberText.h"
+#include "catalogue/UnitFileReading.h"
+#include "catalogue/UnitMatch.h"
 
 #include <QByteArray>
 #include <QHash>
-#include <QIODevice>
 #include <QMetaType>
 #include <QString>
 #include <QVector>
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class QIODevice;
+
 class Catalogue;
 class Category;
 struct CatalogueTextIndex;
+struct CategoryTextIndex;
 class Unit;
 class UnitTextIndex;
 class UnitFileReader;
-
-// Limits on the texts the parser works with: the rest after a unit (1000),
-// the rest after a number without one (500) and a number's parts (255).
-namespace TextLimit {
-constexpr qsizetype AfterUnit = 1000;
-constexpr qsizetype AfterNumber = 500;
-constexpr qsizetype NumberPart = 255;
-} // namespace TextLimit
 
 // One language-tagged text. lang is empty for a language-neutral text.
 struct LocalizedText
@@ -45,32 +38,10 @@ struct LocalizedText
     QString text;
 };
 
-// How one name or abbreviation of a unit matches a quantity text. A match
-// always begins a word: the character before it is not a letter (nor a
-// combining mark); digits, blanks and punctuation such as "/" or "°" are
-// no part of a word.
-struct TextMatchRank
-{
-    int pos = 0; // 1-based start in the text; 0 for no match
-    int len = 0;
-    bool endsWord = false;  // the character after it is no part of a word
-    bool exactCase = false; // the text holds it in its own letter case
-};
-
-// True when match a beats match b: a match beats none; then the earlier
-// start wins, then a match that ends a word, then the longer one, then the
-// one in the text's exact letter case.
-bool betterMatch(const TextMatchRank &a, const TextMatchRank &b);
-
 // Ordered list of language-tagged texts; the first entry of a language counts.
 class LocalizedTexts
 {
 public:
-    // Raised by every addText, so that caches of texts know when to rebuild.
-    // Texts are only ever appended, so a cache whose texts still count the
-    // same is still whole.
-    static quint64 generation();
-
     int count() const { return int(m_items.size()); }
     const LocalizedText &at(int index) const { return m_items.at(index); }
     // Text of the first entry whose lang equals lang exactly, else empty.
@@ -219,32 +190,10 @@ public:
     // the text best (betterMatch); on a full tie the unit listed first.
     TextMatch findUnitInText(const QString &text) const;
 
-    // Every abbreviation and name of the category's units in match order
-    // (units in list order; each unit's abbreviations, then its names),
-    // lower-cased once, and grouped by their first character. Rebuilt
-    // when a text was added to one of its units.
-    struct IndexedText
-    {
-        quint64 charMask; // one bit per character (modulo 64) of lower
-        QString lower;
-        QString text;
-        const Unit *unit;
-    };
-    struct TextIndex
-    {
-        std::vector<IndexedText> texts;
-        // Positions in texts, in match order, by the first character of
-        // lower: an ASCII character by its code, any other as 127.
-        std::array<std::vector<int>, 128> byFirstCharacter;
-        // The first position of each lowered text, the next position with
-        // the same text after each one (-1 after the last), and the lengths
-        // the texts of each first character have, ascending: in a large
-        // category the texts that match at one place are looked up.
-        QHash<QStringView, int> firstByLower;
-        std::vector<int> nextSameLower;
-        std::array<std::vector<int>, 128> lengthsByFirstCharacter;
-    };
-    const TextIndex &textIndex() const;
+    // Every abbreviation and name of the category's units in match order,
+    // lower-cased once, for the searches (catalogue/detail/TextIndexing.h);
+    // rebuilt when a text was added to one of its units.
+    const CategoryTextIndex &textIndex() const;
 
 private:
     friend class UnitFileReader;
@@ -264,24 +213,9 @@ private:
     const Unit *m_baseUnit = nullptr;
     std::vector<std::unique_ptr<Unit>> m_units;
     QHash<QString, Unit *> m_unitsById; // the first unit of each id
-    mutable TextIndex m_textIndex;
-    mutable quint64 m_textIndexGeneration = ~quint64(0);
-    mutable qsizetype m_textIndexTextCount = -1; // texts of all units when built
-};
-
-// What kept a unit file from reading cleanly: the file (empty for a
-// document given in memory), the 1-based line (0 when the problem is the
-// file as a whole: missing, unreadable or empty) and the reader's message.
-// A null problem means the document read cleanly.
-struct LoadProblem
-{
-    QString fileName;
-    int line = 0;
-    QString message;
-
-    bool isNull() const { return message.isEmpty(); }
-    // "units.xml line 12: unexpected end of file", "units.xml: file not found".
-    QString text() const;
+    mutable std::shared_ptr<CategoryTextIndex> m_textIndex;
+    mutable quint64 m_textIndexGeneration = ~quint64(0); // the catalogue's when built
+    mutable qsizetype m_textIndexTextCount = -1;         // texts of all units when built
 };
 
 class Catalogue
@@ -325,6 +259,10 @@ public:
     // Every text of every unit with its writings, for reading typed
     // quantities; built on first use and again after texts were added.
     const UnitTextIndex &unitTextIndex() const;
+    // Raised by every text added to a unit, category or group, so that the
+    // indexes know when to rebuild. Texts are only ever appended, so an
+    // index whose texts still count the same is still whole.
+    quint64 textGeneration() const { return m_textGeneration; }
 
 private:
     friend class UnitFileReader;
@@ -332,6 +270,7 @@ private:
     UnitGroup *addGroup(const QString &id);
 
     QString m_language = QStringLiteral("en");
+    quint64 m_textGeneration = 0;
     std::vector<std::unique_ptr<Category>> m_categories;
     std::vector<std::unique_ptr<UnitGroup>> m_groups;
     mutable std::shared_ptr<CatalogueTextIndex> m_textIndex;
@@ -344,64 +283,3 @@ private:
 Q_DECLARE_METATYPE(const Category *)
 Q_DECLARE_METATYPE(const Unit *)
 Q_DECLARE_METATYPE(const UnitGroup *)
-
-// A conversion between a unit and its category's base unit: factor ×
-// (value + offset) base units, and back. For a reciprocal unit factor /
-// (value + offset); there a zero converts to infinity and infinity to zero,
-// so that an empty or zero field shows INF rather than an error. Other
-// floating-point errors raise.
-long double toBase(const Unit *unit, long double value);
-long double fromBase(const Unit *unit, long double baseValue);
-
-// a + b, checked as checkedAdd, where a sum within a few units in the last
-// place of its larger operand is 0: such a sum of nearly opposite values is
-// rounding error, not a value (32 °F in °C, 1 m -100 cm). Every sum of the
-// conversions and of the quantity parser is formed so.
-long double cancellingAdd(long double a, long double b);
-
-// True when a base value of `from` converts into `to`: the same category,
-// or two categories of one stated dimension.
-bool convertsInto(const Category *from, const Category *to);
-// A base value of `from` as a base value of `to` (convertsInto holds).
-long double baseValueInto(long double baseValue, const Category *from, const Category *to);
-
-// The smaller of two dates where 0 means none.
-double minNonZero(double a, double b);
-
-// A quantity read from text: its value in base units and the unit the text
-// named (or the default unit it was read against).
-struct Quantity
-{
-    long double value = 0.0L;
-    const Unit *unit = nullptr;
-};
-
-// Reads a quantity text against the category of defaultUnit. The unit is
-// the one the first part named, else defaultUnit. With no default unit the
-// bare number is returned.
-Quantity parseQuantity(const QString &text, const Unit *defaultUnit);
-
-// Base-unit value of one number part (with its optional fraction) in unit,
-// or the bare number when unit is null. A zero denominator raises; any
-// error inside the unit conversion gives NaN.
-long double parseNumber(const QString &text, const Unit *unit);
-
-// The text of a base value expressed in unit (or the bare value without
-// one), in the general format with 15 significant digits.
-QString unitValueToText(const Unit *unit, long double value);
-
-// Writes an 8-bit line followed by CR LF; raises "Cannot write: <reason>"
-// when the stream takes less than all of it.
-void writeLine(QIODevice &stream, const QByteArray &line);
-
-// The units whose name or abbreviation matches the text best across all
-// categories (one per category, as findUnitInText chooses it); when several
-// categories tie, the unit of the preferred category alone. Empty when
-// nothing matches. Looks the text's words up in the catalogue's index, so
-// its cost does not grow with the catalogue.
-QVector<const Unit *> findUnitsInAllCategories(const Catalogue &catalogue, const QString &text,
-                                               const Category *preferred = nullptr);
-// The same search over the given categories only, category by category.
-QVector<const Unit *> findUnitsInCategories(const QVector<const Category *> &categories,
-                                            const QString &text,
-                                            const Category *preferred = nullptr);

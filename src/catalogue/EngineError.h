@@ -5,7 +5,7 @@
 // sees.
 #pragma once
 
-#include "catalogue/Error.h"
+#include "core/Error.h"
 
 class EngineError : public Error
 {

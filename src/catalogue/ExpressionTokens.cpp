@@ -4,12 +4,12 @@
 // cannot be cut, the next choice is tried. A writing that holds operators
 // itself ("m/s", "ft·lbf") is taken only where it means what the operators
 // around it would make of its parts.
-#include "catalogue/ExpressionTokens.h"
+#include "catalogue/detail/ExpressionTokens.h"
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/QuantityText.h"
-#include "catalogue/TextIndexing.h"
-#include "catalogue/UnitTextIndex.h"
+#include "catalogue/detail/TextIndexing.h"
+#include "catalogue/detail/UnitTextIndex.h"
 
 #include <QVarLengthArray>
 

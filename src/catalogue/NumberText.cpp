@@ -1,6 +1,8 @@
 #include "catalogue/NumberText.h"
 
-#include <QLocale>
+#include "catalogue/Conversion.h"
+
+#include <QByteArray>
 
 #include <charconv>
 #include <clocale>
@@ -10,46 +12,16 @@
 
 namespace {
 
-QChar &separatorSetting()
-{
-    static QChar separator = [] {
-        const QString point = QLocale::system().decimalPoint();
-        return point.isEmpty() ? QChar('.') : point.at(0);
-    }();
-    return separator;
-}
-
 locale_t cLocale()
 {
-    static locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     return locale;
 }
 
 } // namespace
 
-QChar decimalSeparator()
+bool textToFloat(const QString &text, long double &value, QChar separator)
 {
-    return separatorSetting();
-}
-
-void setDecimalSeparator(QChar separator)
-{
-    separatorSetting() = separator;
-}
-
-DecimalSeparatorScope::DecimalSeparatorScope(QChar separator) : m_saved(decimalSeparator())
-{
-    setDecimalSeparator(separator);
-}
-
-DecimalSeparatorScope::~DecimalSeparatorScope()
-{
-    setDecimalSeparator(m_saved);
-}
-
-bool textToFloat(const QString &text, long double &value)
-{
-    const QChar separator = decimalSeparator();
     const qsizetype n = text.size();
     qsizetype i = 0;
     QByteArray ascii;
@@ -100,10 +72,10 @@ bool textToFloat(const QString &text, long double &value)
     return true;
 }
 
-long double textToFloatDef(const QString &text, long double defaultValue)
+long double textToFloatDef(const QString &text, long double defaultValue, QChar separator)
 {
     long double value = defaultValue;
-    textToFloat(text, value);
+    textToFloat(text, value, separator);
     return value;
 }
 
@@ -156,4 +128,11 @@ QString floatToText(long double value, QChar separator)
         result += QString::number(std::abs(exponent));
     }
     return result;
+}
+
+QString unitValueToText(const Unit *unit, long double value, QChar separator)
+{
+    if (!unit)
+        return floatToText(value, separator);
+    return floatToText(fromBase(unit, value), separator);
 }

@@ -1,6 +1,11 @@
 // Reading quantity text: numbers with fractions, unit abbreviations found in
 // the text, and quantities of several parts such as "5 ft 3 in".
+#include "catalogue/QuantityParser.h"
+
 #include "catalogue/Catalogue.h"
+#include "catalogue/Conversion.h"
+#include "catalogue/EngineError.h"
+#include "catalogue/NumberText.h"
 
 #include <cmath>
 #include <limits>
@@ -89,7 +94,7 @@ QuantityPart splitQuantity(const QString &text, const Unit *unit)
 
 // The base value of one number part in unit: the whole quantity for the
 // first part, a difference (without the offset) for a later one.
-long double evaluateNumber(const QString &text, const Unit *unit, bool firstPart)
+long double evaluateNumber(const QString &text, const Unit *unit, bool firstPart, QChar separator)
 {
     QString whole = text;
     long double fraction = 0.0L;
@@ -104,14 +109,15 @@ long double evaluateNumber(const QString &text, const Unit *unit, bool firstPart
         whole = whole.left(qMax<qsizetype>(j - 1, 0));
         if (whole.isEmpty())
             whole = QStringLiteral("0");
-        fraction = checkedDiv(textToFloatDef(numerator, 0.0L), textToFloatDef(denominator, 1.0L));
+        fraction = checkedDiv(textToFloatDef(numerator, 0.0L, separator),
+                              textToFloatDef(denominator, 1.0L, separator));
     }
     // The sign of a mixed number applies to its fraction: -1 1/2 is -1.5.
     if (whole.trimmed().startsWith(QLatin1Char('-')))
         fraction = -fraction;
 
     long double wholeValue = 0.0L;
-    const bool valid = textToFloat(whole, wholeValue);
+    const bool valid = textToFloat(whole, wholeValue, separator);
     if (!unit)
         return valid ? cancellingAdd(wholeValue, fraction) : 0.0L;
 
@@ -127,15 +133,15 @@ long double evaluateNumber(const QString &text, const Unit *unit, bool firstPart
 
 } // namespace
 
-long double parseNumber(const QString &text, const Unit *unit)
+long double parseNumber(const QString &text, const Unit *unit, QChar separator)
 {
-    return evaluateNumber(text, unit, true);
+    return evaluateNumber(text, unit, true, separator);
 }
 
-Quantity parseQuantity(const QString &text, const Unit *defaultUnit)
+Quantity parseQuantity(const QString &text, const Unit *defaultUnit, QChar separator)
 {
     QuantityPart part = splitQuantity(text, defaultUnit);
-    long double value = evaluateNumber(trimControls(part.number), part.unit, true);
+    long double value = evaluateNumber(trimControls(part.number), part.unit, true, separator);
     const Unit *named = part.unit;
 
     // Every further part adds its number as a difference in its own unit, or
@@ -148,9 +154,9 @@ Quantity parseQuantity(const QString &text, const Unit *defaultUnit)
         if (containsAsciiDigit(part.number)) {
             const bool reciprocal =
                 (named && named->isReciprocal()) || (part.unit && part.unit->isReciprocal());
-            value = reciprocal
-                        ? std::numeric_limits<long double>::quiet_NaN()
-                        : cancellingAdd(value, evaluateNumber(part.number, part.unit, false));
+            value = reciprocal ? std::numeric_limits<long double>::quiet_NaN()
+                               : cancellingAdd(value, evaluateNumber(part.number, part.unit, false,
+                                                                     separator));
         }
         previous = part.unit;
         rest = part.rest;

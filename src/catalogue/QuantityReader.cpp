@@ -2,10 +2,12 @@
 #include "catalogue/QuantityReader.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/Conversion.h"
+#include "catalogue/EngineError.h"
 #include "catalogue/QuantityText.h"
-#include "catalogue/TextIndexing.h"
 #include "catalogue/UnitExpression.h"
-#include "catalogue/UnitTextIndex.h"
+#include "catalogue/detail/TextIndexing.h"
+#include "catalogue/detail/UnitTextIndex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,9 +53,8 @@ NamedUnits unitsOfWriting(const UnitTextIndex &index, QStringView typed, QString
         if (std::any_of(named.entries.cbegin(), named.entries.cend(), predicate))
             named.entries.removeIf([&](const UnitTextIndex::Entry *e) { return !predicate(e); });
     };
-    keepWhereAny([&](const UnitTextIndex::Entry *e) {
-        return e->lang.isEmpty() || e->lang == language;
-    });
+    keepWhereAny(
+        [&](const UnitTextIndex::Entry *e) { return e->lang.isEmpty() || e->lang == language; });
     keepWhereAny([](const UnitTextIndex::Entry *e) { return e->unit->isResolved(); });
     return named;
 }
@@ -63,8 +64,7 @@ QVector<const Unit *> firstInEachCategory(const QVector<const UnitTextIndex::Ent
 {
     QVector<const UnitTextIndex::Entry *> sorted = entries;
     std::stable_sort(sorted.begin(), sorted.end(), [](auto *a, auto *b) {
-        return a->category != b->category ? a->category < b->category
-                                          : a->unitOrder < b->unitOrder;
+        return a->category != b->category ? a->category < b->category : a->unitOrder < b->unitOrder;
     });
     QVector<const Unit *> units;
     for (const UnitTextIndex::Entry *entry : std::as_const(sorted)) {
@@ -118,6 +118,9 @@ private:
     }
     bool chooseUnits(const std::vector<Part> &parts, QuantityReading &reading,
                      std::vector<const Unit *> &units) const;
+    void assignUnits(const std::vector<Part> &parts,
+                     const std::vector<QVector<const Unit *>> &named, const Category *category,
+                     std::vector<const Unit *> &units) const;
     void evaluate(const std::vector<Part> &parts, const std::vector<const Unit *> &units,
                   QuantityReading &reading) const;
 
@@ -169,8 +172,8 @@ bool Reader::chooseUnits(const std::vector<Part> &parts, QuantityReading &readin
         if (!parts[i].hasUnit())
             continue;
         const QStringView typed = unitTextOf(parts[i]);
-        const NamedUnits found = unitsOfWriting(m_index, typed, TextIndexing::lowerSameLength(typed.toString()),
-                                                m_context);
+        const NamedUnits found = unitsOfWriting(
+            m_index, typed, TextIndexing::lowerSameLength(typed.toString()), m_context);
         if (first)
             reading.unitText = typed.toString();
         if (found.caseTie) {
@@ -201,7 +204,6 @@ bool Reader::chooseUnits(const std::vector<Part> &parts, QuantityReading &readin
         return false;
     }
     categories = preferredCategories(categories, m_context);
-    const Unit *previous = m_context.defaultUnit;
     if (categories.size() > 1) {
         reading.status = QuantityReading::Status::Choice;
         for (std::size_t i = 0; i < parts.size() && reading.candidates.isEmpty(); ++i) {
@@ -212,9 +214,18 @@ bool Reader::chooseUnits(const std::vector<Part> &parts, QuantityReading &readin
         }
         return false;
     }
-    const Category *category = categories.first();
-    // Numbers before the first unit are in the default unit where it is of
-    // the category read, else in that first unit.
+    assignUnits(parts, named, categories.first(), units);
+    return true;
+}
+
+// Gives every part its unit of the category read: the one it names, else
+// the unit of the part before. Numbers before the first unit are in the
+// default unit where it is of that category, else in that first unit.
+void Reader::assignUnits(const std::vector<Part> &parts,
+                         const std::vector<QVector<const Unit *>> &named, const Category *category,
+                         std::vector<const Unit *> &units) const
+{
+    const Unit *previous = m_context.defaultUnit;
     if (!previous || previous->category() != category)
         previous = nullptr;
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -224,7 +235,6 @@ bool Reader::chooseUnits(const std::vector<Part> &parts, QuantityReading &readin
     }
     for (std::size_t i = 0; i < parts.size() && !units[i]; ++i)
         units[i] = *std::find_if(units.begin(), units.end(), [](const Unit *u) { return u; });
-    return true;
 }
 
 long double partNumber(const Part &part, bool countAlone)
@@ -315,10 +325,10 @@ QString noValueText(const Unit *unit)
         label = unit->name().isEmpty() ? unit->id() : unit->name();
     // A currency, or a unit that was never given a definition, waits for
     // its rate; a definition that failed says why.
-    QString text = unit->definition().isEmpty() ||
-                           unit->category()->id() == QLatin1String("currencies")
-                       ? QStringLiteral("no rate for %1").arg(label)
-                       : QStringLiteral("no value for %1").arg(label);
+    QString text =
+        unit->definition().isEmpty() || unit->category()->id() == QLatin1String("currencies")
+            ? QStringLiteral("no rate for %1").arg(label)
+            : QStringLiteral("no value for %1").arg(label);
     if (!unit->failure().isEmpty())
         text += QStringLiteral(": ") + unit->failure();
     return text;
@@ -335,7 +345,8 @@ QString readingProblemText(const QuantityReading &reading, const QString &text)
         for (const Unit *unit : reading.candidates)
             names.append(unit->displayName() + QStringLiteral(" (") + unit->category()->name() +
                          QLatin1Char(')'));
-        return QStringLiteral("\"%1\" may be %2").arg(reading.unitText, names.join(QStringLiteral(", ")));
+        return QStringLiteral("\"%1\" may be %2")
+            .arg(reading.unitText, names.join(QStringLiteral(", ")));
     }
     case Status::Mixed:
         return QStringLiteral("the units of \"%1\" do not add up").arg(text);

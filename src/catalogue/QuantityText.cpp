@@ -4,8 +4,8 @@
 // the rest cannot be read is remembered, so each place is tried once.
 #include "catalogue/QuantityText.h"
 
-#include "catalogue/TextIndexing.h"
-#include "catalogue/UnitTextIndex.h"
+#include "catalogue/detail/TextIndexing.h"
+#include "catalogue/detail/UnitTextIndex.h"
 
 namespace QuantityText {
 

@@ -1,6 +1,6 @@
 // Building the text indexes: each category's, rebuilt when its own texts
 // changed, and the catalogue's for the search across all categories.
-#include "catalogue/TextIndexing.h"
+#include "catalogue/detail/TextIndexing.h"
 
 #include <algorithm>
 
@@ -47,7 +47,7 @@ QString lowerSameLength(const QString &text)
     return result;
 }
 
-void indexByText(Category::TextIndex &index)
+void indexByText(CategoryTextIndex &index)
 {
     index.firstByLower.clear();
     index.nextSameLower.clear();
@@ -81,37 +81,40 @@ void indexByText(Category::TextIndex &index)
 
 using namespace TextIndexing;
 
-const Category::TextIndex &Category::textIndex() const
+const CategoryTextIndex &Category::textIndex() const
 {
-    if (m_textIndexGeneration == LocalizedTexts::generation())
-        return m_textIndex;
+    if (!m_textIndex)
+        m_textIndex = std::make_shared<CategoryTextIndex>();
+    CategoryTextIndex &index = *m_textIndex;
+    if (m_textIndexGeneration == m_catalogue->textGeneration())
+        return index;
     // Texts were added somewhere; only as many as before here means none here.
     qsizetype total = 0;
     for (const auto &unit : m_units)
         total += unit->abbreviations().count() + unit->names().count();
-    m_textIndexGeneration = LocalizedTexts::generation();
+    m_textIndexGeneration = m_catalogue->textGeneration();
     if (total == m_textIndexTextCount)
-        return m_textIndex;
+        return index;
     m_textIndexTextCount = total;
-    m_textIndex.texts.clear();
-    for (std::vector<int> &group : m_textIndex.byFirstCharacter)
+    index.texts.clear();
+    for (std::vector<int> &group : index.byFirstCharacter)
         group.clear();
-    m_textIndex.texts.reserve(total);
-    auto add = [this](const LocalizedTexts &texts, const Unit *unit) {
+    index.texts.reserve(total);
+    auto add = [&index](const LocalizedTexts &texts, const Unit *unit) {
         for (int i = 0; i < texts.count(); ++i) {
             const QString &text = texts.at(i).text;
             const QString lower = lowerSameLength(text);
-            m_textIndex.byFirstCharacter[firstCharacterKey(lower.at(0))].push_back(
-                int(m_textIndex.texts.size()));
-            m_textIndex.texts.push_back({characterMask(lower), lower, text, unit});
+            index.byFirstCharacter[firstCharacterKey(lower.at(0))].push_back(
+                int(index.texts.size()));
+            index.texts.push_back({characterMask(lower), lower, text, unit});
         }
     };
     for (const auto &unit : m_units) {
         add(unit->abbreviations(), unit.get());
         add(unit->names(), unit.get());
     }
-    indexByText(m_textIndex);
-    return m_textIndex;
+    indexByText(index);
+    return index;
 }
 
 const CatalogueTextIndex *Catalogue::textIndex() const
@@ -119,7 +122,7 @@ const CatalogueTextIndex *Catalogue::textIndex() const
     if (!m_textIndex)
         m_textIndex = std::make_shared<CatalogueTextIndex>();
     CatalogueTextIndex &index = *m_textIndex;
-    const quint64 generation = LocalizedTexts::generation();
+    const quint64 generation = m_textGeneration;
     if (index.generation == generation && index.categoryCount == count())
         return &index;
     if (index.askedGeneration != generation || index.askedCategoryCount != count()) {
@@ -132,8 +135,8 @@ const CatalogueTextIndex *Catalogue::textIndex() const
     for (std::vector<int> &lengths : index.lengthsByFirstCharacter)
         lengths.clear();
     for (int c = 0; c < count(); ++c) {
-        const Category::TextIndex &texts = category(c)->textIndex();
-        for (const Category::IndexedText &text : texts.texts) {
+        const CategoryTextIndex &texts = category(c)->textIndex();
+        for (const CategoryTextIndex::Text &text : texts.texts) {
             const int entry = int(index.entries.size());
             index.entries.push_back({&text, c, int(&text - texts.texts.data()), -1});
             const auto [chain, added] =

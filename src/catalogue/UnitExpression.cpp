@@ -3,10 +3,10 @@
 #include "catalogue/UnitExpression.h"
 
 #include "catalogue/Catalogue.h"
-#include "catalogue/ExpressionTokens.h"
+#include "catalogue/detail/ExpressionTokens.h"
 #include "catalogue/QuantityReader.h"
 #include "catalogue/QuantityText.h"
-#include "catalogue/UnitTextIndex.h"
+#include "catalogue/detail/UnitTextIndex.h"
 
 #include <QVarLengthArray>
 

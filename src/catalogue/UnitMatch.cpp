@@ -7,8 +7,12 @@
 // one in the text's exact letter case ("h" is hour, "H" henry). Within a
 // category the unit listed first wins what still ties; across categories
 // the caller's preferred category does.
+#include "catalogue/UnitMatch.h"
+
 #include "catalogue/Catalogue.h"
-#include "catalogue/TextIndexing.h"
+#include "catalogue/NumberText.h"
+#include "catalogue/QuantityParser.h"
+#include "catalogue/detail/TextIndexing.h"
 
 #include <QVarLengthArray>
 
@@ -75,7 +79,7 @@ public:
     const QVarLengthArray<int, 16> &startKeys() const { return m_startKeys; }
 
     // The rank of the indexed text found at index i.
-    TextMatchRank rankAt(qsizetype i, const Category::IndexedText &entry) const
+    TextMatchRank rankAt(qsizetype i, const CategoryTextIndex::Text &entry) const
     {
         const qsizetype length = entry.lower.size();
         TextMatchRank rank;
@@ -88,7 +92,7 @@ public:
 
     // The first place where the indexed text begins a word, which is its
     // best match here: the earliest start outranks everything else.
-    TextMatchRank match(const Category::IndexedText &entry) const
+    TextMatchRank match(const CategoryTextIndex::Text &entry) const
     {
         if (entry.charMask & ~m_mask)
             return {}; // a character of it is not in the text
@@ -127,7 +131,7 @@ struct UnitMatch
 // not grow with the category. The earliest place with a match has the best
 // one; there the longer texts come later, and texts of one length in match
 // order, so the first of a full tie stays.
-UnitMatch bestByLookUp(const Category::TextIndex &index, const ScannedText &text)
+UnitMatch bestByLookUp(const CategoryTextIndex &index, const ScannedText &text)
 {
     UnitMatch best;
     const QStringView lower(text.lower());
@@ -137,7 +141,7 @@ UnitMatch bestByLookUp(const Category::TextIndex &index, const ScannedText &text
                 break;
             int position = index.firstByLower.value(lower.mid(i, length), -1);
             for (; position >= 0; position = index.nextSameLower[position]) {
-                const Category::IndexedText &entry = index.texts[position];
+                const CategoryTextIndex::Text &entry = index.texts[position];
                 if (!entry.unit->isResolved())
                     continue;
                 const TextMatchRank rank = text.rankAt(i, entry);
@@ -153,13 +157,13 @@ UnitMatch bestByLookUp(const Category::TextIndex &index, const ScannedText &text
 
 UnitMatch bestInCategory(const Category &category, const ScannedText &text)
 {
-    const Category::TextIndex &index = category.textIndex();
+    const CategoryTextIndex &index = category.textIndex();
     if (index.texts.size() > LookUpFrom)
         return bestByLookUp(index, text);
     UnitMatch best;
     for (const int key : text.startKeys()) {
         for (const int position : index.byFirstCharacter[key]) {
-            const Category::IndexedText &entry = index.texts[position];
+            const CategoryTextIndex::Text &entry = index.texts[position];
             if (!entry.unit->isResolved())
                 continue; // not offered, not recognised
             const TextMatchRank rank = text.match(entry);

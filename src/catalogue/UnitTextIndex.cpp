@@ -1,7 +1,7 @@
-#include "catalogue/UnitTextIndex.h"
+#include "catalogue/detail/UnitTextIndex.h"
 
 #include "catalogue/Catalogue.h"
-#include "catalogue/TextIndexing.h"
+#include "catalogue/detail/TextIndexing.h"
 
 #include <algorithm>
 
@@ -39,7 +39,7 @@ QStringList writingsOf(const QString &text)
 } // namespace
 
 UnitTextIndex::UnitTextIndex(const Catalogue &catalogue)
-    : m_generation(LocalizedTexts::generation()), m_categoryCount(catalogue.count())
+    : m_generation(catalogue.textGeneration()), m_categoryCount(catalogue.count())
 {
     for (int c = 0; c < catalogue.count(); ++c) {
         const Category *category = catalogue.category(c);
@@ -59,15 +59,15 @@ UnitTextIndex::UnitTextIndex(const Catalogue &catalogue)
     }
 }
 
-void UnitTextIndex::add(const QString &writing, const QString &lang, const Unit *unit,
-                        int category, int unitOrder)
+void UnitTextIndex::add(const QString &writing, const QString &lang, const Unit *unit, int category,
+                        int unitOrder)
 {
     const QString lower = lowerSameLength(writing);
     std::vector<int> &entries = m_byLower[lower];
     // The same writing of the same unit once is enough.
     for (const int e : entries) {
-        if (m_entries[std::size_t(e)].unit == unit && m_entries[std::size_t(e)].writing == writing &&
-            m_entries[std::size_t(e)].lang == lang)
+        if (m_entries[std::size_t(e)].unit == unit &&
+            m_entries[std::size_t(e)].writing == writing && m_entries[std::size_t(e)].lang == lang)
             return;
     }
     if (entries.empty())
@@ -89,7 +89,7 @@ const std::vector<int> &UnitTextIndex::lengthsBeginningWith(QChar lower) const
 
 bool UnitTextIndex::isCurrentFor(const Catalogue &catalogue) const
 {
-    return m_generation == LocalizedTexts::generation() && m_categoryCount == catalogue.count();
+    return m_generation == catalogue.textGeneration() && m_categoryCount == catalogue.count();
 }
 
 const UnitTextIndex &Catalogue::unitTextIndex() const

@@ -11,3 +11,9 @@ QString userLocaleCatalogueLanguage()
 {
     return userLocaleIsGerman() ? QStringLiteral("de") : QStringLiteral("en");
 }
+
+QChar userDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? QLatin1Char('.') : point.at(0);
+}

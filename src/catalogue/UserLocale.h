@@ -4,6 +4,7 @@
 // reads and writes.
 #pragma once
 
+#include <QChar>
 #include <QString>
 
 // True when the user's locale is German, in any region.
@@ -12,3 +13,7 @@ bool userLocaleIsGerman();
 // The catalogue's language code for the user's locale: "de" for German,
 // else "en".
 QString userLocaleCatalogueLanguage();
+
+// The decimal separator of the user's numbers: the first character of the
+// locale's decimal point, "." when it has none.
+QChar userDecimalSeparator();

@@ -1,10 +1,13 @@
 #include "cli/CliConverter.h"
 
 #include "catalogue/Catalogue.h"
-#include "catalogue/CurrencyFiles.h"
-#include "catalogue/DataFolder.h"
+#include "catalogue/Conversion.h"
+#include "catalogue/DayCount.h"
+#include "catalogue/EngineError.h"
+#include "catalogue/NumberText.h"
 #include "catalogue/QuantityReader.h"
 #include "catalogue/UnitExpression.h"
+#include "catalogue/UnitFileReading.h"
 #include "catalogue/UserLocale.h"
 #include "cli/CatalogueListing.h"
 #include "cli/CliArguments.h"
@@ -12,6 +15,8 @@
 #include "cli/RateUpdateCommand.h"
 #include "cli/StandardOutput.h"
 #include "cli/UnitLookup.h"
+#include "core/CurrencyFiles.h"
+#include "core/DataFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -178,8 +183,9 @@ Reading readQuantityText(Session &session, const QString &text,
     case Status::Empty:
         throw CliFailure{2, QStringLiteral("no quantity")};
     case Status::Choice:
-        throw CliFailure{2, QStringLiteral("ambiguous unit \"%1\" in \"%2\": %3")
-                                .arg(reading.unitText, text, describeCandidates(reading.candidates))};
+        throw CliFailure{2,
+                         QStringLiteral("ambiguous unit \"%1\" in \"%2\": %3")
+                             .arg(reading.unitText, text, describeCandidates(reading.candidates))};
     case Status::Unreadable:
     case Status::Mixed:
         throw CliFailure{2, readingProblemText(reading, text)};
@@ -261,11 +267,13 @@ QString convert(Session &session, const QString &text, const QString &targetText
     if (into.isEmpty())
         throw CliFailure{2, cannotConvert(reading.unit, reading.text, targets.first(), targetText)};
     if (into.size() > 1)
-        throw CliFailure{2, QStringLiteral("ambiguous unit \"%1\": %2")
-                                .arg(targetText, describeCandidates(into))};
+        throw CliFailure{
+            2,
+            QStringLiteral("ambiguous unit \"%1\": %2").arg(targetText, describeCandidates(into))};
     const Unit *target = into.first();
     requireValue(target);
-    return unitValueToText(target, baseValueInto(reading.value, from, target->category()));
+    return unitValueToText(target, baseValueInto(reading.value, from, target->category()),
+                           QLatin1Char('.'));
 }
 
 void listAllUnits(Session &session, const QString &text, QTextStream &out)
@@ -275,7 +283,8 @@ void listAllUnits(Session &session, const QString &text, QTextStream &out)
     for (int i = 0; i < category->count(); ++i) {
         const Unit *unit = category->unit(i);
         if (unit->isResolved())
-            out << unitValueToText(unit, reading.value) << '\t' << unit->displayName() << '\n';
+            out << unitValueToText(unit, reading.value, QLatin1Char('.')) << '\t'
+                << unit->displayName() << '\n';
     }
 }
 
@@ -321,7 +330,6 @@ int runMode(const CliOptions &options, CliStreams streams, CliContext context)
         streams.out << ConverterUsage << RateUpdateUsage;
         return 0;
     }
-    setDecimalSeparator(QLatin1Char('.'));
     Catalogue &catalogue = context.catalogue;
     catalogue.setLanguage(userLocaleCatalogueLanguage());
     loadCatalogue(catalogue, options, context.programFolder, streams.err);

@@ -1,6 +1,6 @@
 #include "cli/RateUpdateCommand.h"
 
-#include "catalogue/CurrencyFiles.h"
+#include "core/CurrencyFiles.h"
 #include "rates/RateUpdate.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "platform/AppContext.h"
 
-#include "catalogue/DataFolder.h"
+#include "core/DataFolder.h"
 #include "platform/Folders.h"
 #include "platform/ProfileSettingsStorage.h"
 #include "platform/RegistrySettingsStorage.h"

@@ -9,8 +9,8 @@
 // is portable and writes nothing.
 #pragma once
 
-#include "catalogue/CurrencyFiles.h"
-#include "catalogue/StorageMode.h"
+#include "core/CurrencyFiles.h"
+#include "core/StorageMode.h"
 
 #include <QString>
 #include <QStringList>
@@ -68,7 +68,7 @@ struct AppContext
 // application-data folder, in normal mode only.
 AppContext makeAppContext(StorageMode mode, const QString &u3Path, const PlatformFolders &folders);
 
-// The run's currency files (catalogue/CurrencyFiles.h): in normal mode the
+// The run's currency files (core/CurrencyFiles.h): in normal mode the
 // copy beside "units.xml" and the user's in the user data folder; in the
 // portable modes the data folder's, never written in CD mode.
 CurrencyFiles currencyFilesOf(const AppContext &context);

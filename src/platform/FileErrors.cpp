@@ -1,6 +1,6 @@
 #include "platform/FileErrors.h"
 
-#include "catalogue/WholeFile.h"
+#include "core/WholeFile.h"
 
 #include <QDir>
 #include <QFile>

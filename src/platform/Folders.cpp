@@ -1,6 +1,6 @@
 #include "platform/Folders.h"
 
-#include "catalogue/DataFolder.h"
+#include "core/DataFolder.h"
 
 #include <QDir>
 #include <QStandardPaths>

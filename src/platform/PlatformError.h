@@ -2,7 +2,7 @@
 // store cannot be written, the instance block cannot be opened).
 #pragma once
 
-#include "catalogue/Error.h"
+#include "core/Error.h"
 
 class PlatformError : public Error
 {

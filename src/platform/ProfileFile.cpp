@@ -1,6 +1,6 @@
 #include "platform/ProfileFile.h"
 
-#include "catalogue/WholeFile.h"
+#include "core/WholeFile.h"
 #include "platform/ProfileLines.h"
 
 using namespace ProfileLines;

@@ -27,7 +27,7 @@
 // and a deleted line is only marked.
 #pragma once
 
-#include "catalogue/WholeFile.h"
+#include "core/WholeFile.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -44,8 +44,7 @@ public:
     // cannot be read (not a regular file, larger than maxSize, unreadable)
     // reads as an empty one too, and is then never written over
     // (ReadProblem says why).
-    explicit TProfileFile(const QString &fileName,
-                          qint64 maxSize = FileSizeLimit::ProfileFile);
+    explicit TProfileFile(const QString &fileName, qint64 maxSize = FileSizeLimit::ProfileFile);
 
     QString FileName() const { return FFileName; }
     // Why an existing file was not read; empty when it was, or is missing.
@@ -99,15 +98,14 @@ private:
     };
     struct Section
     {
-        Line Header;            // none for the lines before the first header
-        QList<Line> Lines;      // after the header, up to the next one
+        Line Header;             // none for the lines before the first header
+        QList<Line> Lines;       // after the header, up to the next one
         QHash<size_t, int> Keys; // key hash -> the first line of that hash
         bool Erased = false;
     };
 
     void Parse(qsizetype from);
-    void AddLine(qsizetype begin, qsizetype end, quint8 ending,
-                 QHash<size_t, int> &lastOfKey);
+    void AddLine(qsizetype begin, qsizetype end, quint8 ending, QHash<size_t, int> &lastOfKey);
     int FindSection(const QByteArray &section) const;
     // The first line of key in the section, or -1; previous gets the line
     // before it in its hash chain (-1 for none).
@@ -123,8 +121,8 @@ private:
     QString FFileName;
     QString FReadProblem;
     QString FWriteProblem;
-    QByteArray FText; // the file as read, then the text of written lines
-    QList<Section> FSections; // the first: the lines before any header
+    QByteArray FText;                            // the file as read, then the text of written lines
+    QList<Section> FSections;                    // the first: the lines before any header
     QHash<QByteArray, QList<int>> FSectionIndex; // lowered name -> sections
 };
 

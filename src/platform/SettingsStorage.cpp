@@ -1,6 +1,6 @@
 #include "platform/SettingsStorage.h"
 
-#include "catalogue/Error.h"
+#include "core/Error.h"
 
 #include <exception>
 #include <utility>

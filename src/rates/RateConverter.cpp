@@ -1,6 +1,9 @@
 #include "rates/RateConverter.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/NumberText.h"
+#include "catalogue/QuantityParser.h"
+#include "catalogue/UnitFileWriting.h"
 #include "catalogue/XmlScanner.h"
 
 #include <QBuffer>

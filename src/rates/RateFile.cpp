@@ -1,8 +1,10 @@
 #include "rates/RateFile.h"
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/DayCount.h"
-#include "catalogue/WholeFile.h"
+#include "catalogue/UnitFileWriting.h"
 #include "catalogue/XmlText.h"
+#include "core/WholeFile.h"
 #include "rates/RateConverter.h"
 
 #include <QBuffer>

@@ -1,9 +1,9 @@
 // Saving the currency unit file "currencies.xml" after an update. Where it
-// goes is the run's CurrencyFiles (catalogue/CurrencyFiles.h): the user's
+// goes is the run's CurrencyFiles (core/CurrencyFiles.h): the user's
 // copy.
 #pragma once
 
-#include "catalogue/CurrencyFiles.h"
+#include "core/CurrencyFiles.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "rates/RateUpdate.h"
 
 #include "catalogue/Catalogue.h"
+#include "core/Error.h"
 #include "rates/RateConverter.h"
 
 #include <QNetworkAccessManager>

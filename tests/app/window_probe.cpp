@@ -28,6 +28,7 @@
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
+#include "catalogue/Catalogue.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,9 @@
 // Where the currency files lie in each storage mode, and reading them: the
 // shipped copy first, the user's merged over it.
-#include "catalogue/CurrencyFiles.h"
+#include "catalogue/UnitFileReading.h"
 #include "common/EngineFixture.h"
 #include "common/FileFixture.h"
+#include "core/CurrencyFiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The one lookup of the shipped data folder, used by the window's start-up
 // and by quorvix-cli alike.
-#include "catalogue/DataFolder.h"
+#include "core/DataFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,6 +2,7 @@
 // of a category: documents far larger than the shipped one load within
 // this test's time-out (set in CMakeLists.txt), which only a reader and a
 // resolution that do constant work per element and per unit meet.
+#include "catalogue/UnitMatch.h"
 #include "common/EngineFixture.h"
 
 #include <QDate>

@@ -98,9 +98,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, valid);
         QFETCH(QString, formatted);
-        const DecimalSeparatorScope point(QLatin1Char('.'));
         long double value = -7.0L;
-        QCOMPARE(textToFloat(text, value), valid);
+        QCOMPARE(textToFloat(text, value, QLatin1Char('.')), valid);
         if (valid)
             QCOMPARE(floatToText(value, QLatin1Char('.')), formatted);
         else
@@ -109,9 +108,8 @@ private slots:
 
     void readsAllDigitsOfExtendedPrecision()
     {
-        const DecimalSeparatorScope point(QLatin1Char('.'));
         long double value = 0;
-        QVERIFY(textToFloat(QStringLiteral("0.5555555555555555556"), value));
+        QVERIFY(textToFloat(QStringLiteral("0.5555555555555555556"), value, QLatin1Char('.')));
         QCOMPARE(value, 0.5555555555555555556L);
         QVERIFY(value != static_cast<long double>(static_cast<double>(value)));
     }
@@ -146,34 +144,28 @@ private slots:
         QVERIFY2(german.isActive(), "locale de_DE.UTF-8 missing: run scripts/deps.sh");
         QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QStringLiteral(","));
 
+        const QChar point = QLatin1Char('.');
+        const QChar comma = QLatin1Char(',');
         long double value = 0;
-        {
-            const DecimalSeparatorScope point(QLatin1Char('.'));
-            QVERIFY(textToFloat(pointText, value));
-            QCOMPARE(floatToText(value), pointText);
-            QVERIFY(pointText == commaText || !textToFloat(commaText, value));
-        }
-        const DecimalSeparatorScope comma(QLatin1Char(','));
+        QVERIFY(textToFloat(pointText, value, point));
+        QCOMPARE(floatToText(value, point), pointText);
+        QVERIFY(pointText == commaText || !textToFloat(commaText, value, point));
         long double commaValue = 0;
-        QVERIFY(textToFloat(commaText, commaValue));
+        QVERIFY(textToFloat(commaText, commaValue, comma));
         QCOMPARE(commaValue, value);
-        QCOMPARE(floatToText(commaValue), commaText);
+        QCOMPARE(floatToText(commaValue, comma), commaText);
     }
 
-    void separatorScopeRestoresOnEveryWayOut()
+    void readsWithTheSeparatorItIsGiven()
     {
-        setDecimalSeparator(QLatin1Char(','));
-        try {
-            const DecimalSeparatorScope point(QLatin1Char('.'));
-            QCOMPARE(decimalSeparator(), QLatin1Char('.'));
-            throw 1;
-        } catch (int) {
-        }
-        QCOMPARE(decimalSeparator(), QLatin1Char(','));
         long double value = 0;
-        QVERIFY(textToFloat(QStringLiteral("1,5"), value));
+        QVERIFY(textToFloat(QStringLiteral("1,5"), value, QLatin1Char(',')));
         QCOMPARE(value, 1.5L);
-        QVERIFY(!textToFloat(QStringLiteral("1.5"), value));
+        QVERIFY(!textToFloat(QStringLiteral("1.5"), value, QLatin1Char(',')));
+        QCOMPARE(value, 1.5L);
+        QVERIFY(textToFloat(QStringLiteral("2.5"), value, QLatin1Char('.')));
+        QCOMPARE(value, 2.5L);
+        QVERIFY(!textToFloat(QStringLiteral("1,5"), value, QLatin1Char('.')));
     }
 };
 

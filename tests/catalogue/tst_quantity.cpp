@@ -1,4 +1,9 @@
 // Reading quantity text: numbers, fractions, abbreviations and several parts.
+#include "catalogue/Conversion.h"
+#include "catalogue/EngineError.h"
+#include "catalogue/NumberText.h"
+#include "catalogue/QuantityParser.h"
+#include "catalogue/UnitMatch.h"
 #include "common/CLocaleScope.h"
 #include "common/EngineFixture.h"
 
@@ -120,7 +125,6 @@ private:
 private slots:
     void initTestCase()
     {
-        setDecimalSeparator(QLatin1Char('.'));
         m_catalogue = catalogueFromFixture("length.xml");
         m_catalogue->loadFromFile(fixturePath("misc.xml"));
         QCOMPARE(m_catalogue->count(), 3);
@@ -153,9 +157,8 @@ private slots:
 
     void readsCommaUnderCommaSeparator()
     {
-        const DecimalSeparatorScope comma(QLatin1Char(','));
         const Unit *u = unit("m");
-        QCOMPARE_CLOSE(readQuantity(QStringLiteral("1,5"), u), 1.5L);
+        QCOMPARE_CLOSE(readQuantity(QStringLiteral("1,5"), u, QLatin1Char(',')), 1.5L);
     }
 
     void zeroDenominatorRaises_data()
@@ -188,8 +191,8 @@ private slots:
         const Unit *none = nullptr;
         QCOMPARE_CLOSE(readQuantity(QStringLiteral("2.5"), none), 2.5L);
         QVERIFY(!none);
-        QCOMPARE_CLOSE(parseNumber(QStringLiteral("1 1/2"), nullptr), 1.5L);
-        QCOMPARE_CLOSE(parseNumber(QStringLiteral("abc"), nullptr), 0.0L);
+        QCOMPARE_CLOSE(parseNumber(QStringLiteral("1 1/2"), nullptr, QLatin1Char('.')), 1.5L);
+        QCOMPARE_CLOSE(parseNumber(QStringLiteral("abc"), nullptr, QLatin1Char('.')), 0.0L);
     }
 
     void zeroFactorGivesNan()
@@ -200,13 +203,13 @@ private slots:
             </class></units>)");
         const Unit *zero = unitById(*catalogue, QStringLiteral("z"));
         QVERIFY(!zero->isResolved());
-        QVERIFY(std::isnan(parseNumber(QStringLiteral("3"), zero)));
+        QVERIFY(std::isnan(parseNumber(QStringLiteral("3"), zero, QLatin1Char('.'))));
     }
 
     void overflowGivesNan()
     {
         const Unit *km = unit("km");
-        QVERIFY(std::isnan(parseNumber(QStringLiteral("1e4931"), km)));
+        QVERIFY(std::isnan(parseNumber(QStringLiteral("1e4931"), km, QLatin1Char('.'))));
     }
 
     void aLongTextIsReadToItsEnd()
@@ -294,7 +297,7 @@ private slots:
     }
 
     // The application object sets LC_NUMERIC from the environment; the
-    // numbers typed and shown follow only the separator in force.
+    // numbers typed and shown follow only the separator they are given.
     void quantitiesConvertAlikeUnderAGermanCLocale()
     {
         QFETCH(QString, pointInput);
@@ -312,10 +315,11 @@ private slots:
         };
         QVERIFY(find(from) && find(to));
         for (const QChar separator : {QLatin1Char('.'), QLatin1Char(',')}) {
-            const DecimalSeparatorScope scope(separator);
             const bool point = separator == QLatin1Char('.');
-            const Quantity quantity = parseQuantity(point ? pointInput : commaInput, find(from));
-            QCOMPARE(unitValueToText(find(to), quantity.value), point ? pointOutput : commaOutput);
+            const Quantity quantity =
+                parseQuantity(point ? pointInput : commaInput, find(from), separator);
+            QCOMPARE(unitValueToText(find(to), quantity.value, separator),
+                     point ? pointOutput : commaOutput);
         }
     }
 
@@ -351,7 +355,7 @@ private slots:
         const Unit *target = unitById(catalogue, to);
         QVERIFY(u && target);
         const long double value = readQuantity(text, u);
-        QCOMPARE(unitValueToText(target, value), shown);
+        QCOMPARE(unitValueToText(target, value, QLatin1Char('.')), shown);
     }
 
     void aSmallRealDifferenceIsKept_data()
@@ -377,17 +381,18 @@ private slots:
         QFETCH(double, relative);
         const Unit *u = unit(qPrintable(from));
         const long double value = fromBase(unit(qPrintable(to)), readQuantity(text, u));
-        QVERIFY2(closeTo(value, expected, relative), qPrintable(floatToText(value)));
+        QVERIFY2(closeTo(value, expected, relative),
+                 qPrintable(floatToText(value, QLatin1Char('.'))));
     }
 
     void fahrenheitRoundTripKeepsAllDigits()
     {
         const Unit *celsius = unit("degC");
         const long double base = readQuantity(QStringLiteral("-40"), celsius);
-        QCOMPARE(unitValueToText(unit("degF"), base), QStringLiteral("-40"));
+        QCOMPARE(unitValueToText(unit("degF"), base, QLatin1Char('.')), QStringLiteral("-40"));
         const Unit *fahrenheit = unit("degF");
         const long double boiling = readQuantity(QStringLiteral("212"), fahrenheit);
-        QCOMPARE(unitValueToText(unit("degC"), boiling), QStringLiteral("100"));
+        QCOMPARE(unitValueToText(unit("degC"), boiling, QLatin1Char('.')), QStringLiteral("100"));
     }
 };
 

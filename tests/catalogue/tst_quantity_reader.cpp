@@ -1,6 +1,7 @@
 // Reading typed quantities: every character is read, or the part that could
 // not be read is named; which unit a text names when several could be
 // meant; numbers as people write them in English and German.
+#include "catalogue/Conversion.h"
 #include "catalogue/QuantityReader.h"
 #include "common/EngineFixture.h"
 
@@ -36,7 +37,8 @@ class QuantityReaderTest : public QObject
     {
         ReadContext context;
         context.language = setting.language;
-        context.numbers = setting.plain ? NumberFormat::plain() : NumberFormat::typed(setting.decimal);
+        context.numbers =
+            setting.plain ? NumberFormat::plain() : NumberFormat::typed(setting.decimal);
         if (!setting.defaultUnit.isEmpty())
             context.defaultUnit = unitById(*m_catalogue, setting.defaultUnit);
         if (!setting.preferred.isEmpty())
@@ -99,8 +101,8 @@ private slots:
         QTest::newRow("two parts joined by +") << "5 ft + 3 in" << plain << "ft" << 5.25;
         QTest::newRow("two parts joined by a blank") << "5 ft 3 in" << plain << "ft" << 5.25;
         QTest::newRow("compact") << "5ft3in" << plain << "ft" << 5.25;
-        QTest::newRow("three parts and words") << "2 hours + 23 minutes and 32 seconds" << plain
-                                               << "h" << 8612.0 / 3600;
+        QTest::newRow("three parts and words")
+            << "2 hours + 23 minutes and 32 seconds" << plain << "h" << 8612.0 / 3600;
         QTest::newRow("a difference") << "1 m -100 mm" << plain << "m" << 0.9;
         QTest::newRow("a difference with blanks") << "5 ft - 6 in" << plain << "ft" << 4.5;
         QTest::newRow("second part in the first part's unit") << "5 ft 3" << plain << "ft" << 8.0;
@@ -127,8 +129,8 @@ private slots:
         Setting german = plain;
         german.language = QStringLiteral("de");
         QTest::newRow("German: Grad is the degree") << "1 Grad" << german << "deg" << 1.0;
-        QTest::newRow("German word of the language in force") << "2 Stunden" << german << "h"
-                                                               << 2.0;
+        QTest::newRow("German word of the language in force")
+            << "2 Stunden" << german << "h" << 2.0;
         Setting inTime = plain;
         inTime.preferred = QStringLiteral("time");
         QTest::newRow("category in view settles a") << "2 a" << inTime << "year" << 2.0;
@@ -162,16 +164,16 @@ private slots:
         QTest::addColumn<QString>("unreadable");
         const Setting plain;
         QTest::newRow("trailing word") << "1 m garbage" << plain << "garbage";
-        QTest::newRow("a word that begins with an abbreviation") << "10 bananas" << plain
-                                                                 << "bananas";
+        QTest::newRow("a word that begins with an abbreviation")
+            << "10 bananas" << plain << "bananas";
         QTest::newRow("a word that begins with a unit name") << "1 feetx" << plain << "feetx";
         QTest::newRow("a digit after a unit that is no exponent") << "5 ft9x" << plain << "ft9x";
         QTest::newRow("letters glued to a number") << "5 xy9" << plain << "xy9";
         QTest::newRow("command line decimal comma") << "1,5 m" << plain << "1,5";
         QTest::newRow("a joining sign with nothing after it") << "5 ft +" << plain << "+";
         QTest::newRow("two decimal points") << "1.5.3 m" << plain << "1.5.3";
-        QTest::newRow("German mixed separators") << "1,500.5" << window(QLatin1Char(','))
-                                                 << "1,500.5";
+        QTest::newRow("German mixed separators")
+            << "1,500.5" << window(QLatin1Char(',')) << "1,500.5";
     }
     void refusesWhatItCannotRead()
     {

@@ -2,6 +2,7 @@
 // language: matches begin words, whole words beat partial ones, the earlier
 // and longer match wins, the exact letter case settles what is left, and
 // across categories the preferred one settles a tie.
+#include "catalogue/UnitMatch.h"
 #include "common/EngineFixture.h"
 
 namespace {
@@ -125,7 +126,6 @@ private:
 private slots:
     void initTestCase()
     {
-        setDecimalSeparator(QLatin1Char('.'));
         m_catalogue = catalogueFromFixture("words.xml");
         QCOMPARE(m_catalogue->count(), 19);
         for (int c = 0; c < m_catalogue->count(); ++c) {

@@ -1,4 +1,8 @@
 // Resolving unit definitions to a factor and an offset.
+#include "catalogue/Conversion.h"
+#include "catalogue/EngineError.h"
+#include "catalogue/NumberText.h"
+#include "catalogue/QuantityParser.h"
 #include "common/EngineFixture.h"
 
 #include <QDate>
@@ -194,8 +198,9 @@ private slots:
         const Unit *celsius = unitById(*catalogue, QStringLiteral("degC"));
         QCOMPARE_CLOSE(toBase(celsius, 0), 273.15L);
         QCOMPARE_CLOSE(fromBase(celsius, 273.15L), 0.0L);
-        QCOMPARE(unitValueToText(celsius, 373.15L), QStringLiteral("100"));
-        QCOMPARE(unitValueToText(nullptr, 2.0L / 3.0L), QStringLiteral("0.666666666666667"));
+        QCOMPARE(unitValueToText(celsius, 373.15L, QLatin1Char('.')), QStringLiteral("100"));
+        QCOMPARE(unitValueToText(nullptr, 2.0L / 3.0L, QLatin1Char('.')),
+                 QStringLiteral("0.666666666666667"));
     }
 
     void reciprocalUnitConvertsBothWays_data()
@@ -260,13 +265,12 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(QString, expected);
-        setDecimalSeparator(QLatin1Char('.'));
         auto catalogue = catalogueFromFixture("words.xml");
         const Unit *source = unitById(*catalogue, QStringLiteral("fuel"), from);
         const Unit *target = unitById(*catalogue, QStringLiteral("fuel"), to);
         QVERIFY(source && target);
-        const long double base = parseQuantity(text, source).value;
-        QCOMPARE(unitValueToText(target, base), expected);
+        const long double base = parseQuantity(text, source, QLatin1Char('.')).value;
+        QCOMPARE(unitValueToText(target, base, QLatin1Char('.')), expected);
     }
 
     void reciprocalUnitMapsZeroAndInfinityOntoEachOther()

@@ -1,5 +1,8 @@
 // Bad input never crashes or hangs the engine: mutated unit files and
 // random quantity texts, from a fixed seed so that a failure repeats.
+#include "catalogue/EngineError.h"
+#include "catalogue/NumberText.h"
+#include "catalogue/UnitMatch.h"
 #include "common/EngineFixture.h"
 
 #include <QFile>
@@ -164,7 +167,7 @@ private slots:
             try {
                 const long double value = readQuantity(text, unit);
                 QCOMPARE(unit ? unit->category() : nullptr, category);
-                unitValueToText(unit, 1.0L);
+                unitValueToText(unit, 1.0L, QLatin1Char('.'));
                 ++values;
                 if (digitsAlone.match(text).hasMatch()) {
                     QCOMPARE(unit, category->unit(0));
@@ -199,7 +202,7 @@ private slots:
             try {
                 readQuantity(text, unit);
                 QCOMPARE(unit->category(), category);
-                unitValueToText(category->unit(0), 1.0L);
+                unitValueToText(category->unit(0), 1.0L, QLatin1Char('.'));
                 ++values;
             } catch (const EngineError &error) {
                 QVERIFY(!error.message().isEmpty());

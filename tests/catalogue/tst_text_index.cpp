@@ -2,6 +2,7 @@
 // catalogue's index; it must find exactly what the search category by
 // category finds, ties and the preferred category included, on the shipped
 // catalogue and on generated ones full of shared and case-variant texts.
+#include "catalogue/UnitMatch.h"
 #include "common/EngineFixture.h"
 #include "shipped/ShippedCatalogue.h"
 
@@ -219,6 +220,30 @@ private slots:
                  QVector<const Unit *>{catalogue.category(1)->unit(0)});
         Coverage coverage;
         compareOverEveryText(catalogue, coverage);
+    }
+
+    // Each catalogue counts the texts added to it: reading into another
+    // catalogue leaves its indexes alone.
+    void eachCatalogueCountsItsOwnTexts()
+    {
+        Catalogue first;
+        Catalogue second;
+        first.loadFromData("<units><class id=\"a\"><unit id=\"m\"><abbr>m</abbr>"
+                           "<definition>1</definition><base/></unit></class></units>");
+        const quint64 firstRead = first.textGeneration();
+        QVERIFY(firstRead > 0);
+        QCOMPARE(second.textGeneration(), quint64(0));
+        second.loadFromData("<units><class id=\"b\"><unit id=\"zq\"><abbr>zq</abbr>"
+                            "<definition>1</definition><base/></unit></class></units>");
+        QVERIFY(second.textGeneration() > 0);
+        QCOMPARE(first.textGeneration(), firstRead);
+        first.loadFromData("<units><class ref=\"a\"/></units>");
+        QCOMPARE(first.textGeneration(), firstRead);
+        first.loadFromData("<units><class ref=\"a\"><unit ref=\"m\"><abbr>zq</abbr></unit>"
+                           "</class></units>");
+        QCOMPARE(first.textGeneration(), firstRead + 1);
+        QCOMPARE(findUnitsInAllCategories(first, QStringLiteral("5 zq")),
+                 QVector<const Unit *>{first.category(0)->unit(0)});
     }
 };
 

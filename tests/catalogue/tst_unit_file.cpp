@@ -1,5 +1,9 @@
 // Reading, merging and writing unit definition files.
+#include "catalogue/Conversion.h"
 #include "catalogue/DayCount.h"
+#include "catalogue/EngineError.h"
+#include "catalogue/NumberText.h"
+#include "common/CLocaleScope.h"
 #include "common/EngineFixture.h"
 
 #include <QDate>
@@ -344,12 +348,14 @@ private slots:
             QVERIFY(catalogue->category(1)->name().size() < 100000);
     }
 
-    void definitionsReadWithPointWhateverTheSeparator()
+    // The application object sets LC_NUMERIC from the environment; the
+    // definitions are read with "." whatever it says.
+    void definitionsReadWithPointWhateverTheLocale()
     {
-        const DecimalSeparatorScope comma(QLatin1Char(','));
+        const CLocaleScope german(GermanLocale);
+        QVERIFY2(german.isActive(), "locale de_DE.UTF-8 missing: run scripts/deps.sh");
         auto catalogue = catalogueFromFixture("length.xml");
         QVERIFY(closeTo(unitById(*catalogue, QStringLiteral("ft"))->factor(), 0.3048L));
-        QCOMPARE(decimalSeparator(), QLatin1Char(','));
     }
 
     void savingAndReadingBackKeepsWhatTheFormatHolds()
@@ -406,7 +412,8 @@ private slots:
         const Unit *perHundred = fuel->unit(3);
         QVERIFY(perHundred->isReciprocal());
         QVERIFY(!fuel->unit(1)->isReciprocal());
-        QCOMPARE(unitValueToText(fuel->unit(1), toBase(perHundred, 8)), QStringLiteral("12.5"));
+        QCOMPARE(unitValueToText(fuel->unit(1), toBase(perHundred, 8), QLatin1Char('.')),
+                 QStringLiteral("12.5"));
         QCOMPARE(copy->saveToData(), saved);
     }
 

@@ -2,6 +2,7 @@
 // base unit keeps its mark, texts of every kind survive, and places that
 // are no ordinary files are written into, never replaced.
 #include "catalogue/DayCount.h"
+#include "catalogue/EngineError.h"
 #include "catalogue/XmlText.h"
 #include "common/CatalogueCompare.h"
 #include "common/EngineFixture.h"

@@ -1,10 +1,10 @@
 // Whole files as the program reads them at start and replaces them later:
 // odd files are refused at once, a full disk leaves the old file as it was
 // and says so.
-#include "catalogue/WholeFile.h"
 #include "common/FileFixture.h"
 #include "common/FullDisk.h"
 #include "common/SaveTargets.h"
+#include "core/WholeFile.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,10 +20,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("fifo without a writer") << "fifo" << "it is not a regular file";
-        QTest::newRow("link to /dev/zero") << "/dev/zero" << "it is not a regular file";
-        QTest::newRow("link to /dev/urandom") << "/dev/urandom" << "it is not a regular file";
-        QTest::newRow("folder") << "folder" << "It is a folder, not a file";
+        QTest::newRow("fifo without a writer") << "fifo"
+                                               << "it is not a regular file";
+        QTest::newRow("link to /dev/zero") << "/dev/zero"
+                                           << "it is not a regular file";
+        QTest::newRow("link to /dev/urandom") << "/dev/urandom"
+                                              << "it is not a regular file";
+        QTest::newRow("folder") << "folder"
+                                << "It is a folder, not a file";
     }
 
     void filesThatAreNoRegularFilesAreRefusedWithoutWaiting()
@@ -89,8 +93,8 @@ private slots:
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("quorvix.ini"));
         writeAll(target, "old");
-        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner |
-                                                  QFile::ReadGroup));
+        QVERIFY(
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         const QString link = dir.filePath(QStringLiteral("link.ini"));
         QVERIFY(QFile::link(target, link));
         const WholeFileWrite written = replaceWholeFile(link, "new contents");

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/NumberText.h"
+#include "catalogue/QuantityParser.h"
 #include "common/CloseTo.h"
 
 #include <QString>
@@ -51,9 +53,10 @@ inline const Unit *unitById(const Catalogue &catalogue, const QString &categoryI
 
 // Reads text against unit as the input field does: returns the value in base
 // units, and unit becomes the unit the text named.
-inline long double readQuantity(const QString &text, const Unit *&unit)
+inline long double readQuantity(const QString &text, const Unit *&unit,
+                                QChar separator = QLatin1Char('.'))
 {
-    const Quantity quantity = parseQuantity(text, unit);
+    const Quantity quantity = parseQuantity(text, unit, separator);
     unit = quantity.unit;
     return quantity.value;
 }

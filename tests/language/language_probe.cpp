@@ -4,7 +4,7 @@
 // and prints the outcome: the language's code, the file name, string 1 and
 // string 6. QUORVIX_PROBE_SYSTEM_CONFIG names the folder that stands for
 // the machine-wide settings.
-#include "catalogue/DataFolder.h"
+#include "core/DataFolder.h"
 #include "language/Language.h"
 
 #include <QCoreApplication>

@@ -2,6 +2,8 @@
 // then currencies.xml, from the source tree's data folder.
 #pragma once
 
+#include "catalogue/Conversion.h"
+#include "catalogue/NumberText.h"
 #include "catalogue/QuantityReader.h"
 
 #include "common/EngineFixture.h"

@@ -2,6 +2,9 @@
 // starts with its base unit, names exist in English and German, and every
 // abbreviation and name typed after a number names its own unit.
 #include "ShippedCatalogue.h"
+#include "catalogue/Conversion.h"
+#include "catalogue/NumberText.h"
+#include "catalogue/UnitMatch.h"
 
 #include <QFile>
 #include <QHash>
@@ -221,7 +224,7 @@ namespace {
 struct StatedDimension
 {
     QStringList texts;
-    QStringList factors;  // the factor attribute of each, empty when absent
+    QStringList factors;    // the factor attribute of each, empty when absent
     bool afterNames = true; // no unit or other element before it
 };
 
@@ -266,28 +269,28 @@ QHash<QString, StatedDimension> statedDimensions(QString *error)
 void TestShippedCatalogue::statesTheDimensionOfItsBaseUnit_data()
 {
     QTest::addColumn<QString>("dimension");
-    QTest::newRow("length") << QStringLiteral("L");          // table 2: m
-    QTest::newRow("area") << QStringLiteral("L2");           // table 5: m²
-    QTest::newRow("speed") << QStringLiteral("L T-1");       // table 5: m s⁻¹
-    QTest::newRow("acceleration") << QStringLiteral("L T-2"); // table 5: m s⁻²
-    QTest::newRow("pressure") << QStringLiteral("M L-1 T-2"); // table 4: kg m⁻¹ s⁻²
-    QTest::newRow("energy") << QStringLiteral("M L2 T-2");   // table 4: kg m² s⁻²
-    QTest::newRow("torque") << QStringLiteral("M L2 T-2");   // table 5: N m
-    QTest::newRow("power") << QStringLiteral("M L2 T-3");    // table 4: kg m² s⁻³
-    QTest::newRow("force") << QStringLiteral("M L T-2");     // table 4: kg m s⁻²
-    QTest::newRow("voltage") << QStringLiteral("M L2 T-3 I-1");   // table 4
+    QTest::newRow("length") << QStringLiteral("L");                  // table 2: m
+    QTest::newRow("area") << QStringLiteral("L2");                   // table 5: m²
+    QTest::newRow("speed") << QStringLiteral("L T-1");               // table 5: m s⁻¹
+    QTest::newRow("acceleration") << QStringLiteral("L T-2");        // table 5: m s⁻²
+    QTest::newRow("pressure") << QStringLiteral("M L-1 T-2");        // table 4: kg m⁻¹ s⁻²
+    QTest::newRow("energy") << QStringLiteral("M L2 T-2");           // table 4: kg m² s⁻²
+    QTest::newRow("torque") << QStringLiteral("M L2 T-2");           // table 5: N m
+    QTest::newRow("power") << QStringLiteral("M L2 T-3");            // table 4: kg m² s⁻³
+    QTest::newRow("force") << QStringLiteral("M L T-2");             // table 4: kg m s⁻²
+    QTest::newRow("voltage") << QStringLiteral("M L2 T-3 I-1");      // table 4
     QTest::newRow("capacitance") << QStringLiteral("M-1 L-2 T4 I2"); // table 4
     QTest::newRow("conductance") << QStringLiteral("M-1 L-2 T3 I2"); // table 4
-    QTest::newRow("fluxdensity") << QStringLiteral("M T-2 I-1"); // table 4: kg s⁻² A⁻¹
-    QTest::newRow("charge") << QStringLiteral("T I");        // table 4: A s
-    QTest::newRow("temperature") << QStringLiteral("Θ");     // table 2: K
-    QTest::newRow("illuminance") << QStringLiteral("L-2 J A2"); // table 4: cd sr m⁻²
-    QTest::newRow("absorbeddose") << QStringLiteral("L2 T-2"); // table 4: m² s⁻²
-    QTest::newRow("catalytic") << QStringLiteral("T-1 N");   // table 4: mol s⁻¹
-    QTest::newRow("solidangle") << QStringLiteral("A2");     // table 4: sr = rad²
-    QTest::newRow("rotation") << QStringLiteral("T-1");      // a revolution is one cycle
-    QTest::newRow("datasize") << QStringLiteral("B");        // IEC 80000-13: bit
-    QTest::newRow("ratio") << QStringLiteral("1");           // 2.3.3: dimension one
+    QTest::newRow("fluxdensity") << QStringLiteral("M T-2 I-1");     // table 4: kg s⁻² A⁻¹
+    QTest::newRow("charge") << QStringLiteral("T I");                // table 4: A s
+    QTest::newRow("temperature") << QStringLiteral("Θ");             // table 2: K
+    QTest::newRow("illuminance") << QStringLiteral("L-2 J A2");      // table 4: cd sr m⁻²
+    QTest::newRow("absorbeddose") << QStringLiteral("L2 T-2");       // table 4: m² s⁻²
+    QTest::newRow("catalytic") << QStringLiteral("T-1 N");           // table 4: mol s⁻¹
+    QTest::newRow("solidangle") << QStringLiteral("A2");             // table 4: sr = rad²
+    QTest::newRow("rotation") << QStringLiteral("T-1");              // a revolution is one cycle
+    QTest::newRow("datasize") << QStringLiteral("B");                // IEC 80000-13: bit
+    QTest::newRow("ratio") << QStringLiteral("1");                   // 2.3.3: dimension one
     QTest::newRow("count") << QString();
     QTest::newRow("currencies") << QString();
 }
@@ -328,7 +331,8 @@ void TestShippedCatalogue::writesEveryDimensionInTheDocumentedForm()
             QStringList symbols;
             for (const QString &part : text.split(QLatin1Char(' '))) {
                 const QRegularExpressionMatch m = term.match(part);
-                if ((!m.hasMatch() && text != QLatin1String("1")) || symbols.contains(m.captured(1)))
+                if ((!m.hasMatch() && text != QLatin1String("1")) ||
+                    symbols.contains(m.captured(1)))
                     failures << it.key() + QLatin1String(": ") + text;
                 symbols << m.captured(1);
             }
@@ -385,7 +389,8 @@ QStringList TestShippedCatalogue::misreadTexts(const Category *category,
             if (named != unit)
                 failures << text + QLatin1String(" names ") + (named ? named->id() : QString());
             else if (!closeTo(value, toBase(unit, 1.0L), 1e-15L))
-                failures << text + QLatin1String(" reads as ") + floatToText(value);
+                failures << text + QLatin1String(" reads as ") +
+                                floatToText(value, QLatin1Char('.'));
             const QVector<const Unit *> found = findUnitsInAllCategories(*FCatalogue, text);
             if (!found.contains(unit))
                 failures << text + QLatin1String(" is not found across all categories");

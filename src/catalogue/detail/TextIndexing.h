@@ -4,11 +4,37 @@
 
 #include "catalogue/Catalogue.h"
 
+#include <QHash>
 #include <QStringView>
 
 #include <array>
 #include <unordered_map>
 #include <vector>
+
+// Every abbreviation and name of a category's units in match order (units
+// in list order; each unit's abbreviations, then its names), lower-cased
+// once, and grouped by their first character.
+struct CategoryTextIndex
+{
+    struct Text
+    {
+        quint64 charMask; // one bit per character (modulo 64) of lower
+        QString lower;
+        QString text;
+        const Unit *unit;
+    };
+    std::vector<Text> texts;
+    // Positions in texts, in match order, by the first character of
+    // lower: an ASCII character by its code, any other as 127.
+    std::array<std::vector<int>, 128> byFirstCharacter;
+    // The first position of each lowered text, the next position with
+    // the same text after each one (-1 after the last), and the lengths
+    // the texts of each first character have, ascending: in a large
+    // category the texts that match at one place are looked up.
+    QHash<QStringView, int> firstByLower;
+    std::vector<int> nextSameLower;
+    std::array<std::vector<int>, 128> lengthsByFirstCharacter;
+};
 
 namespace TextIndexing {
 
@@ -30,7 +56,7 @@ QString lowerSameLength(const QString &text);
 
 // Links the texts of the index by their whole lowered text, in match
 // order, and notes the lengths there are for each first character.
-void indexByText(Category::TextIndex &index);
+void indexByText(CategoryTextIndex &index);
 
 } // namespace TextIndexing
 
@@ -41,10 +67,10 @@ struct CatalogueTextIndex
 {
     struct Entry
     {
-        const Category::IndexedText *text; // in its category's index
-        int category;                      // the category's place in the catalogue
-        int order;                         // the text's place in its category's index
-        int next;                          // the next entry with the same lowered text, or -1
+        const CategoryTextIndex::Text *text; // in its category's index
+        int category;                        // the category's place in the catalogue
+        int order;                           // the text's place in its category's index
+        int next;                            // the next entry with the same lowered text, or -1
     };
     struct Chain
     {

@@ -1,4 +1,4 @@
-#include "catalogue/WholeFile.h"
+#include "core/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -155,8 +155,8 @@ int fillNewFile(Descriptor &fd, const QByteArray &data, int mode)
 // there (in newName): an unnamed file linked in once it is whole, so that
 // a crash halfway leaves nothing behind, or a named one where the file
 // system has no unnamed files. 0, or the error number.
-int writeNewFile(const QByteArray &folder, const QByteArray &base, const QByteArray &data,
-                 int mode, QByteArray &newName, bool &created)
+int writeNewFile(const QByteArray &folder, const QByteArray &base, const QByteArray &data, int mode,
+                 QByteArray &newName, bool &created)
 {
     newName = freeNameBeside(folder, base);
     Descriptor unnamed(::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));

@@ -1,8 +1,12 @@
 // Writing the catalogue as a unit definition file.
+#include "catalogue/UnitFileWriting.h"
+
 #include "catalogue/Catalogue.h"
 #include "catalogue/DayCount.h"
-#include "catalogue/WholeFile.h"
+#include "catalogue/EngineError.h"
+#include "catalogue/NumberText.h"
 #include "catalogue/XmlText.h"
+#include "core/WholeFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -148,10 +152,10 @@ void Catalogue::saveToStream(QIODevice &stream) const
         if (category->dimension()) {
             const QString factor = category->dimensionFactorText();
             writeLine(stream, "    <dimension" +
-                                  (factor.isEmpty() ? QByteArray()
-                                                    : " factor=\"" +
-                                                          xmlEscaped(factor, XmlPlace::AttributeValue) +
-                                                          '"') +
+                                  (factor.isEmpty()
+                                       ? QByteArray()
+                                       : " factor=\"" +
+                                             xmlEscaped(factor, XmlPlace::AttributeValue) + '"') +
                                   '>' + category->dimension()->text().toUtf8() + "</dimension>");
         }
         for (int i = 0; i < category->count(); ++i)

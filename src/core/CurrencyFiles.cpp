@@ -1,6 +1,6 @@
-#include "catalogue/CurrencyFiles.h"
+#include "core/CurrencyFiles.h"
 
-#include "catalogue/DataFolder.h"
+#include "core/DataFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,17 +61,4 @@ CurrencyFiles normalModeCurrencyFiles(const QString &dataFolder)
 QString userDataFolderIn(const QString &applicationDataFolder)
 {
     return applicationDataFolder + QStringLiteral("/Quorvix/");
-}
-
-QList<LoadProblem> loadCurrencyFiles(Catalogue &catalogue, const CurrencyFiles &files)
-{
-    QList<LoadProblem> problems;
-    for (const QString &file : files.toRead()) {
-        if (!QFileInfo::exists(file))
-            continue;
-        const LoadProblem problem = catalogue.loadFromFile(file);
-        if (!problem.isNull())
-            problems.append(problem);
-    }
-    return problems;
 }

@@ -1,11 +1,17 @@
 // Reading unit definition files.
+#include "catalogue/UnitFileReading.h"
+
 #include "catalogue/Catalogue.h"
 #include "catalogue/DayCount.h"
-#include "catalogue/WholeFile.h"
+#include "catalogue/EngineError.h"
+#include "catalogue/NumberText.h"
+#include "catalogue/QuantityParser.h"
 #include "catalogue/XmlScanner.h"
+#include "core/WholeFile.h"
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -148,11 +154,21 @@ private:
     void readUnit(Unit *unit, qsizetype &definitionOffset);
     void readDimension(Category *category);
     void checkResolution(const Category &category, const std::vector<UnitRead> &units);
+    // Appends a text, and tells the catalogue's indexes that one was added.
+    void addText(LocalizedTexts &texts, const QString &text, const QString &lang);
 
     XmlScanner &m_scanner;
     Catalogue &m_catalogue;
     LoadProblem m_problem;
 };
+
+void UnitFileReader::addText(LocalizedTexts &texts, const QString &text, const QString &lang)
+{
+    if (text.isEmpty())
+        return;
+    texts.addText(text, lang);
+    ++m_catalogue.m_textGeneration;
+}
 
 void UnitFileReader::readUnit(Unit *unit, qsizetype &definitionOffset)
 {
@@ -166,10 +182,10 @@ void UnitFileReader::readUnit(Unit *unit, qsizetype &definitionOffset)
         const QString &name = scanner.name();
         if (name == QLatin1String("name")) {
             const QString lang = scanner.attribute(u"lang");
-            unit->m_names.addText(scanner.readElementText(), lang);
+            addText(unit->m_names, scanner.readElementText(), lang);
         } else if (name == QLatin1String("abbr")) {
             const QString lang = scanner.attribute(u"lang");
-            unit->m_abbreviations.addText(scanner.readElementText(), lang);
+            addText(unit->m_abbreviations, scanner.readElementText(), lang);
         } else if (name == QLatin1String("definition")) {
             definitionOffset = scanner.tagOffset();
             unit->m_definition = scanner.readElementText();
@@ -222,7 +238,7 @@ void UnitFileReader::readCategory(Category *category)
             unitsRead.push_back({unit, offset});
         } else if (name == QLatin1String("name")) {
             const QString lang = scanner.attribute(u"lang");
-            category->m_names.addText(scanner.readElementText(), lang);
+            addText(category->m_names, scanner.readElementText(), lang);
         } else if (name == QLatin1String("definition")) {
             category->m_definition = scanner.readElementText();
         } else if (name == QLatin1String("dimension")) {
@@ -243,7 +259,8 @@ void UnitFileReader::readDimension(Category *category)
     const QString factorText = m_scanner.attribute(u"factor");
     const std::optional<Dimension> dimension = Dimension::fromText(m_scanner.readElementText());
     long double factor = 1.0L;
-    if (!factorText.isEmpty() && (!textToFloat(factorText, factor) || !(factor > 0)))
+    if (!factorText.isEmpty() &&
+        (!textToFloat(factorText, factor, QLatin1Char('.')) || !(factor > 0)))
         return;
     category->m_dimension = dimension;
     category->m_dimensionFactor = factor;
@@ -285,7 +302,7 @@ void UnitFileReader::readGroup(UnitGroup *group)
             continue;
         if (scanner.name() == QLatin1String("name")) {
             const QString lang = scanner.attribute(u"lang");
-            group->m_names.addText(scanner.readElementText(), lang);
+            addText(group->m_names, scanner.readElementText(), lang);
         } else {
             scanner.skipElement();
         }
@@ -322,7 +339,6 @@ void UnitFileReader::readUnitsContent()
 
 LoadProblem UnitFileReader::read()
 {
-    const DecimalSeparatorScope pointWhileReading(QLatin1Char('.'));
     while (m_scanner.scan()) {
         if (m_scanner.kind() != XmlScanner::StartTag)
             continue;
@@ -376,4 +392,17 @@ QString LoadProblem::text() const
     if (line <= 0)
         return QStringLiteral("%1: %2").arg(fileName, message);
     return QStringLiteral("%1 line %2: %3").arg(fileName).arg(line).arg(message);
+}
+
+QList<LoadProblem> loadCurrencyFiles(Catalogue &catalogue, const CurrencyFiles &files)
+{
+    QList<LoadProblem> problems;
+    for (const QString &file : files.toRead()) {
+        if (!QFileInfo::exists(file))
+            continue;
+        const LoadProblem problem = catalogue.loadFromFile(file);
+        if (!problem.isNull())
+            problems.append(problem);
+    }
+    return problems;
 }

@@ -1,5 +1,6 @@
 // Where the currency unit file "currencies.xml" lies and which copy wins,
-// for the window's start-up, quorvix-cli and the rate update alike.
+// for the window's start-up, quorvix-cli and the rate update alike. The
+// engine reads them (loadCurrencyFiles in catalogue/UnitFileReading.h).
 //
 // Two copies may exist. The shipped copy lies beside "units.xml" and is
 // read first; the user's copy, which every rate update rewrites, is merged
@@ -9,10 +10,8 @@
 // read-only mode ("-cd") never writes it.
 #pragma once
 
-#include "catalogue/Catalogue.h"
-#include "catalogue/StorageMode.h"
+#include "core/StorageMode.h"
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -53,9 +52,3 @@ CurrencyFiles normalModeCurrencyFiles(const QString &dataFolder);
 // Normal mode's folder for the user's data: "Quorvix/" in the user's
 // application-data folder, ending with "/".
 QString userDataFolderIn(const QString &applicationDataFolder);
-
-// Merges the currency files into the catalogue, the shipped copy first. A
-// file that does not exist is passed over; what kept an existing one from
-// reading cleanly (an empty or broken file) is returned, and the other
-// copy still counts.
-QList<LoadProblem> loadCurrencyFiles(Catalogue &catalogue, const CurrencyFiles &files);

@@ -4,7 +4,7 @@
 // "^2" or "^3", and one with a micro sign also with the Greek mu or "u".
 #pragma once
 
-#include "catalogue/TextIndexing.h"
+#include "catalogue/detail/TextIndexing.h"
 
 #include <QHashFunctions>
 #include <QString>
