@@ -3,16 +3,18 @@
 // the unit its quantity names, reads the quantity and writes it in the
 // target unit. Run by hand (scripts/bench.sh); figures go to
 // docs/performance.md.
-#include "catalogue/Catalogue.h"
-#include "catalogue/NumberText.h"
-#include "catalogue/QuantityParser.h"
-#include "catalogue/UnitMatch.h"
+#include "engine/Catalogue.h"
+#include "engine/NumberText.h"
+#include "engine/QuantityParser.h"
+#include "engine/UnitMatch.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace quorvix;
 
 namespace {
 

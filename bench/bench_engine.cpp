@@ -2,14 +2,16 @@
 // quantity on a large category, one whole conversion, and batch throughput
 // of quorvix-cli. Run by hand (scripts/bench.sh); figures go to
 // docs/performance.md.
-#include "catalogue/Catalogue.h"
-#include "catalogue/NumberText.h"
-#include "catalogue/QuantityParser.h"
-#include "catalogue/QuantityReader.h"
+#include "engine/Catalogue.h"
+#include "engine/NumberText.h"
+#include "engine/QuantityParser.h"
+#include "engine/QuantityReader.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+
+using namespace quorvix;
 
 namespace {
 
@@ -258,7 +260,8 @@ private slots:
         QString result;
         QBENCHMARK
         {
-            result = unitValueToText(inView->unit(1), readQuantity(catalogue, text, context).value);
+            result = unitValueToText(inView->unit(1), readQuantity(catalogue, text, context).value,
+                                     QLatin1Char('.'));
         }
         const QuantityReading reading = readQuantity(catalogue, text, context);
         QVERIFY(reading.hasValue() && reading.unit->category() == inView);

@@ -3,9 +3,11 @@
 // categories, one large category, and a file of nothing but empty top-level
 // units elements. Run by hand (scripts/bench.sh); figures go to
 // docs/performance.md.
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 
 #include <QTest>
+
+using namespace quorvix;
 
 namespace {
 

@@ -5,11 +5,13 @@
 // stay flat as the category grows.
 // Run by hand (scripts/bench.sh); figures go to docs/performance.md.
 #include "app/UnitMenuBuilder.h"
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+
+using namespace quorvix;
 
 namespace {
 

@@ -24,6 +24,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace quorvix;
+
 namespace {
 
 QString entryName(int index, const char *suffix)

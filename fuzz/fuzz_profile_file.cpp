@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 
+using namespace quorvix;
+
 namespace {
 
 struct Entry

@@ -5,9 +5,9 @@
 // every unit of the catalogue and none); the remaining bytes are the text,
 // as UTF-8. Nothing may crash, hang or trip a sanitizer; errors of ours are
 // part of the contract (a zero denominator raises).
-#include "catalogue/Catalogue.h"
-#include "catalogue/NumberText.h"
-#include "catalogue/QuantityParser.h"
+#include "engine/Catalogue.h"
+#include "engine/NumberText.h"
+#include "engine/QuantityParser.h"
 #include "core/Error.h"
 #include "fuzz/FuzzCheck.h"
 
@@ -15,6 +15,8 @@
 
 #include <cstddef>
 #include <cstdint>
+
+using namespace quorvix;
 
 namespace {
 

@@ -3,7 +3,7 @@
 // as base, as the currency update does. The file must be well-formed XML,
 // and every unit it states must reach the catalogue with its code as
 // abbreviation and a definition.
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 #include "fuzz/FuzzCheck.h"
 #include "rates/RateConverter.h"
 
@@ -12,6 +12,8 @@
 
 #include <cstddef>
 #include <cstdint>
+
+using namespace quorvix;
 
 namespace {
 

@@ -4,7 +4,7 @@
 // definitions of categories and units, the common and reciprocal marks,
 // dates, and which groups each unit belongs to), and saving that again must
 // give the same bytes.
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 #include "fuzz/FuzzCheck.h"
 
 #include <QHash>
@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+
+using namespace quorvix;
 
 namespace {
 

@@ -13,6 +13,8 @@
 
 #include <array>
 
+namespace quorvix {
+
 namespace {
 
 constexpr QSize ClientSize(344, 386);
@@ -180,3 +182,5 @@ bool AboutDialog::eventFilter(QObject *watched, QEvent *event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+} // namespace quorvix

@@ -12,6 +12,8 @@
 
 class QLabel;
 
+namespace quorvix {
+
 class AboutDialog : public QDialog
 {
     Q_OBJECT
@@ -44,3 +46,5 @@ private:
     QLabel *m_sourceLink = nullptr;
     QLabel *m_broughtBy = nullptr;
 };
+
+} // namespace quorvix

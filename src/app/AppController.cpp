@@ -8,7 +8,7 @@
 #include "app/SaveCatalogue.h"
 #include "app/Settings.h"
 #include "app/UpdateRatesDialog.h"
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 #include "core/Error.h"
 #include "favourites/Favourite.h"
 #include "favourites/FavouritesMenu.h"
@@ -24,6 +24,8 @@
 #include <QUrl>
 
 #include <exception>
+
+namespace quorvix {
 
 namespace {
 
@@ -176,12 +178,12 @@ void AppController::askAfterFailedSave(const QString &message)
     auto *box =
         new QMessageBox(QMessageBox::Critical, title, message, QMessageBox::NoButton, &m_window);
     box->setObjectName(QStringLiteral("SaveFailedMessage"));
-    QPushButton *retry = box->addButton(GetLangText(RetryText), QMessageBox::AcceptRole);
+    QPushButton *retry = box->addButton(langText(RetryText), QMessageBox::AcceptRole);
     retry->setObjectName(QStringLiteral("Retry"));
     QPushButton *discard =
-        box->addButton(GetLangText(CloseWithoutSavingText), QMessageBox::DestructiveRole);
+        box->addButton(langText(CloseWithoutSavingText), QMessageBox::DestructiveRole);
     discard->setObjectName(QStringLiteral("CloseWithoutSaving"));
-    QPushButton *cancel = box->addButton(GetLangText(CancelText), QMessageBox::RejectRole);
+    QPushButton *cancel = box->addButton(langText(CancelText), QMessageBox::RejectRole);
     cancel->setObjectName(QStringLiteral("Cancel"));
     box->setDefaultButton(retry);
     box->setEscapeButton(cancel);
@@ -209,3 +211,5 @@ std::unique_ptr<MainWindow> createApplicationWindow(Catalogue &catalogue, const 
     new AppController(*window, catalogue, context, settings, favourites);
     return window;
 }
+
+} // namespace quorvix

@@ -14,6 +14,9 @@
 
 class QCloseEvent;
 class QMessageBox;
+
+namespace quorvix {
+
 class AppSettings;
 class Catalogue;
 class FavouriteList;
@@ -75,3 +78,5 @@ private:
 std::unique_ptr<MainWindow> createApplicationWindow(Catalogue &catalogue, const AppContext &context,
                                                     AppSettings &settings,
                                                     FavouriteList &favourites);
+
+} // namespace quorvix

@@ -1,5 +1,7 @@
 #include "app/AppSettings.h"
 
+namespace quorvix {
+
 AppSettings::AppSettings(QObject *parent) : QObject(parent) {}
 
 void AppSettings::setBackgroundColor(quint32 color)
@@ -22,3 +24,5 @@ void AppSettings::selectStoredLanguage(const QString &code, const QString &fileN
 {
     setLanguage(chooseStoredLanguage(m_language, code, fileName));
 }
+
+} // namespace quorvix

@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+namespace quorvix {
+
 class AppSettings : public QObject
 {
     Q_OBJECT
@@ -34,3 +36,5 @@ private:
     quint32 m_backgroundColor = 0;
     LanguageChoice m_language;
 };
+
+} // namespace quorvix

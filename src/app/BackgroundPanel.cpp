@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace quorvix {
+
 namespace {
 
 constexpr quint32 White = rgbColor(255, 255, 255);
@@ -102,3 +104,5 @@ void BackgroundPanel::tintPicture(quint32 color)
     m_picture->setPixmap(
         QPixmap::fromImage(withTransparentBackground(tintedPicture(m_source, color))));
 }
+
+} // namespace quorvix

@@ -9,6 +9,9 @@
 #include <optional>
 
 class QLabel;
+
+namespace quorvix {
+
 class AppSettings;
 
 // The source picture: a light bulb in grey levels on black, 95 x 73.
@@ -55,3 +58,5 @@ private:
     QLabel *m_picture = nullptr;
     std::optional<quint32> m_tintedFor;
 };
+
+} // namespace quorvix

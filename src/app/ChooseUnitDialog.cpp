@@ -1,6 +1,6 @@
 #include "app/ChooseUnitDialog.h"
 
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 #include "controls/DesignLayout.h"
 #include "controls/MenuText.h"
 #include "language/Translate.h"
@@ -10,6 +10,8 @@
 #include <QShowEvent>
 
 #include <array>
+
+namespace quorvix {
 
 namespace {
 
@@ -28,7 +30,7 @@ ChooseUnitDialog::ChooseUnitDialog(QWidget *parent) : QDialog(parent, designedDi
 {
     setObjectName(QStringLiteral("ChooseUnitForm"));
     setWindowTitle(QStringLiteral("Choose Unit"));
-    SetTag(this, 5200);
+    setTag(this, 5200);
     setBackgroundColor(this, QColor(232, 240, 255));
 
     m_unitList = new QListWidget(this);
@@ -77,6 +79,8 @@ void ChooseUnitDialog::showEvent(QShowEvent *event)
     // Restoring from the task bar is a spontaneous show: not a new showing.
     if (event->spontaneous())
         return;
-    TranslateForm(this);
+    translateForm(this);
     m_unitList->setFocus();
 }
+
+} // namespace quorvix

@@ -8,6 +8,9 @@
 
 class QListWidget;
 class QPushButton;
+
+namespace quorvix {
+
 class Unit;
 
 class ChooseUnitDialog : public QDialog
@@ -35,3 +38,5 @@ private:
     QListWidget *m_unitList = nullptr;
     QPushButton *m_okButton = nullptr;
 };
+
+} // namespace quorvix

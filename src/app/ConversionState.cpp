@@ -1,12 +1,14 @@
 #include "app/ConversionState.h"
 
-#include "catalogue/Catalogue.h"
-#include "catalogue/Conversion.h"
-#include "catalogue/NumberText.h"
-#include "catalogue/QuantityReader.h"
+#include "engine/Catalogue.h"
+#include "engine/Conversion.h"
+#include "engine/NumberText.h"
+#include "engine/QuantityReader.h"
 
 #include <algorithm>
 #include <utility>
+
+namespace quorvix {
 
 namespace {
 
@@ -400,3 +402,5 @@ double ConversionState::dataTime() const
         return 0;
     return minNonZero(m_input->effectiveTime(), m_output ? m_output->effectiveTime() : 0);
 }
+
+} // namespace quorvix

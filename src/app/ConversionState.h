@@ -8,13 +8,15 @@
 // so a text that cannot be read leaves the units as they were.
 #pragma once
 
-#include "catalogue/NumberFormat.h"
+#include "engine/NumberFormat.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <optional>
+
+namespace quorvix {
 
 class Catalogue;
 class Category;
@@ -173,3 +175,5 @@ private:
     QString m_inputExpression;
     QString m_outputExpression;
 };
+
+} // namespace quorvix

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+namespace quorvix {
+
 namespace {
 
 // String ID of the warning's explanation.
@@ -27,7 +29,7 @@ QString keepSwitchesWhole(QString text)
 QMessageBox *showInstanceBlockWarning(QWidget &window, const QString &problem)
 {
     const QString text =
-        problem + QStringLiteral(".\n\n") + keepSwitchesWhole(GetLangText(IdRunsAlone));
+        problem + QStringLiteral(".\n\n") + keepSwitchesWhole(langText(IdRunsAlone));
     auto *box = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
                                 text, QMessageBox::Ok, &window);
     box->setObjectName(QStringLiteral("InstanceBlockMessage"));
@@ -37,3 +39,5 @@ QMessageBox *showInstanceBlockWarning(QWidget &window, const QString &problem)
     QTimer::singleShot(0, box, [box] { box->open(); });
     return box;
 }
+
+} // namespace quorvix

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 
+namespace quorvix {
+
 namespace {
 
 constexpr int FlagWidth = 15;
@@ -123,3 +125,5 @@ int indexOfLanguage(const QVector<LanguageEntry> &entries, const LanguageChoice 
     }
     return -1;
 }
+
+} // namespace quorvix

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVector>
 
+namespace quorvix {
+
 struct LanguageEntry
 {
     // "deutsch" and "english" for the built-in languages; for a file the
@@ -55,3 +57,5 @@ LanguageChoice offeredLanguage(const QString &folder, const LanguageChoice &choi
 
 // The index of the entry that puts choice in force, or -1.
 int indexOfLanguage(const QVector<LanguageEntry> &entries, const LanguageChoice &choice);
+
+} // namespace quorvix

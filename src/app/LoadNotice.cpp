@@ -1,11 +1,13 @@
 #include "app/LoadNotice.h"
 
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 #include "language/Language.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QStringList>
+
+namespace quorvix {
 
 namespace {
 
@@ -22,9 +24,9 @@ QMessageBox *showLoadNotice(QWidget &window, const QList<LoadProblem> &problems)
     QStringList lines;
     for (const LoadProblem &problem : problems)
         lines.append(problem.text());
-    const QString text = GetLangText(IdNoticeIntro) + QStringLiteral("\n\n") +
+    const QString text = langText(IdNoticeIntro) + QStringLiteral("\n\n") +
                          lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
-                         GetLangText(IdNoticeOutro);
+                         langText(IdNoticeOutro);
     auto *notice = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
                                    text, QMessageBox::Ok, &window);
     notice->setObjectName(QStringLiteral("LoadNotice"));
@@ -40,3 +42,5 @@ QMessageBox *showLoadNotice(QWidget &window, const QList<LoadProblem> &problems)
     window.activateWindow();
     return notice;
 }
+
+} // namespace quorvix

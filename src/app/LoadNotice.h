@@ -5,6 +5,9 @@
 
 class QMessageBox;
 class QWidget;
+
+namespace quorvix {
+
 struct LoadProblem;
 
 // Shows what kept the unit files from reading cleanly (file, line and
@@ -12,3 +15,5 @@ struct LoadProblem;
 // which leaves the window usable while it is up and deletes itself when
 // closed. Nothing is shown, and null returned, when there is no problem.
 QMessageBox *showLoadNotice(QWidget &window, const QList<LoadProblem> &problems);
+
+} // namespace quorvix

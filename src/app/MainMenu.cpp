@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QMenu>
 
+namespace quorvix {
+
 MainMenu::MainMenu(QWidget *parent) : QMenuBar(parent)
 {
     setObjectName(QStringLiteral("MainMenu1"));
@@ -70,7 +72,7 @@ void MainMenu::addFavouritesMenu()
     m_favouritesMenu = new FavouritesMenu(this);
     m_favouritesMenu->setTitle(QStringLiteral("Favorites"));
     m_favouritesMenu->setObjectName(QStringLiteral("Favorites"));
-    SetTag(m_favouritesMenu, 1600);
+    setTag(m_favouritesMenu, 1600);
     addMenu(m_favouritesMenu);
     QAction *add = addCommand(m_favouritesMenu, QStringLiteral("Add to Favorites"), 1610,
                               QStringLiteral("AddtoFavorites1"));
@@ -87,7 +89,7 @@ QMenu *MainMenu::addMainMenu(const QString &caption, int tag, const QString &obj
 {
     QMenu *menu = addMenu(caption);
     menu->setObjectName(objectName);
-    SetTag(menu, tag);
+    setTag(menu, tag);
     return menu;
 }
 
@@ -95,7 +97,7 @@ QMenu *MainMenu::addSubMenu(QMenu *menu, const QString &caption, int tag, const 
 {
     QMenu *sub = menu->addMenu(caption);
     sub->setObjectName(objectName);
-    SetTag(sub, tag);
+    setTag(sub, tag);
     // One empty item, so that it shows as a sub-menu before it is filled.
     sub->addAction(QString());
     return sub;
@@ -107,7 +109,7 @@ QAction *MainMenu::addCommand(QMenu *menu, const QString &caption, int tag,
     auto *item = new QAction(caption, menu);
     item->setObjectName(objectName);
     if (tag != 0)
-        SetTag(item, tag);
+        setTag(item, tag);
     menu->addAction(item);
     return item;
 }
@@ -122,3 +124,5 @@ void MainMenu::setImage(QAction *item, MenuImage image)
 {
     m_images.emplace_back(item, image);
 }
+
+} // namespace quorvix

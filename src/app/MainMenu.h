@@ -10,10 +10,12 @@
 
 #include <utility>
 #include <vector>
-
-class FavouritesMenu;
 class QAction;
 class QMenu;
+
+namespace quorvix {
+
+class FavouritesMenu;
 
 class MainMenu : public QMenuBar
 {
@@ -65,3 +67,5 @@ private:
     std::vector<std::pair<QAction *, MenuImage>> m_images;
     FavouritesMenu *m_favouritesMenu = nullptr;
 };
+
+} // namespace quorvix

@@ -4,8 +4,8 @@
 #include "app/MainMenu.h"
 #include "app/MainWindowLayout.h"
 #include "app/NoticeText.h"
-#include "catalogue/Catalogue.h"
-#include "catalogue/DayCount.h"
+#include "engine/Catalogue.h"
+#include "engine/DayCount.h"
 #include "controls/ClickWatcher.h"
 #include "controls/DesignLayout.h"
 #include "controls/Glyphs.h"
@@ -14,7 +14,7 @@
 #include "language/Language.h"
 #include "language/Translate.h"
 #include "platform/AppContext.h"
-#include "catalogue/UserLocale.h"
+#include "engine/UserLocale.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -32,6 +32,8 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+
+namespace quorvix {
 
 namespace {
 
@@ -251,7 +253,7 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::onShown()
 {
-    TranslateForm(this);
+    translateForm(this);
     updateDisplay();
     m_mainMenu->showImages();
 }
@@ -450,7 +452,7 @@ void MainWindow::openOutputUnitMenu()
 
 void MainWindow::retranslate()
 {
-    TranslateForm(this);
+    translateForm(this);
     m_menuBuilder->buildCategoryMenu(m_mainMenu->categoryMenu());
     rebuildEditUnitMenus();
     updateDisplay();
@@ -479,9 +481,9 @@ void MainWindow::showUnits()
 void MainWindow::showStatusPanels()
 {
     m_statusPanels[0]->setText(QString::number(m_catalogue.count()) + QLatin1Char(' ') +
-                               GetLangText(IdCategories));
+                               langText(IdCategories));
     m_statusPanels[1]->setText(QString::number(m_catalogue.unitCount()) + QLatin1Char(' ') +
-                               GetLangText(IdUnits));
+                               langText(IdUnits));
     m_statusPanels[2]->setText(m_catalogue.language());
     m_statusPanels[3]->setText(storageModeText(m_context.mode));
     // Each panel as wide as designed, wider where its text needs more room.
@@ -493,3 +495,5 @@ void MainWindow::showStatusPanels()
             std::max(scaledFromDesign(PanelWidths[i], dpi), panel->sizeHint().width() + padding));
     }
 }
+
+} // namespace quorvix

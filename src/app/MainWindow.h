@@ -9,7 +9,7 @@
 
 #include "app/ConversionState.h"
 #include "app/UnitMenuBuilder.h"
-#include "catalogue/Catalogue.h" // Unit, complete for the signals
+#include "engine/Catalogue.h" // Unit, complete for the signals
 #include "controls/DialogFont.h"
 
 #include <QMainWindow>
@@ -24,6 +24,9 @@ class QLineEdit;
 class QMenu;
 class QStatusBar;
 class QToolButton;
+
+namespace quorvix {
+
 class Catalogue;
 class MainMenu;
 class BackgroundPanel;
@@ -158,3 +161,5 @@ private:
     QStatusBar *m_statusBar = nullptr;
     std::array<QLabel *, 4> m_statusPanels = {};
 };
+
+} // namespace quorvix

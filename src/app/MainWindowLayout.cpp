@@ -1,6 +1,6 @@
 #include "app/MainWindowLayout.h"
 
-#include "catalogue/UserLocale.h"
+#include "engine/UserLocale.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+
+namespace quorvix {
 
 namespace {
 
@@ -308,3 +310,5 @@ QPoint placedWithin(const QRect &frame, const QRect &available)
     position.setY(std::max(position.y(), available.y()));
     return position;
 }
+
+} // namespace quorvix

@@ -23,6 +23,8 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 
+namespace quorvix {
+
 // The controls the layout places, in the client area.
 struct MainWindowControls
 {
@@ -79,3 +81,5 @@ private:
 // the available area: moved left and up as far as needed to end inside it,
 // then right and down as far as needed to start inside it.
 QPoint placedWithin(const QRect &frame, const QRect &available);
+
+} // namespace quorvix

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace quorvix {
+
 namespace {
 
 // More would be a window that comes back as it is closed.
@@ -89,3 +91,5 @@ bool ModalWindowWatch::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace quorvix

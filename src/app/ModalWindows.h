@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace quorvix {
+
 // Closes the open pop-up menus and the modal dialogs, the innermost first,
 // as their Cancel or Escape would (a dialog ends rejected). The code that
 // runs a dialog sees it end once control returns to its event loop. A
@@ -37,3 +39,5 @@ protected:
 private:
     std::function<void(QWidget *shown)> m_handler;
 };
+
+} // namespace quorvix

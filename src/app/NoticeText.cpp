@@ -3,6 +3,8 @@
 #include "app/ConversionState.h"
 #include "language/Language.h"
 
+namespace quorvix {
+
 namespace {
 
 // String IDs of the notices.
@@ -21,19 +23,21 @@ QString noticeText(const FieldNotice &notice)
     const QString names = notice.names.join(QStringLiteral(", "));
     switch (notice.kind) {
     case Kind::OtherCategory:
-        return GetLangText(IdOtherCategory).arg(notice.subject, names);
+        return langText(IdOtherCategory).arg(notice.subject, names);
     case Kind::Choice:
-        return GetLangText(IdChoice).arg(notice.subject, names);
+        return langText(IdChoice).arg(notice.subject, names);
     case Kind::Unreadable:
-        return GetLangText(IdUnreadable).arg(notice.subject, notice.text);
+        return langText(IdUnreadable).arg(notice.subject, notice.text);
     case Kind::Mixed:
-        return GetLangText(IdMixed).arg(notice.text);
+        return langText(IdMixed).arg(notice.text);
     case Kind::NoRate:
-        return GetLangText(IdNoRate).arg(notice.subject);
+        return langText(IdNoRate).arg(notice.subject);
     case Kind::NoValue:
-        return GetLangText(IdNoValue).arg(notice.subject);
+        return langText(IdNoValue).arg(notice.subject);
     case Kind::Error:
         break;
     }
     return notice.subject;
 }
+
+} // namespace quorvix

@@ -3,6 +3,10 @@
 
 #include <QString>
 
+namespace quorvix {
+
 struct FieldNotice;
 
 QString noticeText(const FieldNotice &notice);
+
+} // namespace quorvix

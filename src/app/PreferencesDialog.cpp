@@ -20,6 +20,8 @@
 
 #include <array>
 
+namespace quorvix {
+
 namespace {
 
 constexpr QColor DialogColor(232, 240, 255);
@@ -91,7 +93,7 @@ PreferencesDialog::PreferencesDialog(AppSettings &settings, QString languageFold
 {
     setObjectName(QStringLiteral("PreferencesForm"));
     setWindowTitle(QStringLiteral("Preferences"));
-    SetTag(this, 5900);
+    setTag(this, 5900);
     setBackgroundColor(this, DialogColor);
 
     createHeader();
@@ -152,7 +154,7 @@ void PreferencesDialog::connectControls()
     connect(m_colorButton, &ColorButton::clicked, this, &PreferencesDialog::chooseColor);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
     // After the followers of the settings that put the language in force.
-    connect(&m_settings, &AppSettings::languageChanged, this, [this] { TranslateForm(this); });
+    connect(&m_settings, &AppSettings::languageChanged, this, [this] { translateForm(this); });
 }
 
 void PreferencesDialog::showEvent(QShowEvent *event)
@@ -161,7 +163,7 @@ void PreferencesDialog::showEvent(QShowEvent *event)
     // Restoring from the task bar is a spontaneous show: not a new showing.
     if (event->spontaneous())
         return;
-    TranslateForm(this);
+    translateForm(this);
     showBackgroundColor();
     fillLanguageList();
     m_languageList->setFocus();
@@ -219,3 +221,5 @@ void PreferencesDialog::chooseColor()
     m_colorButton->setFillGradientColor(m_settings.backgroundColor());
     m_defaultBackground->setChecked(false);
 }
+
+} // namespace quorvix

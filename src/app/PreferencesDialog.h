@@ -16,6 +16,9 @@
 class QCheckBox;
 class QComboBox;
 class QPushButton;
+
+namespace quorvix {
+
 class AppSettings;
 class ColorButton;
 
@@ -53,3 +56,5 @@ private:
     ColorButton *m_colorButton = nullptr;
     QPushButton *m_okButton = nullptr;
 };
+
+} // namespace quorvix

@@ -1,12 +1,14 @@
 #include "app/QtTranslation.h"
 
 #include "app/AppSettings.h"
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTranslator>
+
+namespace quorvix {
 
 namespace {
 
@@ -54,3 +56,5 @@ void QtTranslation::follow(AppSettings &settings, const Catalogue &catalogue)
     connect(&settings, &AppSettings::languageChanged, this,
             [this, &catalogue] { apply(catalogue.language()); });
 }
+
+} // namespace quorvix

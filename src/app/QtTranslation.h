@@ -7,6 +7,9 @@
 #include <QString>
 
 class QTranslator;
+
+namespace quorvix {
+
 class AppSettings;
 class Catalogue;
 
@@ -38,3 +41,5 @@ private:
     const QString m_folder;
     QTranslator *m_translator = nullptr; // a child; installed while loaded
 };
+
+} // namespace quorvix

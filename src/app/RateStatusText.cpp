@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace quorvix {
+
 namespace {
 
 // The update's texts that stand alone, and their string IDs.
@@ -38,12 +40,12 @@ QString translatedRateStatus(const QString &status)
 {
     for (const StatusId &text : WholeTexts) {
         if (status == QLatin1String(text.english))
-            return GetLangText(text.id);
+            return langText(text.id);
     }
     for (const StatusId &lead : {Getting, Failed}) {
         const QLatin1String english(lead.english);
         if (status.startsWith(english))
-            return GetLangText(lead.id) + QLatin1Char(' ') + status.mid(english.size());
+            return langText(lead.id) + QLatin1Char(' ') + status.mid(english.size());
     }
     return status;
 }
@@ -85,3 +87,5 @@ QString wrappedToWidth(const QString &text, const QFont &font, const QPaintDevic
     }
     return lines.join(QLatin1Char('\n'));
 }
+
+} // namespace quorvix

@@ -8,6 +8,8 @@
 class QFont;
 class QPaintDevice;
 
+namespace quorvix {
+
 // The status text of a rate update in the language in force. The update
 // speaks fixed English texts ("Loading...", "Getting 2009-1-2", ...,
 // "Done.", "Failed: " and the cause); each is replaced by its text in the
@@ -22,3 +24,5 @@ QString translatedRateStatus(const QString &status);
 // keeping its start and its end (the cause of a failure).
 QString wrappedToWidth(const QString &text, const QFont &font, const QPaintDevice *device,
                        int width, int maxLines);
+
+} // namespace quorvix

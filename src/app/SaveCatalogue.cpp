@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+namespace quorvix {
+
 QString unitFileFilter()
 {
     return QStringLiteral("XML Unit Definition File (*.xml)");
@@ -19,3 +21,5 @@ QString askUnitFileName(QWidget *parent)
         return QString();
     return dialog.selectedFiles().value(0);
 }
+
+} // namespace quorvix

@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace quorvix {
+
 // The filter of unit definition files.
 QString unitFileFilter();
 
@@ -13,3 +15,5 @@ QString unitFileFilter();
 // parent: XML unit definition files, the extension "xml" added to a name
 // without one. Empty when the user cancels.
 QString askUnitFileName(QWidget *parent);
+
+} // namespace quorvix

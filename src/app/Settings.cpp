@@ -2,8 +2,8 @@
 
 #include "app/AppSettings.h"
 #include "app/LanguageList.h"
-#include "catalogue/Catalogue.h"
-#include "catalogue/UnitFileReading.h"
+#include "engine/Catalogue.h"
+#include "engine/UnitFileReading.h"
 #include "controls/ColorValue.h"
 #include "favourites/FavouriteStorage.h"
 #include "language/Language.h"
@@ -12,6 +12,8 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+
+namespace quorvix {
 
 namespace {
 
@@ -75,7 +77,7 @@ std::unique_ptr<Catalogue> loadCatalogue(const AppContext &context, const AppSet
 void readStoredFavourites(const AppContext &context, const Catalogue &catalogue,
                           FavouriteList &favourites)
 {
-    loadFavourites(favourites, *openSettingsStorage(context, SettingsGroup::Favorites), catalogue);
+    loadFavourites(favourites, *openSettingsStorage(context, SettingsGroup::Favourites), catalogue);
 }
 
 SavePolicy savePolicy(const StorageMode &mode)
@@ -100,7 +102,7 @@ SaveResult saveSettings(const AppContext &context, const AppSettings &settings,
     if (savePolicy(context.mode) == SavePolicy::WriteNothing)
         return SaveResult::saved();
     const SaveResult saved =
-        saveFavourites(favourites, *openSettingsStorage(context, SettingsGroup::Favorites));
+        saveFavourites(favourites, *openSettingsStorage(context, SettingsGroup::Favourites));
     if (!saved)
         return saved;
     return saveSettings(context, settings);
@@ -143,3 +145,5 @@ quint32 textToColor(const QString &text)
     return rgbColor(byteOfText(digits.mid(1, 2)), byteOfText(digits.mid(3, 2)),
                     byteOfText(digits.mid(5, 2)));
 }
+
+} // namespace quorvix

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace quorvix {
+
 class AppSettings;
 class Catalogue;
 class FavouriteList;
@@ -41,7 +43,7 @@ void readStoredSettings(const AppContext &context, AppSettings &settings);
 // (empty when they read cleanly).
 std::unique_ptr<Catalogue> loadCatalogue(const AppContext &context, const AppSettings &settings,
                                          QList<LoadProblem> *problems = nullptr);
-// Appends the stored favourites (SettingsGroup::Favorites) to favourites,
+// Appends the stored favourites (SettingsGroup::Favourites) to favourites,
 // matched against the catalogue by unit names.
 void readStoredFavourites(const AppContext &context, const Catalogue &catalogue,
                           FavouriteList &favourites);
@@ -83,3 +85,5 @@ QString colorToText(quint32 color);
 // examined, each character that is no hexadecimal digit counts as 0); any
 // other length gives the default.
 quint32 textToColor(const QString &text);
+
+} // namespace quorvix

@@ -9,7 +9,7 @@
 #include "app/QtTranslation.h"
 #include "app/Settings.h"
 
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 #include "core/Error.h"
 #include "favourites/Favourite.h"
 #include "language/Language.h"
@@ -26,6 +26,8 @@
 
 #include <cstdio>
 #include <exception>
+
+namespace quorvix {
 
 namespace {
 
@@ -162,13 +164,13 @@ int runInstance(QApplication &application, InstanceRegistry *instances,
     // Once the window is up, over it.
     QWidget *window = mainWindow.get();
     QTimer::singleShot(0, window, [window, &problems] { showLoadNotice(*window, problems); });
-    RunMainWindow(application, listener, *mainWindow);
+    runMainWindow(application, listener, *mainWindow);
     return 0;
 }
 
 } // namespace
 
-int RunMainWindow(QApplication &application, TCloseRequestListener &listener, QWidget &window)
+int runMainWindow(QApplication &application, TCloseRequestListener &listener, QWidget &window)
 {
     QPointer<QWidget> target(&window);
     listener.SetHandler(
@@ -179,12 +181,12 @@ int RunMainWindow(QApplication &application, TCloseRequestListener &listener, QW
     return result;
 }
 
-int QuorvixMain(int argc, char *argv[])
+int quorvixMain(int argc, char *argv[])
 {
-    return QuorvixMain(argc, argv, createProgramMainWindow);
+    return quorvixMain(argc, argv, createProgramMainWindow);
 }
 
-int QuorvixMain(int argc, char *argv[], const MainWindowFactory &createMainWindow)
+int quorvixMain(int argc, char *argv[], const MainWindowFactory &createMainWindow)
 {
     try {
         // The registry is open from the start; when it goes out of scope,
@@ -213,3 +215,5 @@ int QuorvixMain(int argc, char *argv[], const MainWindowFactory &createMainWindo
     }
     return 1;
 }
+
+} // namespace quorvix

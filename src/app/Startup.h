@@ -8,6 +8,9 @@
 
 class QApplication;
 class QWidget;
+
+namespace quorvix {
+
 class TCloseRequestListener;
 class AppSettings;
 class Catalogue;
@@ -24,9 +27,9 @@ using MainWindowFactory =
 // Runs the program with its own main window; returns the exit code ("-stop":
 // 1 when an instance stayed open). When the shared instance block cannot be
 // used, the program runs unregistered and says so in a message box.
-int QuorvixMain(int argc, char *argv[]);
+int quorvixMain(int argc, char *argv[]);
 // Runs the program with the main window the factory makes.
-int QuorvixMain(int argc, char *argv[], const MainWindowFactory &createMainWindow);
+int quorvixMain(int argc, char *argv[], const MainWindowFactory &createMainWindow);
 
 // Shows the main window and runs the message loop until it has closed. A
 // close request from "-stop" is answered "not closed" while a modal dialog
@@ -35,4 +38,6 @@ int QuorvixMain(int argc, char *argv[], const MainWindowFactory &createMainWindo
 // QWidget::close(), so its close handler runs (and saves the settings). It
 // is answered once the window has handled it: closed, or not closed with
 // the message the window put up (settings that cannot be written).
-int RunMainWindow(QApplication &application, TCloseRequestListener &listener, QWidget &window);
+int runMainWindow(QApplication &application, TCloseRequestListener &listener, QWidget &window);
+
+} // namespace quorvix

@@ -1,7 +1,7 @@
 #include "app/UnitMenuBuilder.h"
 
 #include "app/ChooseUnitDialog.h"
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 #include "controls/MenuText.h"
 #include "language/Language.h"
 
@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <vector>
+
+namespace quorvix {
 
 namespace {
 
@@ -162,7 +164,7 @@ void UnitMenuBuilder::buildUnitMenu(QMenu *menu, const Category *category, Side 
     for (const UnitGroup *group : std::as_const(groups))
         addGroupItem(menu, menuText(group->name()), category, group, side);
     if (ungrouped)
-        addGroupItem(menu, GetLangText(IdMore), category, nullptr, side);
+        addGroupItem(menu, langText(IdMore), category, nullptr, side);
 }
 
 void UnitMenuBuilder::addUnitItems(QMenu *menu, QVector<const Unit *> units, Side side)
@@ -183,7 +185,7 @@ void UnitMenuBuilder::addUnitItems(QMenu *menu, QVector<const Unit *> units, Sid
     // the unit choice: a menu of thousands of items is slow to build and
     // hard to go through.
     if (units.size() > shown) {
-        QAction *more = new QAction(GetLangText(IdMore), menu);
+        QAction *more = new QAction(langText(IdMore), menu);
         connect(more, &QAction::triggered, this, [this, units, side] {
             if (const Unit *unit = ChooseUnitDialog::choose(units))
                 emit unitChosen(unit, side);
@@ -218,3 +220,5 @@ void UnitMenuBuilder::fillGroupMenu(QMenu *menu, const Category *category, const
     }
     addUnitItems(menu, units, side);
 }
+
+} // namespace quorvix

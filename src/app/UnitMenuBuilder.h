@@ -12,6 +12,9 @@
 
 class QAction;
 class QMenu;
+
+namespace quorvix {
+
 class Catalogue;
 class Category;
 class Unit;
@@ -62,3 +65,5 @@ private:
 
     const Catalogue &m_catalogue;
 };
+
+} // namespace quorvix

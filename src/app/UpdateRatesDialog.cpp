@@ -2,7 +2,7 @@
 
 #include "app/RateStatusText.h"
 #include "app/UpdateRatesParts.h"
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 #include "controls/ColorButton.h"
 #include "controls/ColorValue.h"
 #include "controls/DesignLayout.h"
@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+
+namespace quorvix {
 
 namespace {
 
@@ -148,7 +150,7 @@ UpdateRatesDialog::UpdateRatesDialog(Catalogue &catalogue, const AppContext &con
 {
     setObjectName(QStringLiteral("InternetUpdateForm"));
     setWindowTitle(QStringLiteral("Internet Currency Update"));
-    SetTag(this, 9000);
+    setTag(this, 9000);
     setBackgroundColor(this, palette().color(QPalette::Button));
 
     createHeader();
@@ -303,7 +305,7 @@ void UpdateRatesDialog::showEvent(QShowEvent *event)
 void UpdateRatesDialog::onShown()
 {
     applyFonts();
-    TranslateForm(this);
+    translateForm(this);
     placeLabels();
     m_startPage->show();
     m_progressPage->hide();
@@ -475,3 +477,5 @@ void UpdateRatesDialog::reject()
         m_update->cancel();
     QDialog::reject();
 }
+
+} // namespace quorvix

@@ -22,6 +22,9 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace quorvix {
+
 class Catalogue;
 class ItemFrame;
 class RateUpdate;
@@ -107,3 +110,5 @@ private:
     QList<QObject *> m_ecbStarters;
     QList<QObject *> m_nyFrbStarters;
 };
+
+} // namespace quorvix

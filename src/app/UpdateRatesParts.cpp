@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace quorvix {
+
 namespace {
 
 const QColor HoverFill(215, 222, 242);
@@ -179,3 +181,5 @@ QPixmap nyFrbItemIcon()
 {
     return coin(QColor(140, 200, 140), QColor(50, 120, 60), QStringLiteral("$"));
 }
+
+} // namespace quorvix

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+namespace quorvix {
+
 // A rectangle with a fill and a one-pixel outline, each drawn or not.
 // Around a start item it shows whether the pointer is on the item.
 class ItemFrame : public QWidget
@@ -45,3 +47,5 @@ QPixmap ratesHeaderLogo(); // 150 x 57: a globe with a coin, fading out to the r
 QPixmap ratesEmblem();     // 36 x 14: a small badge with three currency signs
 QPixmap ecbItemIcon();     // 24 x 24: a euro coin
 QPixmap nyFrbItemIcon();   // 24 x 24: a dollar coin
+
+} // namespace quorvix

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 
+using namespace quorvix;
+
 namespace {
 
 // The window icon in every size drawn, once the application object exists;
@@ -27,5 +29,5 @@ int main(int argc, char *argv[])
     // The desktop entry (org.quorvix.Quorvix.desktop) the window system
     // matches the program's windows with.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvix.Quorvix"));
-    return QuorvixMain(argc, argv);
+    return quorvixMain(argc, argv);
 }

@@ -1,10 +1,14 @@
 #include "cli/CatalogueListing.h"
 
-#include "catalogue/Catalogue.h"
-#include "catalogue/DayCount.h"
+#include "engine/Catalogue.h"
+#include "engine/DayCount.h"
+#include "engine/EngineError.h"
+#include "engine/NumberText.h"
 
 #include <QDate>
 #include <QTextStream>
+
+namespace quorvix {
 
 namespace {
 
@@ -68,3 +72,5 @@ void dumpCatalogue(const Catalogue &catalogue, CliStreams streams)
             dumpUnit(category->unit(u), streams);
     }
 }
+
+} // namespace quorvix

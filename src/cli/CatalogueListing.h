@@ -2,9 +2,11 @@
 #pragma once
 
 #include "cli/CliConverter.h"
+class QTextStream;
+
+namespace quorvix {
 
 class Catalogue;
-class QTextStream;
 
 // Each category's id and name, then each unit's id, display name and
 // abbreviations.
@@ -13,3 +15,5 @@ void listCatalogue(const Catalogue &catalogue, QTextStream &out);
 // resolved (1 or 0), date (or "-"), the category's dimension (or "-"),
 // and "reciprocal" for a reciprocal unit; a failed unit's error goes to err.
 void dumpCatalogue(const Catalogue &catalogue, CliStreams streams);
+
+} // namespace quorvix

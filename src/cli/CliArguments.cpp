@@ -1,5 +1,7 @@
 #include "cli/CliArguments.h"
 
+namespace quorvix {
+
 const char *const ConverterUsage =
     "Usage: quorvix-cli [--units FILE]... [--category ID] [--from UNIT]\n"
     "                   [--list | --dump | --save FILE | --batch | QUANTITY [TARGET]]\n"
@@ -104,3 +106,5 @@ CliOptions parseCliArguments(const QStringList &arguments)
             2, QStringLiteral("choose one of --list, --dump, --save, --batch or a quantity")};
     return options;
 }
+
+} // namespace quorvix

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace quorvix {
+
 // The converter's part of --help.
 extern const char *const ConverterUsage;
 
@@ -38,3 +40,5 @@ struct CliOptions
 // option, a missing value, or more than one of --list, --dump, --save,
 // --batch and a quantity.
 CliOptions parseCliArguments(const QStringList &arguments);
+
+} // namespace quorvix

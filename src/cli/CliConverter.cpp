@@ -1,14 +1,14 @@
 #include "cli/CliConverter.h"
 
-#include "catalogue/Catalogue.h"
-#include "catalogue/Conversion.h"
-#include "catalogue/DayCount.h"
-#include "catalogue/EngineError.h"
-#include "catalogue/NumberText.h"
-#include "catalogue/QuantityReader.h"
-#include "catalogue/UnitExpression.h"
-#include "catalogue/UnitFileReading.h"
-#include "catalogue/UserLocale.h"
+#include "engine/Catalogue.h"
+#include "engine/Conversion.h"
+#include "engine/DayCount.h"
+#include "engine/EngineError.h"
+#include "engine/NumberText.h"
+#include "engine/QuantityReader.h"
+#include "engine/UnitExpression.h"
+#include "engine/UnitFileReading.h"
+#include "engine/UserLocale.h"
 #include "cli/CatalogueListing.h"
 #include "cli/CliArguments.h"
 #include "cli/ExpressionTarget.h"
@@ -24,6 +24,8 @@
 
 #include <map>
 #include <memory>
+
+namespace quorvix {
 
 namespace {
 
@@ -374,3 +376,5 @@ int runCli(const QStringList &arguments, CliStreams streams, CliContext context)
         return 1;
     }
 }
+
+} // namespace quorvix

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QStringList>
+class QTextStream;
+
+namespace quorvix {
 
 class Catalogue;
-class QTextStream;
 
 struct CliStreams
 {
@@ -29,3 +31,5 @@ struct CliContext
 // unknown or ambiguous. The rate update (RateUpdateCommand.h), which needs
 // the application object's event loop, is run apart from it.
 int runCli(const QStringList &arguments, CliStreams streams, CliContext context);
+
+} // namespace quorvix

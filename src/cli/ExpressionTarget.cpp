@@ -1,8 +1,12 @@
 #include "cli/ExpressionTarget.h"
 
-#include "catalogue/Catalogue.h"
-#include "catalogue/QuantityReader.h"
-#include "catalogue/UnitExpression.h"
+#include "engine/Catalogue.h"
+#include "engine/EngineError.h"
+#include "engine/NumberText.h"
+#include "engine/QuantityReader.h"
+#include "engine/UnitExpression.h"
+
+namespace quorvix {
 
 namespace {
 
@@ -94,3 +98,5 @@ ExpressionConversion convertIntoExpression(const Catalogue &catalogue, const QSt
                                             target.expression.dimension));
     return {0, floatToText(checkedDiv(from.factor, into.factor), QLatin1Char('.'))};
 }
+
+} // namespace quorvix

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace quorvix {
+
 class Catalogue;
 struct ReadContext;
 
@@ -18,3 +20,5 @@ struct ExpressionConversion
 // expression gives "unknown unit <target>".
 ExpressionConversion convertIntoExpression(const Catalogue &catalogue, const QString &text,
                                            const QString &targetText, ReadContext context);
+
+} // namespace quorvix

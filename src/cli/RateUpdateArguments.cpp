@@ -2,6 +2,8 @@
 // hands the update over to the program that carries it out.
 #include "cli/RateUpdateCommand.h"
 
+namespace quorvix {
+
 const char *const RateUpdateUsage =
     "\n"
     "Exchange rates:\n"
@@ -25,3 +27,5 @@ bool isRateUpdateCommand(const QStringList &arguments)
     }
     return false;
 }
+
+} // namespace quorvix

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace quorvix {
+
 namespace {
 
 const QLatin1String UpdateOption("--update-rates");
@@ -90,3 +92,5 @@ int runRateUpdateCommand(const QStringList &arguments, CliStreams streams)
     streams.err << "quorvix-cli: no exchange rates saved: " << update.failure() << '\n';
     return 1;
 }
+
+} // namespace quorvix

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+namespace quorvix {
+
 // The command's part of --help.
 extern const char *const RateUpdateUsage;
 
@@ -16,3 +18,5 @@ bool isRateUpdateCommand(const QStringList &arguments);
 // 0 when rates were saved, 1 with the cause on err when none were, 2 for a
 // usage error.
 int runRateUpdateCommand(const QStringList &arguments, CliStreams streams);
+
+} // namespace quorvix

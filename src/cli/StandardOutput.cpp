@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace quorvix {
+
 DescriptorOutput::DescriptorOutput(int descriptor) : m_descriptor(descriptor)
 {
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -70,3 +72,5 @@ QString printable(const QString &text)
     }
     return result;
 }
+
+} // namespace quorvix

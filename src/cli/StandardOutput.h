@@ -9,6 +9,8 @@
 
 class QTextStream;
 
+namespace quorvix {
+
 // A descriptor as a write-only, unbuffered device. A write that the
 // descriptor does not take whole fails, with the system's reason as the
 // device's error text.
@@ -40,3 +42,5 @@ QString writeFailure(const QTextStream &stream);
 // so that a message that quotes the input cannot drive the terminal it is
 // shown on.
 QString printable(const QString &text);
+
+} // namespace quorvix

@@ -1,6 +1,8 @@
 #include "cli/UnitLookup.h"
 
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
+
+namespace quorvix {
 
 namespace {
 
@@ -117,3 +119,5 @@ const Unit *UnitLookup::findInTables(const QString &text)
     }
     return nullptr;
 }
+
+} // namespace quorvix

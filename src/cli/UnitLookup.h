@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace quorvix {
+
 class Category;
 class Unit;
 
@@ -46,3 +48,5 @@ private:
     // steps, confirmed by the comparison itself): the units in search order.
     std::array<QHash<QString, QVector<const Unit *>>, StepCount> m_tables;
 };
+
+} // namespace quorvix

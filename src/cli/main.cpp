@@ -2,7 +2,7 @@
 #include "cli/RateUpdateCommand.h"
 #include "cli/StandardOutput.h"
 
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+
+using namespace quorvix;
 
 namespace {
 

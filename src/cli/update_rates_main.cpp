@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+using namespace quorvix;
+
 int main(int argc, char *argv[])
 {
     reserveStandardDescriptors();

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+namespace quorvix {
+
 ClickWatcher::ClickWatcher(QWidget *widget, std::function<void()> onClick)
     : QObject(widget), m_onClick(std::move(onClick))
 {
@@ -20,3 +22,5 @@ bool ClickWatcher::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace quorvix

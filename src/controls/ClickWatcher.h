@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace quorvix {
+
 class ClickWatcher : public QObject
 {
 public:
@@ -20,3 +22,5 @@ protected:
 private:
     std::function<void()> m_onClick;
 };
+
+} // namespace quorvix

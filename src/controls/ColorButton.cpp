@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <qdrawutil.h>
 
+namespace quorvix {
+
 namespace {
 
 // The solid face or the gradient of a control's fill properties.
@@ -312,3 +314,5 @@ void ColorButton::focusOutEvent(QFocusEvent *event)
     }
     update();
 }
+
+} // namespace quorvix

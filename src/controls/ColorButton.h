@@ -12,6 +12,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace quorvix {
+
 // A strip that paints itself, over its parent's background, as a linear
 // gradient from fillColor to fillGradientColor or as a solid fillColor. It
 // takes no focus. Every property starts at zero (black, no gradient, angle
@@ -146,3 +148,5 @@ private:
     quint32 m_fillGradientColor = 0;
     QString m_text;
 };
+
+} // namespace quorvix

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace quorvix {
+
 namespace {
 
 using Group = QPalette::ColorGroup;
@@ -88,3 +90,5 @@ quint32 fromQColor(const QColor &color)
     const QColor rgb = color.toRgb();
     return rgbColor(rgb.red(), rgb.green(), rgb.blue());
 }
+
+} // namespace quorvix

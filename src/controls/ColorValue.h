@@ -15,6 +15,8 @@
 
 class QColor;
 
+namespace quorvix {
+
 constexpr quint32 rgbColor(int red, int green, int blue)
 {
     return quint32(red & 255) | quint32(green & 255) << 8 | quint32(blue & 255) << 16;
@@ -95,3 +97,5 @@ quint32 colorToRgb(quint32 color);
 // resolve system colours with colorToRgb first.
 QColor toQColor(quint32 color);
 quint32 fromQColor(const QColor &color);
+
+} // namespace quorvix

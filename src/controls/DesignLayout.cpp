@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWidget>
 
+namespace quorvix {
+
 qreal logicalDpi(const QWidget *widget)
 {
     const QScreen *screen = widget ? widget->screen() : nullptr;
@@ -46,7 +48,7 @@ void applyDesignLayout(QWidget *root, std::span<const DesignPlacement> placement
             continue;
         widget->setGeometry(scaledFromDesign(placement.rect, dpi));
         if (placement.tag != 0)
-            SetTag(widget, placement.tag);
+            setTag(widget, placement.tag);
     }
 }
 
@@ -55,7 +57,7 @@ void applyDesignTags(QWidget *root, std::span<const DesignPlacement> placements)
     for (const DesignPlacement &placement : placements) {
         QWidget *widget = placedControl(root, placement, "applyDesignTags");
         if (widget && placement.tag != 0)
-            SetTag(widget, placement.tag);
+            setTag(widget, placement.tag);
     }
 }
 
@@ -106,3 +108,5 @@ QFont dialogTitleFont()
     font.setItalic(true);
     return font;
 }
+
+} // namespace quorvix

@@ -15,6 +15,9 @@
 #include <span>
 
 class QWidget;
+
+namespace quorvix {
+
 class ColorGradient;
 
 struct DesignPlacement
@@ -66,3 +69,5 @@ void placeDesignedWindow(QWidget *window, QSize clientSize,
 ColorGradient *createShadowStrip(QWidget *parent, const char *objectName, const QColor &color);
 // The font of a dialog header's title.
 QFont dialogTitleFont();
+
+} // namespace quorvix

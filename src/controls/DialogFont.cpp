@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+namespace quorvix {
+
 DialogFont DialogFont::fromApplication(qreal logicalDpiY)
 {
     return fromSystemFont(QApplication::font(), logicalDpiY);
@@ -25,3 +27,5 @@ QFont DialogFont::font() const
     font.setPixelSize(-m_height);
     return font;
 }
+
+} // namespace quorvix

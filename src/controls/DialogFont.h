@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+namespace quorvix {
+
 class DialogFont
 {
 public:
@@ -32,3 +34,5 @@ private:
     QString m_name = QStringLiteral("Tahoma");
     int m_height = -11;
 };
+
+} // namespace quorvix

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QToolButton>
 
+namespace quorvix {
+
 namespace {
 
 constexpr int TriangleSize = 9;
@@ -69,3 +71,5 @@ void setSwapGlyph(QToolButton *button)
     button->setIconSize(QSize(SwapSize, SwapSize));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
+
+} // namespace quorvix

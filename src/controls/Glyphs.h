@@ -8,6 +8,8 @@
 class QToolButton;
 class QWidget;
 
+namespace quorvix {
+
 // A small black triangle pointing down (9 x 9), for buttons that open a
 // menu.
 QIcon triangleGlyph();
@@ -27,3 +29,5 @@ QToolButton *createSpeedButton(QWidget *parent, const QString &objectName, Speed
 void setMenuGlyph(QToolButton *button);
 // Shows only the swap glyph.
 void setSwapGlyph(QToolButton *button);
+
+} // namespace quorvix

@@ -12,6 +12,8 @@
 #include <limits>
 #include <utility>
 
+namespace quorvix {
+
 namespace {
 
 constexpr long double Pi = 3.141592653589793238462643383279502884L;
@@ -281,3 +283,5 @@ ScopedColorDepth::~ScopedColorDepth()
 {
     g_fixedColorDepth = m_previous;
 }
+
+} // namespace quorvix

@@ -13,6 +13,8 @@
 class QPainter;
 class QRect;
 
+namespace quorvix {
+
 // Each of red, green and blue: nearest(a × (1 − t) + b × t), where 1 − t is
 // first stored as a float; the result channel is the low 8 bits of that
 // integer. t = 0 gives a, t = 1 gives b; a t that is not a finite number
@@ -66,3 +68,5 @@ public:
 private:
     int m_previous;
 };
+
+} // namespace quorvix

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace quorvix {
+
 namespace {
 
 constexpr quint32 BandRed = rgbColor(255, 0, 0);
@@ -71,3 +73,5 @@ void paintHeaderGradient(QPainter &painter, const QRect &rect, quint32 colorLeft
         painter.fillRect(QRect(rect.left() + column, rect.top(), 1, rect.height()), color);
     }
 }
+
+} // namespace quorvix

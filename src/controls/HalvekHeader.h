@@ -13,6 +13,8 @@
 class QPainter;
 class QRect;
 
+namespace quorvix {
+
 class HalvekHeader : public QWidget, public TranslatableControl
 {
     Q_OBJECT
@@ -46,3 +48,5 @@ private:
 // the linear painter this one paints at any colour depth.
 void paintHeaderGradient(QPainter &painter, const QRect &rect, quint32 colorLeft,
                          quint32 colorRight);
+
+} // namespace quorvix

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
+namespace quorvix {
+
 namespace {
 
 // A key press that types a letter or a digit (with or without Shift), not a
@@ -63,3 +65,5 @@ void HalvekSmartEdit::onTextChanged(const QString &text)
     }
     emit changed();
 }
+
+} // namespace quorvix

@@ -23,6 +23,8 @@
 
 #include <functional>
 
+namespace quorvix {
+
 class HalvekSmartEdit : public QLineEdit, public TranslatableControl
 {
     Q_OBJECT
@@ -66,3 +68,5 @@ private:
     bool m_typingLetterOrDigit = false; // inside a key press that inserts one
     bool m_completing = false;          // the edit is writing its completion
 };
+
+} // namespace quorvix

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace quorvix {
+
 namespace {
 
 QString resourceOf(MenuImage image)
@@ -34,3 +36,5 @@ QIcon menuIcon(MenuImage image)
 {
     return QIcon(menuPixmap(image));
 }
+
+} // namespace quorvix

@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+namespace quorvix {
+
 enum class MenuImage
 {
     Arrow = 0,     // a small black arrow pointing right
@@ -20,3 +22,5 @@ inline constexpr int MenuImageSize = 16;
 
 QPixmap menuPixmap(MenuImage image);
 QIcon menuIcon(MenuImage image);
+
+} // namespace quorvix

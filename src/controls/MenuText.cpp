@@ -1,8 +1,10 @@
 #include "controls/MenuText.h"
 
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 
 #include <algorithm>
+
+namespace quorvix {
 
 namespace {
 
@@ -130,3 +132,5 @@ QString unitMenuText(const Unit &unit, qsizetype first, qsizetype end)
     }
     return text;
 }
+
+} // namespace quorvix

@@ -13,6 +13,8 @@
 
 #include <QString>
 
+namespace quorvix {
+
 class Unit;
 
 // A name as menu text.
@@ -23,3 +25,5 @@ QString menuText(const QString &name);
 // to end - 1 of the display name show (end -1: to its end), as cut and
 // trimmed by the caller.
 QString unitMenuText(const Unit &unit, qsizetype first = 0, qsizetype end = -1);
+
+} // namespace quorvix

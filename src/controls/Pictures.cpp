@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+namespace quorvix {
+
 namespace {
 
 QPixmap transparentPixmap(int width, int height)
@@ -136,3 +138,5 @@ QPixmap preferencesPicture()
                      centre + QPointF(radius * 0.87, radius * 0.5));
     return pixmap;
 }
+
+} // namespace quorvix

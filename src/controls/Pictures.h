@@ -3,6 +3,8 @@
 
 #include <QPixmap>
 
+namespace quorvix {
+
 // The product logo on white, 300 x 107: a blue tile with two arrows trading
 // places beside the name "Quorvix!" and the words "unit converter".
 QPixmap productLogo();
@@ -14,3 +16,5 @@ QPixmap contributorsPicture();
 // The picture of the preferences' header band, 150 x 57 on a transparent
 // ground: a globe and three colour swatches.
 QPixmap preferencesPicture();
+
+} // namespace quorvix

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace quorvix {
+
 namespace {
 
 // Breaks inside a block's text; the end of a block is one as well.
@@ -168,3 +170,5 @@ void RichEditLine::applyForcedAttributes()
     }
     cursor.endEditBlock();
 }
+
+} // namespace quorvix

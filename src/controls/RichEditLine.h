@@ -18,6 +18,8 @@
 
 #include <QTextEdit>
 
+namespace quorvix {
+
 class RichEditLine : public QTextEdit, public TranslatableControl
 {
     Q_OBJECT
@@ -65,3 +67,5 @@ private:
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(RichEditLine::ForcedAttributes)
+
+} // namespace quorvix

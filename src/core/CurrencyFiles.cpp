@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace quorvix {
+
 namespace {
 
 // The file in a folder; empty for an unknown folder.
@@ -62,3 +64,5 @@ QString userDataFolderIn(const QString &applicationDataFolder)
 {
     return applicationDataFolder + QStringLiteral("/Quorvix/");
 }
+
+} // namespace quorvix

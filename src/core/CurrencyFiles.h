@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace quorvix {
+
 inline constexpr char CurrencyFileName[] = "currencies.xml";
 
 struct CurrencyFiles
@@ -52,3 +54,5 @@ CurrencyFiles normalModeCurrencyFiles(const QString &dataFolder);
 // Normal mode's folder for the user's data: "Quorvix/" in the user's
 // application-data folder, ending with "/".
 QString userDataFolderIn(const QString &applicationDataFolder);
+
+} // namespace quorvix

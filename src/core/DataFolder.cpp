@@ -9,6 +9,8 @@
 #define QUORVIX_INSTALLED_DATA_DIR "/usr/local/share/quorvix"
 #endif
 
+namespace quorvix {
+
 namespace {
 
 bool holdsShippedData(const QString &folder)
@@ -55,3 +57,5 @@ QString applicationDataFolder()
         path.chop(1);
     return path;
 }
+
+} // namespace quorvix

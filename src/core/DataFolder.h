@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace quorvix {
+
 // The folder with the shipped data of a program whose executable lies in
 // programFolder, the first of these that holds "units.xml":
 //  1. the program folder itself (a build, or a program unpacked into one
@@ -28,3 +30,5 @@ QString configuredDataFolder();
 // GenericDataLocation). Returned without a trailing separator; empty when
 // it cannot be determined.
 QString applicationDataFolder();
+
+} // namespace quorvix

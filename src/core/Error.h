@@ -7,6 +7,8 @@
 
 #include <exception>
 
+namespace quorvix {
+
 class Error : public std::exception
 {
 public:
@@ -18,3 +20,5 @@ private:
     QString m_message;
     QByteArray m_utf8;
 };
+
+} // namespace quorvix

@@ -8,6 +8,8 @@
 // nothing.
 #pragma once
 
+namespace quorvix {
+
 struct StorageMode
 {
     bool mobile = false; // "-mobile": data and settings beside the program
@@ -18,3 +20,5 @@ struct StorageMode
     bool writesNothing() const { return cd; }
     friend bool operator==(const StorageMode &, const StorageMode &) = default;
 };
+
+} // namespace quorvix

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace quorvix {
+
 namespace {
 
 // Links are followed at most this deep, as the system's own lookup does.
@@ -291,3 +293,5 @@ WholeFileWrite replaceWholeFile(const QString &fileName, const QByteArray &data)
     syncFolder(folder);
     return result;
 }
+
+} // namespace quorvix

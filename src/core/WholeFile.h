@@ -17,6 +17,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace quorvix {
+
 struct WholeFileRead
 {
     enum Status
@@ -58,3 +60,5 @@ WholeFileWrite replaceWholeFile(const QString &fileName, const QByteArray &data)
 // The plain text of a system error number (errno): "Permission denied",
 // "The disk is full", "The disk is read-only", ...
 QString fileErrorText(int error);
+
+} // namespace quorvix

@@ -1,9 +1,11 @@
 #include "favourites/Favourite.h"
 
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 
 #include <algorithm>
 #include <iterator>
+
+namespace quorvix {
 
 const Category *Favourite::category() const
 {
@@ -107,3 +109,5 @@ FavouriteMenuItem FavouriteList::menuItem(int index) const
         return {};
     return {favourite->caption(), favouriteTag(index), favourite->fromUnit(), favourite->toUnit()};
 }
+
+} // namespace quorvix

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace quorvix {
+
 class Category;
 class Unit;
 
@@ -120,5 +122,7 @@ private:
     std::vector<std::unique_ptr<Favourite>> m_favourites;
 };
 
-Q_DECLARE_METATYPE(const Favourite *)
-Q_DECLARE_METATYPE(FavouriteMenuItem)
+} // namespace quorvix
+
+Q_DECLARE_METATYPE(const quorvix::Favourite *)
+Q_DECLARE_METATYPE(quorvix::FavouriteMenuItem)

@@ -1,12 +1,14 @@
 #include "favourites/FavouriteStorage.h"
 
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 #include "favourites/Favourite.h"
 #include "platform/SettingsStorage.h"
 
 #include <algorithm>
 #include <iterator>
 #include <optional>
+
+namespace quorvix {
 
 namespace {
 
@@ -87,3 +89,5 @@ SaveResult saveFavourites(const FavouriteList &favourites, SettingsStorage &stor
     writeFavourites(favourites, storage);
     return storage.commit();
 }
+
+} // namespace quorvix

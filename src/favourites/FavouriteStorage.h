@@ -17,6 +17,8 @@
 
 #include <QString>
 
+namespace quorvix {
+
 class Catalogue;
 class FavouriteList;
 class SettingsStorage;
@@ -46,3 +48,5 @@ void writeFavourites(const FavouriteList &favourites, SettingsStorage &storage);
 // Writes the list and commits it, so that the store is rewritten once.
 // Returns the commit's result.
 SaveResult saveFavourites(const FavouriteList &favourites, SettingsStorage &storage);
+
+} // namespace quorvix

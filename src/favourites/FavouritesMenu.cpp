@@ -1,6 +1,6 @@
 #include "favourites/FavouritesMenu.h"
 
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 #include "controls/MenuText.h"
 #include "favourites/Favourite.h"
 #include "language/Translate.h"
@@ -12,6 +12,14 @@
 
 #include <algorithm>
 #include <utility>
+
+// Qt registers resources from the global namespace only.
+static void registerFavouritesResources()
+{
+    Q_INIT_RESOURCE(favourites);
+}
+
+namespace quorvix {
 
 namespace {
 
@@ -69,7 +77,7 @@ bool isShown(const FavouriteMenuItem &item)
 
 void initFavouritesResources()
 {
-    Q_INIT_RESOURCE(favourites);
+    ::registerFavouritesResources();
 }
 
 QString stripAccelerator(const QString &text)
@@ -116,7 +124,7 @@ FavouritesMenu::FavouritesMenu(QWidget *parent) : QMenu(parent), m_arrow(favouri
 {
     connect(this, &QMenu::aboutToShow, this, &FavouritesMenu::refreshCaptions);
     connect(this, &QMenu::triggered, this, [this](QAction *action) {
-        const int tag = GetTag(action);
+        const int tag = tagOf(action);
         if (isFavouriteTag(tag))
             emit favouriteChosen(favouriteIndexOfTag(tag));
     });
@@ -125,7 +133,7 @@ FavouritesMenu::FavouritesMenu(QWidget *parent) : QMenu(parent), m_arrow(favouri
 QAction *FavouritesMenu::addFavourite(const FavouriteMenuItem &item)
 {
     auto *action = new QAction(captionOf(item), this);
-    SetTag(action, item.tag);
+    setTag(action, item.tag);
     action->setData(QVariant::fromValue(item));
     action->setVisible(isShown(item));
     addAction(action);
@@ -136,7 +144,7 @@ void FavouritesMenu::removeFavourites()
 {
     const QList<QAction *> items = actions();
     for (qsizetype i = items.size() - 1; i >= 1; --i) {
-        if (isFavouriteTag(GetTag(items.at(i)))) {
+        if (isFavouriteTag(tagOf(items.at(i)))) {
             removeAction(items.at(i));
             // The chosen item may be the one going.
             items.at(i)->deleteLater();
@@ -159,7 +167,7 @@ QList<QAction *> FavouritesMenu::favouriteItems() const
 {
     QList<QAction *> items;
     for (QAction *action : actions()) {
-        if (isFavouriteTag(GetTag(action)))
+        if (isFavouriteTag(tagOf(action)))
             items.append(action);
     }
     return items;
@@ -206,3 +214,5 @@ void FavouritesMenu::paintFavouriteItem(QPainter &painter, QAction *item)
     drawFavouriteItem(painter, rect, itemTextOf(favourite.fromUnit),
                       itemTextOf(favourite.toUnit, RightNameLimit), palette(), selected, m_arrow);
 }
+
+} // namespace quorvix

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QPixmap>
 
+namespace quorvix {
+
 class FavouriteList;
 struct FavouriteMenuItem;
 
@@ -71,3 +73,5 @@ QPixmap favouriteArrow();
 // Makes the module's pictures available (a static library's resources are
 // registered by a call).
 void initFavouritesResources();
+
+} // namespace quorvix

@@ -16,6 +16,8 @@
 
 #include <array>
 
+namespace quorvix {
+
 namespace {
 
 constexpr int FavouriteRole = Qt::UserRole;
@@ -49,7 +51,7 @@ QToolButton *createPictureButton(QWidget *parent, const QString &objectName, con
                                  const QString &hint)
 {
     QToolButton *button = createSpeedButton(parent, objectName, SpeedButtonLook::Flat);
-    button->setIcon(::picture(picture));
+    button->setIcon(quorvix::picture(picture));
     button->setIconSize(QSize(PictureSize, PictureSize));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setToolTip(hint);
@@ -66,7 +68,7 @@ ManageFavouritesDialog::ManageFavouritesDialog(const FavouriteList &favourites,
     initFavouritesResources();
     setObjectName(QStringLiteral("ManageFavoritesForm"));
     setWindowTitle(QStringLiteral("Manage Favorites"));
-    SetTag(this, 5100);
+    setTag(this, 5100);
     setBackgroundColor(this, Background);
 
     createHeader();
@@ -128,7 +130,7 @@ void ManageFavouritesDialog::showEvent(QShowEvent *event)
     fillList();
     selectLine(m_list->count() > 0 ? 0 : -1);
     updateButtons();
-    TranslateForm(this);
+    translateForm(this);
     m_list->setFocus();
 }
 
@@ -199,3 +201,5 @@ void ManageFavouritesDialog::deleteSelected()
     }
     updateButtons();
 }
+
+} // namespace quorvix

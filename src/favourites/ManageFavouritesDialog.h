@@ -10,12 +10,14 @@
 
 #include <QDialog>
 #include <QVector>
-
-class Favourite;
-class FavouriteList;
 class QListWidget;
 class QPushButton;
 class QToolButton;
+
+namespace quorvix {
+
+class Favourite;
+class FavouriteList;
 
 class ManageFavouritesDialog : public QDialog
 {
@@ -57,3 +59,5 @@ private:
     QPushButton *m_okButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
 };
+
+} // namespace quorvix

@@ -2,12 +2,14 @@
 
 #include "language/LanguageTables.h"
 
-#include "catalogue/UserLocale.h"
+#include "engine/UserLocale.h"
 #include "platform/AppContext.h"
 #include "platform/ProfileFile.h"
 #include "platform/RegistrySettingsStorage.h"
 
 #include <QVector>
+
+namespace quorvix {
 
 const QByteArray BuiltInFlags[2] = {
     QByteArray(45, '0') + QByteArray(45, '9') + QByteArray(45, 'B'),
@@ -39,7 +41,7 @@ LanguageInForce &inForce()
 const char *findBuiltIn(UiLanguage language, int id)
 {
     const bool german = language == UiLanguage::German;
-    const TLangString *table = german ? GermanStrings : EnglishStrings;
+    const LangString *table = german ? GermanStrings : EnglishStrings;
     const std::size_t count = german ? GermanStringCount : EnglishStringCount;
     for (std::size_t i = 0; i < count; ++i) {
         if (table[i].ID == id)
@@ -221,17 +223,19 @@ QString decodeLangText(const QByteArray &text)
     return result;
 }
 
-QString GetLangText(int id)
+QString langText(int id)
 {
     return decodeLangText(lookup(id, false));
 }
 
-QString GetLangHint(int id)
+QString langHint(int id)
 {
     return decodeLangText(lookup(id, true));
 }
 
 QString catalogueLanguage()
 {
-    return GetLangText(6);
+    return langText(6);
 }
+
+} // namespace quorvix

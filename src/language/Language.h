@@ -12,6 +12,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace quorvix {
+
 enum class UiLanguage
 {
     German,
@@ -60,10 +62,10 @@ void putLanguageInForce(UiLanguage language, const QString &filePath = QString()
 UiLanguage languageInForce();
 
 // The text of an ID for a caption; an unknown ID gives the marker "<ID>".
-QString GetLangText(int id);
+QString langText(int id);
 // The text of an ID for a hint; an unknown ID gives one blank while a
 // built-in language is in force.
-QString GetLangHint(int id);
+QString langHint(int id);
 
 // The catalogue's language code: string 6 of the language in force.
 QString catalogueLanguage();
@@ -71,3 +73,5 @@ QString catalogueLanguage();
 // Decodes a table text from UTF-8; a malformed sequence becomes the
 // replacement character U+FFFD, and the rest of the text stays.
 QString decodeLangText(const QByteArray &text);
+
+} // namespace quorvix

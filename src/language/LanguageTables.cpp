@@ -2,8 +2,10 @@
 // IDs 3 and 4 name the authors of the translation and their address.
 #include "language/LanguageTables.h"
 
+namespace quorvix {
+
 // clang-format off
-const TLangString GermanStrings[] = {
+const LangString GermanStrings[] = {
     {0, "deutsch"},
     {1, "deutsch"},
     {2, "german"},
@@ -134,7 +136,7 @@ const TLangString GermanStrings[] = {
 };
 const std::size_t GermanStringCount = sizeof(GermanStrings) / sizeof(GermanStrings[0]);
 
-const TLangString EnglishStrings[] = {
+const LangString EnglishStrings[] = {
     {0, "english"},
     {1, "english"},
     {2, "english"},
@@ -262,3 +264,5 @@ const TLangString EnglishStrings[] = {
 const std::size_t EnglishStringCount = sizeof(EnglishStrings) / sizeof(EnglishStrings[0]);
 
 // clang-format on
+
+} // namespace quorvix

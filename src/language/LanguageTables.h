@@ -3,13 +3,17 @@
 
 #include <cstddef>
 
-struct TLangString
+namespace quorvix {
+
+struct LangString
 {
     int ID;
     const char *Text; // UTF-8; "-" is the empty text
 };
 
-extern const TLangString GermanStrings[];
+extern const LangString GermanStrings[];
 extern const std::size_t GermanStringCount;
-extern const TLangString EnglishStrings[];
+extern const LangString EnglishStrings[];
 extern const std::size_t EnglishStringCount;
+
+} // namespace quorvix

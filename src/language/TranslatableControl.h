@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace quorvix {
+
 class TranslatableControl
 {
 public:
@@ -18,3 +20,5 @@ protected:
     TranslatableControl(const TranslatableControl &) = default;
     TranslatableControl &operator=(const TranslatableControl &) = default;
 };
+
+} // namespace quorvix

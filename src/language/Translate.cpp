@@ -21,6 +21,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+namespace quorvix {
+
 namespace {
 
 constexpr int HintOffset = 1000;
@@ -50,8 +52,8 @@ bool TranslateOwnControl(QObject *component, int tag)
     auto *control = dynamic_cast<TranslatableControl *>(component);
     if (!control)
         return false;
-    control->setCaption(GetLangText(tag));
-    control->setHint(GetLangHint(tag));
+    control->setCaption(langText(tag));
+    control->setHint(langHint(tag));
     return true;
 }
 
@@ -59,44 +61,44 @@ void TranslateButton(QAbstractButton *button, const QString &caption, int tag)
 {
     if (!button->text().isEmpty())
         button->setText(caption);
-    button->setToolTip(WrapHint(GetLangHint(tag + HintOffset)));
+    button->setToolTip(wrapHint(langHint(tag + HintOffset)));
 }
 
 void TranslateWidget(QWidget *widget, int tag)
 {
     if (auto *menu = qobject_cast<QMenu *>(widget)) {
-        menu->setTitle(MenuPlaceholders(GetLangText(tag)));
+        menu->setTitle(menuPlaceholders(langText(tag)));
     } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
-        TranslateButton(button, GetLangText(tag), tag);
+        TranslateButton(button, langText(tag), tag);
     } else if (auto *toolButton = qobject_cast<QToolButton *>(widget)) {
         // A button on a tool bar drops the "..." of a menu caption; a free
         // standing one (a speed button) takes the caption as it is.
         const bool onToolBar = qobject_cast<QToolBar *>(widget->parentWidget()) != nullptr;
-        const QString caption = GetLangText(tag);
-        TranslateButton(toolButton, onToolBar ? ToolButtonCaption(caption) : caption, tag);
+        const QString caption = langText(tag);
+        TranslateButton(toolButton, onToolBar ? toolButtonCaption(caption) : caption, tag);
     } else if (auto *radio = qobject_cast<QRadioButton *>(widget)) {
-        radio->setText(GetLangText(tag));
+        radio->setText(langText(tag));
     } else if (auto *label = qobject_cast<QLabel *>(widget)) {
         QWidget *focusControl = label->buddy();
         if (!focusControl || qobject_cast<QCheckBox *>(focusControl))
-            label->setText(LabelCaption(GetLangText(tag)));
+            label->setText(labelCaption(langText(tag)));
         else
-            label->setText(GetLangText(tag) + QLatin1Char(':'));
-        label->setToolTip(WrapHint(GetLangHint(tag + HintOffset)));
+            label->setText(langText(tag) + QLatin1Char(':'));
+        label->setToolTip(wrapHint(langHint(tag + HintOffset)));
     } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
-        group->setTitle(GetLangText(tag));
+        group->setTitle(langText(tag));
     } else if (auto *check = qobject_cast<QCheckBox *>(widget)) {
-        check->setText(GetLangText(tag));
-        const QString hintCaption = GetLangText(tag + HintOffset);
+        check->setText(langText(tag));
+        const QString hintCaption = langText(tag + HintOffset);
         if (!hintCaption.isEmpty() && !hintCaption.startsWith(QLatin1Char('<')))
-            check->setToolTip(WrapHint(GetLangHint(tag + HintOffset)));
+            check->setToolTip(wrapHint(langHint(tag + HintOffset)));
     } else if (int index; QTabWidget *tabs = TabWidgetOf(widget, index)) {
-        tabs->setTabText(index, GetLangText(tag));
+        tabs->setTabText(index, langText(tag));
     } else if (IsForm(widget)) {
-        widget->setWindowTitle(GetLangText(tag));
+        widget->setWindowTitle(langText(tag));
     } else if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget) ||
                qobject_cast<QTextEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget)) {
-        widget->setToolTip(GetLangHint(tag));
+        widget->setToolTip(langHint(tag));
     }
 }
 
@@ -106,38 +108,38 @@ void TranslateChildren(QObject *root)
     for (QObject *child : children) {
         if (child->isWidgetType())
             TranslateChildren(child);
-        TranslateComponent(child);
+        translateComponent(child);
     }
 }
 
 } // namespace
 
-int GetTag(const QObject *object)
+int tagOf(const QObject *object)
 {
     return object ? object->property(TagProperty).toInt() : 0;
 }
 
-void SetTag(QObject *object, int tag)
+void setTag(QObject *object, int tag)
 {
     object->setProperty(TagProperty, tag);
 }
 
-void TranslateForm(QWidget *root)
+void translateForm(QWidget *root)
 {
     if (!root)
         return;
     TranslateChildren(root);
-    TranslateComponent(root);
+    translateComponent(root);
 }
 
-void TranslateComponent(QObject *component)
+void translateComponent(QObject *component)
 {
     if (!component)
         return;
     auto *widget = qobject_cast<QWidget *>(component);
     if (widget && !widget->parentWidget() && !IsForm(widget))
         return;
-    const int tag = GetTag(component);
+    const int tag = tagOf(component);
     if (tag <= 0)
         return;
     if (TranslateOwnControl(component, tag))
@@ -145,11 +147,11 @@ void TranslateComponent(QObject *component)
     if (widget) {
         TranslateWidget(widget, tag);
     } else if (auto *action = qobject_cast<QAction *>(component)) {
-        action->setText(MenuPlaceholders(GetLangText(tag)));
+        action->setText(menuPlaceholders(langText(tag)));
     }
 }
 
-QString WrapHint(QString text)
+QString wrapHint(QString text)
 {
     QString result;
     while (text.size() > HintLineLength) {
@@ -165,7 +167,7 @@ QString WrapHint(QString text)
     return result + text;
 }
 
-QString MenuPlaceholders(QString text)
+QString menuPlaceholders(QString text)
 {
     static const QString placeholder = QStringLiteral("(...)");
     for (qsizetype start = text.indexOf(QLatin1Char('%')); start >= 0;
@@ -176,17 +178,19 @@ QString MenuPlaceholders(QString text)
     return text;
 }
 
-QString ToolButtonCaption(QString text)
+QString toolButtonCaption(QString text)
 {
     if (text.endsWith(QLatin1String("...")))
         text.chop(3);
     return text;
 }
 
-QString LabelCaption(QString text)
+QString labelCaption(QString text)
 {
     const qsizetype amp = text.indexOf(QLatin1Char('&'));
     if (amp >= 0)
         text.remove(amp, 1);
     return text;
 }
+
+} // namespace quorvix

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+namespace quorvix {
+
 const QString SettingsKeyPath = QStringLiteral("Software\\Halvek\\Quorvix");
 const QString SettingsFileName = QStringLiteral("quorvix.ini");
 
@@ -94,6 +96,8 @@ std::unique_ptr<SettingsStorage> openSettingsStorage(const AppContext &context, 
         context.settingsFile(), groupName(group).toLatin1(),
         context.mode.cd ? ProfileSettingsStorage::Access::ReadOnly
                         : ProfileSettingsStorage::Access::ReadWrite,
-        group == SettingsGroup::Favorites ? ProfileSettingsStorage::Encoding::Unicode
+        group == SettingsGroup::Favourites ? ProfileSettingsStorage::Encoding::Unicode
                                           : ProfileSettingsStorage::Encoding::System);
 }
+
+} // namespace quorvix

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace quorvix {
+
 class SettingsStorage;
 
 // The key of the settings store and the name of the portable settings file.
@@ -77,7 +79,7 @@ CurrencyFiles currencyFilesOf(const AppContext &context);
 enum class SettingsGroup
 {
     Settings, // "Language", "LanguageFile", "Color"
-    Favorites
+    Favourites
 };
 
 // Opens a group of the stored settings for the run's mode. Normal mode: the
@@ -89,3 +91,5 @@ enum class SettingsGroup
 // Unicode text in both places (UTF-8 in the settings file).
 std::unique_ptr<SettingsStorage> openSettingsStorage(const AppContext &context,
                                                      SettingsGroup group);
+
+} // namespace quorvix

@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <utility>
 
+namespace quorvix {
+
 namespace {
 
 const QByteArray Request("close\n");
@@ -170,3 +172,5 @@ void TCloseRequestListener::HandleRequest(const QPointer<QLocalSocket> &socket)
     FHandler(reply);
     reply(false, QStringLiteral("the request was left unanswered"));
 }
+
+} // namespace quorvix

@@ -18,6 +18,8 @@
 class QLocalServer;
 class QLocalSocket;
 
+namespace quorvix {
+
 namespace Platform {
 
 // This process's token.
@@ -80,3 +82,5 @@ private:
     bool FScheduled = false; // a HandleRequests is queued
     bool FHandling = false;  // a request is being handled
 };
+
+} // namespace quorvix

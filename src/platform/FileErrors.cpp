@@ -11,6 +11,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+namespace quorvix {
+
 namespace {
 
 // Tries to create a new file in the folder, as a save would; 0 when that
@@ -64,3 +66,5 @@ QString whyNotWritable(const QString &fileName)
 }
 
 } // namespace Platform
+
+} // namespace quorvix

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace quorvix {
+
 namespace Platform {
 
 // The plain text of a system error number (errno).
@@ -15,3 +17,5 @@ QString plainErrorText(int error);
 QString whyNotWritable(const QString &fileName);
 
 } // namespace Platform
+
+} // namespace quorvix

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+namespace quorvix {
+
 namespace Platform {
 
 QString SpecialFolderPath(int csidl)
@@ -27,3 +29,5 @@ QString RuntimeFolder()
 }
 
 } // namespace Platform
+
+} // namespace quorvix

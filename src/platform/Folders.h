@@ -11,6 +11,8 @@
 
 #include <QString>
 
+namespace quorvix {
+
 namespace Platform {
 
 // Shell folder numbers understood by SpecialFolderPath.
@@ -23,3 +25,5 @@ QString SpecialFolderPath(int csidl);
 QString RuntimeFolder();
 
 } // namespace Platform
+
+} // namespace quorvix

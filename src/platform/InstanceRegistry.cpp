@@ -7,6 +7,8 @@
 
 #include <QtEndian>
 
+namespace quorvix {
+
 const QString InstanceTalkName = QStringLiteral("RovuDaruvadazInstanceTalk");
 
 namespace {
@@ -161,3 +163,5 @@ QVector<InstanceRegistry::LeftOpen> InstanceRegistry::closeAllInstances() const
     }
     return leftOpen;
 }
+
+} // namespace quorvix

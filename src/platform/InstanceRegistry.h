@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace quorvix {
+
 class TSharedBlock;
 
 constexpr int InstanceTalkSize = 404;
@@ -76,3 +78,5 @@ private:
     void open();
     std::unique_ptr<TSharedBlock> m_block;
 };
+
+} // namespace quorvix

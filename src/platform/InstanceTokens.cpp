@@ -8,6 +8,8 @@
 #include <signal.h>
 #include <sys/types.h>
 
+namespace quorvix {
+
 namespace {
 
 // The state letter of /proc/<pid>/stat ("pid (name) S ..."; the name may
@@ -43,3 +45,5 @@ bool InstanceTokenAlive(quint32 token)
 }
 
 } // namespace Platform
+
+} // namespace quorvix

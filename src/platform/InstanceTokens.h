@@ -12,8 +12,12 @@
 
 #include <QtGlobal>
 
+namespace quorvix {
+
 namespace Platform {
 
 bool InstanceTokenAlive(quint32 token);
 
 } // namespace Platform
+
+} // namespace quorvix

@@ -4,8 +4,12 @@
 
 #include "core/Error.h"
 
+namespace quorvix {
+
 class PlatformError : public Error
 {
 public:
     using Error::Error;
 };
+
+} // namespace quorvix

@@ -3,6 +3,8 @@
 #include "core/WholeFile.h"
 #include "platform/ProfileLines.h"
 
+namespace quorvix {
+
 using namespace ProfileLines;
 
 namespace {
@@ -206,3 +208,5 @@ QByteArray TProfileFile::ReadString(const QByteArray &section, const QByteArray 
 {
     return Value(section, key).value_or(defaultValue);
 }
+
+} // namespace quorvix

@@ -37,6 +37,8 @@
 
 #include <optional>
 
+namespace quorvix {
+
 class TProfileFile
 {
 public:
@@ -134,3 +136,5 @@ std::optional<QByteArray> SectionName(const QByteArray &line);
 // without "=".
 std::optional<QPair<QByteArray, QByteArray>> KeyValue(const QByteArray &line);
 } // namespace ProfileSyntax
+
+} // namespace quorvix

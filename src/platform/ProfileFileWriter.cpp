@@ -1,6 +1,8 @@
 #include "platform/ProfileFile.h"
 #include "platform/ProfileLines.h"
 
+namespace quorvix {
+
 using namespace ProfileLines;
 
 namespace {
@@ -228,3 +230,5 @@ bool TProfileFile::UpdateFile()
     FWriteProblem = written.problem;
     return written.isWritten();
 }
+
+} // namespace quorvix

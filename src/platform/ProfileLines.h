@@ -9,6 +9,8 @@
 
 #include <string_view>
 
+namespace quorvix {
+
 namespace ProfileLines {
 
 inline bool IsBlank(char c)
@@ -101,3 +103,5 @@ inline bool IsQuoted(const QByteArray &value)
 }
 
 } // namespace ProfileLines
+
+} // namespace quorvix

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QStringDecoder>
 
+namespace quorvix {
+
 namespace {
 
 // Windows-1252 is Latin-1 but for 0x80..0x9F, where it has letters and
@@ -86,3 +88,5 @@ SaveResult ProfileSettingsStorage::store(const QList<Change> &changes)
     m_file = file;
     return SaveResult::saved();
 }
+
+} // namespace quorvix

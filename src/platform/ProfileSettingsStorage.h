@@ -6,6 +6,8 @@
 #include "platform/ProfileFile.h"
 #include "platform/SettingsStorage.h"
 
+namespace quorvix {
+
 class ProfileSettingsStorage : public SettingsStorage
 {
 public:
@@ -48,3 +50,5 @@ private:
     Encoding m_encoding;
     TProfileFile m_file;
 };
+
+} // namespace quorvix

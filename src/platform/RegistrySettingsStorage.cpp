@@ -1,5 +1,7 @@
 #include "platform/RegistrySettingsStorage.h"
 
+namespace quorvix {
+
 RegistrySettingsStorage::RegistrySettingsStorage(RegistryRoot root, const QString &keyPath,
                                                  const QString &subkey)
     : m_root(root), m_path(subkey.isEmpty() ? keyPath : keyPath + QLatin1Char('\\') + subkey),
@@ -42,3 +44,5 @@ SaveResult RegistrySettingsStorage::store(const QList<Change> &changes)
     m_key = TRegistryKey::OpenRead(m_root, m_path);
     return SaveResult::saved();
 }
+
+} // namespace quorvix

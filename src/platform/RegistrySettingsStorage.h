@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace quorvix {
+
 class RegistrySettingsStorage : public SettingsStorage
 {
 public:
@@ -31,3 +33,5 @@ private:
     QString m_path;
     std::unique_ptr<TRegistryKey> m_key; // null while the key does not exist
 };
+
+} // namespace quorvix

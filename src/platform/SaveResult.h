@@ -9,6 +9,8 @@
 
 #include <utility>
 
+namespace quorvix {
+
 class [[nodiscard]] SaveResult
 {
 public:
@@ -27,3 +29,5 @@ private:
     bool m_failed = false;
     QString m_failure;
 };
+
+} // namespace quorvix

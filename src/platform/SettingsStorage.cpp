@@ -5,6 +5,8 @@
 #include <exception>
 #include <utility>
 
+namespace quorvix {
+
 SettingsStorage::~SettingsStorage() = default;
 
 std::optional<QString> SettingsStorage::readString(const QString &name) const
@@ -55,3 +57,5 @@ SaveResult SettingsStorage::commit()
         return SaveResult::failed(QString::fromUtf8(error.what()));
     }
 }
+
+} // namespace quorvix

@@ -17,6 +17,8 @@
 
 #include <optional>
 
+namespace quorvix {
+
 class SettingsStorage
 {
 public:
@@ -70,3 +72,5 @@ protected:
 private:
     QList<Change> m_changes;
 };
+
+} // namespace quorvix

@@ -8,6 +8,8 @@
 
 #include <cerrno>
 
+namespace quorvix {
+
 namespace {
 
 struct KeyPath
@@ -160,3 +162,5 @@ void TRegistryKey::DeleteSubkey(const QString &name)
     FSettings->remove(name);
     Flush();
 }
+
+} // namespace quorvix

@@ -15,6 +15,8 @@
 
 class QSettings;
 
+namespace quorvix {
+
 enum class RegistryRoot
 {
     CurrentUser,
@@ -58,3 +60,5 @@ private:
     QString FPath;
     int FUpdateLevel = 0;
 };
+
+} // namespace quorvix

@@ -17,6 +17,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace quorvix {
+
 namespace {
 
 QString ProblemMessage(const QString &fileName, const QString &reason)
@@ -148,3 +150,5 @@ TSharedBlock::~TSharedBlock()
     if (FLockFd >= 0)
         ::close(FLockFd);
 }
+
+} // namespace quorvix

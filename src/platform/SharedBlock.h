@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace quorvix {
+
 class TSharedBlock
 {
 public:
@@ -60,3 +62,5 @@ private:
     unsigned char *FData = nullptr;
     int FSize = 0;
 };
+
+} // namespace quorvix

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace quorvix {
+
 struct AnswerInflater::Stream
 {
     z_stream z{};
@@ -55,3 +57,5 @@ bool AnswerInflater::add(const QByteArray &data, QByteArray &out, qsizetype limi
     }
     return true;
 }
+
+} // namespace quorvix

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace quorvix {
+
 class AnswerInflater
 {
 public:
@@ -31,3 +33,5 @@ private:
     std::unique_ptr<Stream> m_stream;
     bool m_finished = false;
 };
+
+} // namespace quorvix

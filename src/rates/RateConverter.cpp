@@ -1,13 +1,15 @@
 #include "rates/RateConverter.h"
 
-#include "catalogue/Catalogue.h"
-#include "catalogue/NumberText.h"
-#include "catalogue/QuantityParser.h"
-#include "catalogue/UnitFileWriting.h"
-#include "catalogue/XmlScanner.h"
+#include "engine/Catalogue.h"
+#include "engine/NumberText.h"
+#include "engine/QuantityParser.h"
+#include "engine/UnitFileWriting.h"
+#include "engine/XmlScanner.h"
 
 #include <QBuffer>
 #include <QDate>
+
+namespace quorvix {
 
 namespace {
 
@@ -217,3 +219,5 @@ RateConversion convertRateFeed(const QByteArray &feed)
     FeedReader reader(end < 0 ? feed : feed.left(end));
     return reader.read();
 }
+
+} // namespace quorvix

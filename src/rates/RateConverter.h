@@ -13,6 +13,8 @@
 class QIODevice;
 #include <QStringList>
 
+namespace quorvix {
+
 // One rate as a feed states it: 1 base = rate quote, published on date.
 struct RateEntry
 {
@@ -58,3 +60,5 @@ QByteArray rateUnitLine(const RateEntry &entry);
 
 // " 1 " base " = " rate " " quote "  (" date ")".
 QString rateLogLine(const RateEntry &entry);
+
+} // namespace quorvix

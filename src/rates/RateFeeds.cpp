@@ -1,5 +1,7 @@
 #include "rates/RateFeeds.h"
 
+namespace quorvix {
+
 namespace {
 
 QUrl fromEnvironmentOr(const char *variable, const char *builtIn)
@@ -56,3 +58,5 @@ QByteArray rateUserAgent()
 {
     return QByteArrayLiteral("Quorvix/" QUORVIX_VERSION);
 }
+
+} // namespace quorvix

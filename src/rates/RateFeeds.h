@@ -7,6 +7,8 @@
 #include <QString>
 #include <QUrl>
 
+namespace quorvix {
+
 enum class RateFeed
 {
     Ecb,   // the ECB's daily reference rates: one document, the latest day
@@ -38,3 +40,5 @@ QUrl nyFrbTermsOfUseUrl();
 
 // "Quorvix/<version>".
 QByteArray rateUserAgent();
+
+} // namespace quorvix

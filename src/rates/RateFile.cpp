@@ -1,15 +1,17 @@
 #include "rates/RateFile.h"
 
-#include "catalogue/Catalogue.h"
-#include "catalogue/DayCount.h"
-#include "catalogue/UnitFileWriting.h"
-#include "catalogue/XmlText.h"
+#include "engine/Catalogue.h"
+#include "engine/DayCount.h"
+#include "engine/UnitFileWriting.h"
+#include "engine/XmlText.h"
 #include "core/WholeFile.h"
 #include "rates/RateConverter.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+
+namespace quorvix {
 
 namespace {
 
@@ -88,3 +90,5 @@ QString saveRateFile(const CurrencyFiles &files, const QByteArray &document)
     return QStringLiteral("cannot save %1: %2")
         .arg(QDir::toNativeSeparators(target), written.problem);
 }
+
+} // namespace quorvix

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace quorvix {
+
 // The document an update saves: the currencies of the file already at
 // existingFile (none when there is none, or it is not a plain file), with
 // those of the new document added: a currency the new document names takes
@@ -21,3 +23,5 @@ QByteArray mergedRateDocument(const QString &existingFile, const QByteArray &doc
 // folder with its parents. Returns the empty text on success, else why
 // nothing was written. Writes nothing, successfully, in the read-only mode.
 QString saveRateFile(const CurrencyFiles &files, const QByteArray &document);
+
+} // namespace quorvix

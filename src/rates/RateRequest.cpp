@@ -9,6 +9,8 @@
 
 #include <utility>
 
+namespace quorvix {
+
 namespace {
 
 const QString TooLarge = QStringLiteral("answer too large");
@@ -202,3 +204,5 @@ void RateRequest::finish(const QByteArray &body, const QString &failure)
     m_failure.clear();
     emit finished(body, failure);
 }
+
+} // namespace quorvix

@@ -8,10 +8,12 @@
 #include <QUrl>
 
 #include <memory>
-
-class AnswerInflater;
 class QNetworkAccessManager;
 class QNetworkReply;
+
+namespace quorvix {
+
+class AnswerInflater;
 
 // Each limit ends a request as failed.
 struct RequestLimits
@@ -76,3 +78,5 @@ private:
     int m_httpStatus = 0;
     quint64 m_generation = 0; // a start or abort makes earlier ends stale
 };
+
+} // namespace quorvix

@@ -1,11 +1,13 @@
 #include "rates/RateUpdate.h"
 
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 #include "core/Error.h"
 #include "rates/RateConverter.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
+
+namespace quorvix {
 
 namespace {
 
@@ -127,3 +129,5 @@ void RateUpdate::setStatus(const QString &status)
     m_status = status;
     emit statusChanged(status);
 }
+
+} // namespace quorvix

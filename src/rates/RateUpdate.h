@@ -13,9 +13,11 @@
 #include <QDate>
 #include <QObject>
 #include <QStringList>
+class QNetworkAccessManager;
+
+namespace quorvix {
 
 class Catalogue;
-class QNetworkAccessManager;
 struct RateConversion;
 
 class RateUpdate : public QObject
@@ -85,3 +87,5 @@ private:
     QStringList m_log;
     int m_rateCount = 0;
 };
+
+} // namespace quorvix

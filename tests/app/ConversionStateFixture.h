@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+using namespace quorvix;
+
 // Something done to a state, giving the texts the fields show after it.
 using Operation = std::function<FieldTexts(ConversionState &, const Catalogue &)>;
 Q_DECLARE_METATYPE(Operation)

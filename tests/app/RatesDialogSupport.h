@@ -7,7 +7,7 @@
 
 #include "app/UpdateRatesDialog.h"
 #include "app/UpdateRatesParts.h"
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 #include "common/EngineFixture.h"
 #include "language/Language.h"
 #include "platform/AppContext.h"
@@ -21,6 +21,8 @@
 #include <QTest>
 
 #include <memory>
+
+using namespace quorvix;
 
 class RatesDialogSupport
 {

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+using namespace quorvix;
+
 int main()
 {
     std::unique_ptr<InstanceRegistry> instances;

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QTest>
 
+using namespace quorvix;
+
 class TestAbout : public QObject, public WindowFixture
 {
     Q_OBJECT
@@ -166,7 +168,7 @@ void TestAbout::theHelpMenuOpensItWithoutAnOwner()
     QAction *item = m_window->findChild<QAction *>(QStringLiteral("About1"));
     QVERIFY(item);
     QCOMPARE(item->parent()->objectName(), QStringLiteral("Help1"));
-    QCOMPARE(GetTag(item), 1810);
+    QCOMPARE(tagOf(item), 1810);
     QVERIFY(item->isEnabled());
     item->trigger();
     QVERIFY(answer.answered());

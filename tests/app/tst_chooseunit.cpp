@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace quorvix;
+
 class TestChooseUnit : public QObject
 {
     Q_OBJECT
@@ -149,9 +151,9 @@ void TestChooseUnit::theControlsSitAtTheirDesignedPlacesWithTheirTags()
     QCOMPARE(dialog.size(), QSize(309, 169));
     QCOMPARE(listOf(&dialog)->geometry(), QRect(8, 8, 289, 121));
     QCOMPARE(okButtonOf(&dialog)->geometry(), QRect(224, 136, 75, 25));
-    QCOMPARE(GetTag(okButtonOf(&dialog)), 3000);
-    QCOMPARE(GetTag(&dialog), 5200);
-    QCOMPARE(GetTag(listOf(&dialog)), 0);
+    QCOMPARE(tagOf(okButtonOf(&dialog)), 3000);
+    QCOMPARE(tagOf(&dialog), 5200);
+    QCOMPARE(tagOf(listOf(&dialog)), 0);
 }
 
 void TestChooseUnit::choosingOffersTheCandidatesWithTheFirstSelected_data()

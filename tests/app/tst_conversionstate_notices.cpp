@@ -3,7 +3,9 @@
 // read or name a unit of another category.
 #include "ConversionStateFixture.h"
 
-#include "catalogue/DayCount.h"
+#include "engine/DayCount.h"
+
+using namespace quorvix;
 
 class TestConversionStateNotices : public QObject, protected ConversionStateFixture
 {

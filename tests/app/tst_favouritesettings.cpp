@@ -3,7 +3,7 @@
 // mode, and found again after a change of language.
 #include "app/AppSettings.h"
 #include "app/Settings.h"
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 #include "common/TestHome.h"
 #include "favourites/Favourite.h"
 #include "favourites/FavouriteTestUnits.h"
@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace quorvix;
 
 namespace {
 

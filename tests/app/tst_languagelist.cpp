@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace quorvix;
+
 Q_DECLARE_METATYPE(UiLanguage)
 
 namespace {

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace quorvix;
+
 namespace {
 
 // Two categories read whole, then a unit cut off by a mismatched tag on

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace quorvix;
+
 class TestMainWindow : public QObject, public WindowFixture
 {
     Q_OBJECT

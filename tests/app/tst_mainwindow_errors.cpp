@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace quorvix;
+
 class TestMainWindowErrors : public QObject, public WindowFixture
 {
     Q_OBJECT

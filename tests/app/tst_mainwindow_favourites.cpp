@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace quorvix;
+
 class TestMainWindowFavourites : public QObject, public WindowFixture
 {
     Q_OBJECT
@@ -92,7 +94,7 @@ QVector<int> TestMainWindowFavourites::favouriteTags() const
 {
     QVector<int> tags;
     for (const QAction *item : menu()->favouriteItems())
-        tags.append(GetTag(item));
+        tags.append(tagOf(item));
     return tags;
 }
 
@@ -109,15 +111,15 @@ void TestMainWindowFavourites::theFavouritesMenuStandsBetweenEditAndHelpWithItsI
     const auto position = [&bar](const QMenu *m) { return bar.indexOf(m->menuAction()); };
     QCOMPARE(position(menu()), position(m_ui->editMenu) + 1);
     QCOMPARE(position(m_ui->helpMenu), position(menu()) + 1);
-    QCOMPARE(GetTag(menu()), 1600);
+    QCOMPARE(tagOf(menu()), 1600);
     QCOMPARE(menu()->title(), u"Favorites"_qs);
 
     const QList<QAction *> items = menu()->actions();
     QCOMPARE(items.size(), 3);
     QCOMPARE(items.at(0)->objectName(), u"AddtoFavorites1"_qs);
-    QCOMPARE(GetTag(items.at(0)), 1610);
+    QCOMPARE(tagOf(items.at(0)), 1610);
     QCOMPARE(items.at(1)->objectName(), u"ManageFavorites1"_qs);
-    QCOMPARE(GetTag(items.at(1)), 1611);
+    QCOMPARE(tagOf(items.at(1)), 1611);
     QCOMPARE(items.at(2)->objectName(), u"N7"_qs);
     QVERIFY(items.at(2)->isSeparator());
     // Translated when the window shows.
@@ -282,7 +284,7 @@ void TestMainWindowFavourites::closingTheWindowStoresTheFavourites()
     QVERIFY(m_window->close());
 
     FavouriteList stored;
-    loadFavourites(stored, *openSettingsStorage(m_context, SettingsGroup::Favorites), *m_catalogue);
+    loadFavourites(stored, *openSettingsStorage(m_context, SettingsGroup::Favourites), *m_catalogue);
     QCOMPARE(stored.count(), 2);
     QCOMPARE(stored.at(0)->caption(), u"metre [m] -> foot [ft]"_qs);
     QCOMPARE(stored.at(1)->caption(), u"euro [EUR] -> US dollar [USD]"_qs);

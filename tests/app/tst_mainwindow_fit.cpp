@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace quorvix;
+
 namespace {
 
 QByteArray fitTestUnits()
@@ -224,7 +226,7 @@ void TestMainWindowFit::theLabelsShowWholeInEachLanguage()
 
     // A change of language while the window is open fits the new texts.
     putLanguageInForce(german ? UiLanguage::English : UiLanguage::German);
-    TranslateForm(m_window.get());
+    translateForm(m_window.get());
     QVERIFY(m_ui->categoryLabel->text() != category);
     QTRY_VERIFY(showsWhole(m_ui->categoryLabel));
     QTRY_VERIFY(leftOf(m_ui->categoryLabel, m_ui->categoryButton));

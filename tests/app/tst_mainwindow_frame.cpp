@@ -4,7 +4,7 @@
 #include "app/AppController.h"
 #include "app/MainWindow.h"
 #include "app/Settings.h"
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 #include "language/Language.h"
 #include "tst_mainwindow_support.h"
 
@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+using namespace quorvix;
 
 class TestMainWindowFrame : public QObject, public WindowFixture
 {

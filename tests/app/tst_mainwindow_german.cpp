@@ -11,6 +11,8 @@
 
 #include <clocale>
 
+using namespace quorvix;
+
 class TestMainWindowGerman : public QObject, public WindowFixture
 {
     Q_OBJECT

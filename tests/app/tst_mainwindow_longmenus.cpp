@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace quorvix;
+
 namespace {
 
 constexpr int LongList = 10000;

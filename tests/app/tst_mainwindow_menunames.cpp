@@ -23,6 +23,8 @@
 
 #include <algorithm>
 
+using namespace quorvix;
+
 namespace {
 
 // Length with odd unit names, a group and a category with odd names.

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace quorvix;
+
 class TestMainWindowMenus : public QObject, public WindowFixture
 {
     Q_OBJECT
@@ -171,7 +173,7 @@ void TestMainWindowMenus::menuItemsCarryWhatTheyStandFor()
              m_catalogue->findGroup("imperial"));
     QVERIFY(!UnitMenuBuilder::groupOf(itemNamed(m_ui->inputUnitMenu, "... more")));
     // Run-time items have no Tag, so translation leaves their captions.
-    QCOMPARE(GetTag(mass), 0);
+    QCOMPARE(tagOf(mass), 0);
 }
 
 void TestMainWindowMenus::theMainMenuHasTheDesignedItemsAndTags_data()
@@ -218,7 +220,7 @@ void TestMainWindowMenus::theMainMenuHasTheDesignedItemsAndTags()
     const QObject *item = bar->findChild<QObject *>(name);
     QVERIFY(item);
     QCOMPARE(item->parent()->objectName(), parent);
-    QCOMPARE(GetTag(item), tag);
+    QCOMPARE(tagOf(item), tag);
 }
 
 void TestMainWindowMenus::theMainMenuCommandsAreRequests()
@@ -346,12 +348,12 @@ void TestMainWindowMenus::itemsShowTheirImagesOnceTheWindowIsShown()
 void TestMainWindowMenus::theNewItemsAreTranslatedByTheirTags()
 {
     putLanguageInForce(UiLanguage::German);
-    TranslateForm(m_window.get());
+    translateForm(m_window.get());
     const QString about = m_window->findChild<QAction *>("About1")->text();
     const QString rates = m_window->findChild<QAction *>("UpdateExchangeRates1")->text();
     const QString saveAs = m_window->findChild<QAction *>("SaveAs1")->text();
     putLanguageInForce(UiLanguage::English);
-    TranslateForm(m_window.get());
+    translateForm(m_window.get());
     QCOMPARE(about, QStringLiteral("Über..."));
     QCOMPARE(rates, QStringLiteral("Währungskurse aktualisieren"));
     // Without a Tag, Save As keeps its designed caption.

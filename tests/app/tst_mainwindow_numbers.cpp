@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace quorvix;
+
 class TestMainWindowNumbers : public QObject, public WindowFixture
 {
     Q_OBJECT

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QTest>
 
+using namespace quorvix;
+
 class TestMainWindowPaint : public QObject, public WindowFixture
 {
     Q_OBJECT

@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+using namespace quorvix;
+
 class TestMainWindowRates : public QObject, public WindowFixture, protected RatesDialogSupport
 {
     Q_OBJECT
@@ -84,7 +86,7 @@ void TestMainWindowRates::theFileMenuOffersTheUpdate()
     QVERIFY(item);
     QVERIFY(m_ui->fileMenu->actions().contains(item));
     QVERIFY(item->isEnabled());
-    QCOMPARE(GetTag(item), 1020);
+    QCOMPARE(tagOf(item), 1020);
     QCOMPARE(item->text(), QStringLiteral("&Update Exchange Rates"));
 }
 

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+using namespace quorvix;
+
 QByteArray windowTestUnits()
 {
     return R"(<?xml version="1.0" encoding="UTF-8"?>

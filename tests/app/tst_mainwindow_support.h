@@ -25,6 +25,8 @@ class QLineEdit;
 class QStatusBar;
 class QToolButton;
 
+using namespace quorvix;
+
 // Units of the window tests. Length holds common metre and foot, inch in the
 // Imperial group, chain in Imperial and Surveying, cubit in no group and a
 // unit without a definition, which does not resolve; "min" names a unit of
@@ -117,7 +119,9 @@ private:
     bool m_stray = false;
 };
 
+namespace quorvix {
 class MainWindow;
+}
 
 // The main window over the test units, shown and active with the input
 // field focused, for the test classes of the window. init() and cleanup()

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace quorvix;
+
 class TestMainWindowTyping : public QObject, public WindowFixture
 {
     Q_OBJECT

@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace quorvix;
+
 Q_DECLARE_METATYPE(UiLanguage)
 
 namespace {
@@ -191,7 +193,7 @@ void TestPreferences::theMenuOpensThePreferencesOwnedByTheWindow()
     QVERIFY(item);
     QVERIFY(item->isEnabled());
     QCOMPARE(item->parent()->objectName(), QStringLiteral("Edit3"));
-    QCOMPARE(GetTag(item), 1199);
+    QCOMPARE(tagOf(item), 1199);
     item->trigger();
     QVERIFY(answer.answered());
     QCOMPARE(owner, m_window.get());

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace quorvix;
+
 class TestPreferencesStart : public QObject, public WindowFixture
 {
     Q_OBJECT

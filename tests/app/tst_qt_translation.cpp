@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace quorvix;
+
 namespace {
 
 // The text of a standard button, as a message box shows it.

@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using namespace quorvix;
+
 namespace {
 
 const QColor PageColor(232, 240, 255);
@@ -92,14 +94,14 @@ void TestRatesDialog::everyPartHasItsDesignedPlaceAndTag()
 
     auto *widget = m_dialog->findChild<QWidget *>(name);
     QVERIFY(widget);
-    QCOMPARE(GetTag(widget), tag);
+    QCOMPARE(tagOf(widget), tag);
     if (sizedByText) {
         QCOMPARE(widget->pos(), scaled(rect, widget).topLeft());
         QCOMPARE(widget->size(), widget->sizeHint());
     } else {
         QCOMPARE(widget->geometry(), scaled(rect, widget));
     }
-    QCOMPARE(GetTag(m_dialog.get()), 9000);
+    QCOMPARE(tagOf(m_dialog.get()), 9000);
     QCOMPARE(m_dialog->objectName(), QStringLiteral("InternetUpdateForm"));
     QCOMPARE(m_dialog->size(), scaled(QRect(0, 0, 458, 270), m_dialog.get()).size());
 }

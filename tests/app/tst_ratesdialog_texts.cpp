@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using namespace quorvix;
+
 class TestRatesDialogTexts : public QObject, protected DialogFixture
 {
     Q_OBJECT
@@ -45,7 +47,7 @@ void TestRatesDialogTexts::noTextIsCutOffInAnyShippedLanguage()
     openDialog(normalContext());
 
     // The start page, with the texts of the language.
-    QCOMPARE(part<QLabel>(m_dialog.get(), "StartItem2")->text(), LabelCaption(GetLangText(9111)));
+    QCOMPARE(part<QLabel>(m_dialog.get(), "StartItem2")->text(), labelCaption(langText(9111)));
     QCOMPARE(clippedTexts(m_dialog.get()), QStringList());
 
     // The progress page after a failure, with its status and Done.

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+using namespace quorvix;
+
 Q_DECLARE_METATYPE(StorageMode)
 
 class TestRatesDialogUpdate : public QObject, protected DialogFixture

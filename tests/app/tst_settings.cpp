@@ -2,7 +2,7 @@
 // put in force, and the data loaded at start-up.
 #include "app/AppSettings.h"
 #include "app/Settings.h"
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 #include "common/FileFixture.h"
 #include "common/TestHome.h"
 #include "language/Language.h"
@@ -15,6 +15,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace quorvix;
 
 namespace {
 
@@ -304,7 +306,7 @@ void TestSettings::cdModeReadsTheU3FolderAndWritesNothing()
     // the snapshots above would have seen it.
     PlatformFolders folders;
     folders.program = folders.shippedData = u3;
-    saveSettings(makeAppContext({.mobile = true}, QString(), folders), settings);
+    QVERIFY(saveSettings(makeAppContext({.mobile = true}, QString(), folders), settings));
     QVERIFY(Snapshot(FWork->path()) != before);
 }
 
@@ -337,7 +339,7 @@ void TestSettings::aStoredLanguageFileIsReadFromTheShippedDataFolder()
     const auto catalogue = loadCatalogue(context, settings);
     QCOMPARE(settings.language(), (LanguageChoice{UiLanguage::External, u"francais.lng"_qs}));
     QCOMPARE(languageInForce(), UiLanguage::External);
-    QCOMPARE(GetLangText(1), u"Français"_qs);
+    QCOMPARE(langText(1), u"Français"_qs);
     QCOMPARE(catalogue->language(), u"fr"_qs);
 
     // Saved afresh: the file read above is gone first.
@@ -361,8 +363,8 @@ void TestSettings::aMissingLanguageFileGivesEnglishStoredAsSuch()
     // English, as the texts show it and the preferences list it.
     QCOMPARE(settings.language(), (LanguageChoice{UiLanguage::English, QString()}));
     QCOMPARE(languageInForce(), UiLanguage::English);
-    QCOMPARE(GetLangText(1000), u"&File"_qs);
-    QCOMPARE(GetLangHint(4200), u"Select Input Unit"_qs);
+    QCOMPARE(langText(1000), u"&File"_qs);
+    QCOMPARE(langHint(4200), u"Select Input Unit"_qs);
     QCOMPARE(catalogue->language(), u"en"_qs);
 
     QVERIFY(saveSettings(context, settings));
@@ -381,7 +383,7 @@ void TestSettings::aLanguageChangedAtRunTimeIsPutInForceAndNamesTheUnits()
 
     settings.setLanguage({UiLanguage::German, QString()});
     QCOMPARE(languageInForce(), UiLanguage::German);
-    QCOMPARE(GetLangText(1810), u"Über..."_qs);
+    QCOMPARE(langText(1810), u"Über..."_qs);
     QCOMPARE(catalogue->language(), u"de"_qs);
 }
 

@@ -7,7 +7,7 @@
 #include "app/InstanceBlockWarning.h"
 #include "app/LoadNotice.h"
 #include "app/MainWindow.h"
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 #include "language/Language.h"
 #include "tst_mainwindow_support.h"
 
@@ -20,6 +20,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
+
+using namespace quorvix;
 
 Q_DECLARE_METATYPE(UiLanguage)
 

@@ -22,6 +22,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+using namespace quorvix;
+
 class TestTranslate : public QObject
 {
     Q_OBJECT
@@ -85,8 +87,8 @@ void TestTranslate::aSpeedButtonLosesItsCaptionAndTakesItsHint()
     QWidget form;
     auto *button = new QToolButton(&form);
     button->setText("m");
-    SetTag(button, 3200);
-    TranslateForm(&form);
+    setTag(button, 3200);
+    translateForm(&form);
     QCOMPARE(button->text(), QString());
     QCOMPARE(button->toolTip(), QStringLiteral("Select Input Unit"));
 }
@@ -96,13 +98,13 @@ void TestTranslate::anEmptyCaptionStaysEmptyAndTheHintIsBlanked()
     QWidget form;
     auto *button = new QToolButton(&form);
     button->setToolTip("Delete");
-    SetTag(button, 3100);
-    TranslateForm(&form);
+    setTag(button, 3100);
+    translateForm(&form);
     QCOMPARE(button->toolTip(), QString());
     QCOMPARE(button->text(), QString());
     // A caption that is empty stays empty in every later language.
     putLanguageInForce(UiLanguage::External, m_languageFile);
-    TranslateForm(&form);
+    translateForm(&form);
     QCOMPARE(button->text(), QString());
 }
 
@@ -111,8 +113,8 @@ void TestTranslate::aCheckBoxKeepsItsHintWhenTheHintTextIsEmpty()
     QWidget form;
     auto *check = new QCheckBox("designed", &form);
     check->setToolTip("designed hint");
-    SetTag(check, 5921);
-    TranslateForm(&form);
+    setTag(check, 5921);
+    translateForm(&form);
     QCOMPARE(check->text(), QStringLiteral("Default Background"));
     QCOMPARE(check->toolTip(), QStringLiteral("designed hint"));
 }
@@ -138,12 +140,12 @@ void TestTranslate::aLabelCaptionDependsOnItsFocusControl()
     putLanguageInForce(UiLanguage::External, m_languageFile);
     QWidget form;
     auto *label = new QLabel("designed", &form);
-    SetTag(label, 5911);
+    setTag(label, 5911);
     if (focusControl == "edit")
         label->setBuddy(new QLineEdit(&form));
     else if (focusControl == "check box")
         label->setBuddy(new QCheckBox(&form));
-    TranslateForm(&form);
+    translateForm(&form);
     QCOMPARE(label->text(), caption);
 }
 
@@ -166,7 +168,7 @@ void TestTranslate::menuTextsReplacePlaceholders()
 {
     QFETCH(QString, text);
     QFETCH(QString, result);
-    QCOMPARE(MenuPlaceholders(text), result);
+    QCOMPARE(menuPlaceholders(text), result);
 }
 
 void TestTranslate::menuItemsAndSubMenusTakeThePlaceholderRule()
@@ -174,11 +176,11 @@ void TestTranslate::menuItemsAndSubMenusTakeThePlaceholderRule()
     putLanguageInForce(UiLanguage::External, m_languageFile);
     QMainWindow form;
     QMenu *menu = form.menuBar()->addMenu("designed");
-    SetTag(menu, 1001);
+    setTag(menu, 1001);
     auto *item = new QAction("designed", menu);
-    SetTag(item, 1000);
+    setTag(item, 1000);
     menu->addAction(item);
-    TranslateForm(&form);
+    translateForm(&form);
     QCOMPARE(menu->title(), QStringLiteral("100(...) sure"));
     QCOMPARE(item->text(), QStringLiteral("Open (...)"));
 }
@@ -203,16 +205,16 @@ void TestTranslate::aToolBarButtonDropsATrailingEllipsis()
     auto *button = new QToolButton(bar);
     button->setText("designed");
     bar->addWidget(button);
-    SetTag(button, tag);
-    TranslateForm(&form);
+    setTag(button, tag);
+    translateForm(&form);
     QCOMPARE(button->text(), caption);
     if (tag == 3000)
         QCOMPARE(button->toolTip(), QStringLiteral("Prints the page"));
     // A push button keeps the ellipsis.
     QWidget plain;
     auto *push = new QPushButton("designed", &plain);
-    SetTag(push, tag);
-    TranslateForm(&plain);
+    setTag(push, tag);
+    translateForm(&plain);
     QCOMPARE(push->text(), tag == 3000 ? QStringLiteral("Print...") : caption);
 }
 
@@ -245,7 +247,7 @@ void TestTranslate::hintsBreakAtBlanksIntoLinesOfSixty()
 {
     QFETCH(QString, hint);
     QFETCH(QString, wrapped);
-    QCOMPARE(WrapHint(hint), wrapped);
+    QCOMPARE(wrapHint(hint), wrapped);
 }
 
 void TestTranslate::untaggedAndUnplacedControlsAreLeftAlone()
@@ -253,14 +255,14 @@ void TestTranslate::untaggedAndUnplacedControlsAreLeftAlone()
     QWidget form;
     auto *untagged = new QPushButton("designed", &form);
     auto *negative = new QPushButton("designed", &form);
-    SetTag(negative, -1);
-    TranslateForm(&form);
+    setTag(negative, -1);
+    translateForm(&form);
     QCOMPARE(untagged->text(), QStringLiteral("designed"));
     QCOMPARE(negative->text(), QStringLiteral("designed"));
 
     QPushButton unplaced("designed");
-    SetTag(&unplaced, 3000);
-    TranslateComponent(&unplaced);
+    setTag(&unplaced, 3000);
+    translateComponent(&unplaced);
     QCOMPARE(unplaced.text(), QStringLiteral("designed"));
 }
 
@@ -309,9 +311,9 @@ void TestTranslate::ourOwnControlsTakeTheTextsTheyShow()
     auto *captioned = new CaptionedControl(&form);
     auto *hinted = new HintedControl(&form);
     auto *untagged = new CaptionedControl(&form);
-    SetTag(captioned, tag);
-    SetTag(hinted, tag);
-    TranslateForm(&form);
+    setTag(captioned, tag);
+    setTag(hinted, tag);
+    translateForm(&form);
     QCOMPARE(captioned->caption, caption);
     QCOMPARE(captioned->hint, hint);
     QCOMPARE(hinted->hint, hint);
@@ -325,10 +327,10 @@ void TestTranslate::ourOwnControlsTakeTheTextsTheyShow()
 void TestTranslate::aFormTakesItsTitleAndAnEditItsHint()
 {
     QDialog dialog;
-    SetTag(&dialog, 5200);
+    setTag(&dialog, 5200);
     auto *edit = new QLineEdit(&dialog);
-    SetTag(edit, 4200);
-    TranslateForm(&dialog);
+    setTag(edit, 4200);
+    translateForm(&dialog);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Choose Unit"));
     QCOMPARE(edit->toolTip(), QStringLiteral("Select Input Unit"));
 }
@@ -338,9 +340,9 @@ void TestTranslate::translatingTwiceGivesTheSameTexts()
     QWidget form;
     auto *label = new QLabel(&form);
     label->setBuddy(new QLineEdit(&form));
-    SetTag(label, 5000);
-    TranslateForm(&form);
-    TranslateForm(&form);
+    setTag(label, 5000);
+    translateForm(&form);
+    translateForm(&form);
     QCOMPARE(label->text(), QStringLiteral("Category:"));
 }
 
@@ -389,12 +391,12 @@ void TestTranslate::theMainMenuIsTranslatedByItsTags()
     QVERIFY(file);
     QCOMPARE(file->title(), QStringLiteral("&File"));
     putLanguageInForce(UiLanguage::German);
-    TranslateForm(&menu);
+    translateForm(&menu);
     QCOMPARE(file->title(), QStringLiteral("&Datei"));
     QCOMPARE(menu.findChild<QMenu *>("Help1")->title(), QStringLiteral("&Hilfe"));
     QCOMPARE(menu.findChild<QAction *>("Exit1")->text(), QStringLiteral("&Beenden"));
     putLanguageInForce(UiLanguage::English);
-    TranslateForm(&menu);
+    translateForm(&menu);
     QCOMPARE(file->title(), QStringLiteral("&File"));
 }
 

@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+using namespace quorvix;
+
 namespace {
 
 // What is wrong with one text a window shows, empty when nothing.
@@ -190,11 +192,11 @@ void TestWindowTexts::theFavouritesDialogHintsAreTranslated()
     for (const char *name : {"MoveUp", "Delete", "MoveDown"}) {
         const auto *button = dialog.findChild<QAbstractButton *>(QLatin1String(name));
         QVERIFY2(button, name);
-        QVERIFY2(GetTag(button) > 0, name);
+        QVERIFY2(tagOf(button) > 0, name);
         // The hints of the three IDs are empty in German ("-").
         QCOMPARE(button->toolTip(), QString());
     }
-    QCOMPARE(GetTag(dialog.findChild<QAbstractButton *>(u"MoveDown"_qs)), 3102);
+    QCOMPARE(tagOf(dialog.findChild<QAbstractButton *>(u"MoveDown"_qs)), 3102);
 }
 
 int main(int argc, char **argv)

@@ -28,7 +28,7 @@
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,6 +48,8 @@
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
+
+using namespace quorvix;
 
 namespace {
 
@@ -228,7 +230,7 @@ std::unique_ptr<QWidget> realWindowManagingFavourites(Catalogue &catalogue,
 
 int main(int argc, char *argv[])
 {
-    return QuorvixMain(
+    return quorvixMain(
         argc, argv,
         [](Catalogue &catalogue, const AppContext &context, AppSettings &settings,
            FavouriteList &favourites) -> std::unique_ptr<QWidget> {

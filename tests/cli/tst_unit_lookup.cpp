@@ -4,6 +4,8 @@
 #include "common/EngineFixture.h"
 #include "shipped/ShippedCatalogue.h"
 
+using namespace quorvix;
+
 namespace {
 
 // What a user might type for a unit: its id, names and abbreviations as

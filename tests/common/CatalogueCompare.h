@@ -2,13 +2,15 @@
 // tests that save a catalogue and read it back.
 #pragma once
 
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 
 #include <QHash>
 #include <QStringList>
 
 #include <algorithm>
 #include <charconv>
+
+using namespace quorvix;
 
 // What the reader makes of an element's text: white space (tab, line feed,
 // carriage return, blank) trimmed at both ends and every inner run of it

@@ -3,9 +3,9 @@
 // relative error.
 #pragma once
 
-#include "catalogue/Catalogue.h"
-#include "catalogue/NumberText.h"
-#include "catalogue/QuantityParser.h"
+#include "engine/Catalogue.h"
+#include "engine/NumberText.h"
+#include "engine/QuantityParser.h"
 #include "common/CloseTo.h"
 
 #include <QString>
@@ -13,6 +13,8 @@
 
 #include <cmath>
 #include <memory>
+
+using namespace quorvix;
 
 inline QString fixturePath(const char *name)
 {

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QRect>
 
+using namespace quorvix;
+
 inline constexpr QRgb Untouched = 0xFFFF00FF; // magenta
 
 inline QImage untouchedCanvas(QSize size)

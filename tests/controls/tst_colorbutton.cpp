@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+using namespace quorvix;
+
 namespace {
 
 const QColor FaceColor(212, 208, 200);
@@ -112,7 +114,7 @@ private slots:
 void TestColorButton::controlsStartAtZeroUnderTheirOwnClassNames()
 {
     const ColorGradient strip;
-    QCOMPARE(strip.metaObject()->className(), "ColorGradient");
+    QCOMPARE(strip.metaObject()->className(), "quorvix::ColorGradient");
     QCOMPARE(strip.fillColor(), quint32(0));
     QCOMPARE(strip.fillGradient(), false);
     QCOMPARE(strip.fillGradientAngle(), 0.0f);
@@ -120,7 +122,7 @@ void TestColorButton::controlsStartAtZeroUnderTheirOwnClassNames()
     QCOMPARE(strip.focusPolicy(), Qt::NoFocus);
 
     const ColorButton button;
-    QCOMPARE(button.metaObject()->className(), "ColorButton");
+    QCOMPARE(button.metaObject()->className(), "quorvix::ColorButton");
     for (const char *name : {"captionAutoColor", "down", "flat", "fillGradient", "tabStop"})
         QCOMPARE(button.property(name), QVariant(false));
     for (const char *name : {"fillColor", "fillGradientColor"})

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace quorvix;
+
 class TestColorButtonKeys : public QObject
 {
     Q_OBJECT

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace quorvix;
+
 class TestColorMixing : public QObject
 {
     Q_OBJECT

@@ -14,6 +14,8 @@
 
 #include <array>
 
+using namespace quorvix;
+
 class TestControls : public QObject
 {
     Q_OBJECT
@@ -102,8 +104,8 @@ void TestControls::theDesignPlacesControlsScaledWithTheirTags()
     applyDesignLayout(&form, design, dpi);
     QCOMPARE(label->geometry(), first);
     QCOMPARE(edit->geometry(), second);
-    QCOMPARE(GetTag(label), 5000);
-    QCOMPARE(GetTag(edit), 0);
+    QCOMPARE(tagOf(label), 5000);
+    QCOMPARE(tagOf(edit), 0);
 }
 
 void TestControls::aDesignNameWithoutAControlIsPassedOver()
@@ -118,7 +120,7 @@ void TestControls::aDesignNameWithoutAControlIsPassedOver()
     QTest::ignoreMessage(QtWarningMsg, "applyDesignLayout: no control named Missing");
     applyDesignLayout(&form, design, 96.0);
     QCOMPARE(label->geometry(), QRect(48, 72, 6, 13));
-    QCOMPARE(GetTag(label), 5002);
+    QCOMPARE(tagOf(label), 5002);
 }
 
 void TestControls::speedButtonsNeverTakeTheFocus_data()

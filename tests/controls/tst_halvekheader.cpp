@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+using namespace quorvix;
+
 namespace {
 
 const QColor FaceColor(212, 208, 200);
@@ -225,8 +227,8 @@ void TestHalvekHeader::theTranslationGivesItsCaptionAndHint()
 {
     putLanguageInForce(UiLanguage::German);
     HeaderWindow window;
-    SetTag(window.header, 5911);
-    TranslateForm(&window);
+    setTag(window.header, 5911);
+    translateForm(&window);
     QCOMPARE(window.header->text(), QStringLiteral("Sprache"));
     QCOMPARE(window.header->toolTip(), QStringLiteral("Sprache"));
     QCOMPARE(window.header->property("text").toString(), QStringLiteral("Sprache"));

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+using namespace quorvix;
+
 namespace {
 
 const QStringList Words = {QStringLiteral("Meter"),    QStringLiteral("Mile"),
@@ -227,8 +229,8 @@ void TestHalvekSmartEdit::theTranslationGivesItsHint()
     QWidget form;
     auto *edit = new HalvekSmartEdit(&form);
     edit->setText(QStringLiteral("kept"));
-    SetTag(edit, 4200);
-    TranslateForm(&form);
+    setTag(edit, 4200);
+    translateForm(&form);
     QCOMPARE(edit->toolTip(), QStringLiteral("Select Input Unit"));
     QCOMPARE(edit->text(), QStringLiteral("kept"));
 }

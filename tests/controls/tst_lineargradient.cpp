@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace quorvix;
+
 namespace {
 
 QImage paintLinear(QSize size, const QRect &rect, float angle, quint32 from, quint32 to)

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QTest>
 
+using namespace quorvix;
+
 namespace {
 
 const quint32 White = rgbColor(255, 255, 255);

@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+using namespace quorvix;
+
 Q_DECLARE_METATYPE(RichEditLine::ForcedAttributes)
 
 namespace {
@@ -318,8 +320,8 @@ void TestRichEditLine::theTranslationGivesItsHint()
     QWidget form;
     auto *edit = new RichEditLine(&form);
     edit->setPlainText(QStringLiteral("kept"));
-    SetTag(edit, 4210);
-    TranslateForm(&form);
+    setTag(edit, 4210);
+    translateForm(&form);
     QCOMPARE(edit->toolTip(), QStringLiteral("Maßeinheiten austauschen"));
     QCOMPARE(edit->toPlainText(), QStringLiteral("kept"));
     putLanguageInForce(UiLanguage::English);

@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace quorvix;
+
 namespace {
 
 // The arrow as drawn over a plain background.
@@ -108,7 +110,7 @@ void TestFavouritesMenu::buildMenu()
     for (const auto &[caption, tag] :
          {std::pair{"Add to Favorites", 1610}, std::pair{"Manage Favorites", 1611}}) {
         QAction *fixed = m_menu->addAction(QString::fromLatin1(caption));
-        SetTag(fixed, tag);
+        setTag(fixed, tag);
     }
     m_menu->addSeparator();
     m_menu->showFavourites(m_favourites);
@@ -179,9 +181,9 @@ void TestFavouritesMenu::favouriteItemsFollowTheFixedItemsWithTheComplementOfThe
     const QList<QAction *> items = m_menu->favouriteItems();
     QCOMPARE(items.size(), 3);
     QCOMPARE(m_menu->actions().mid(3), items);
-    QCOMPARE(GetTag(items.at(0)), -1);
-    QCOMPARE(GetTag(items.at(1)), -2);
-    QCOMPARE(GetTag(items.at(2)), -3);
+    QCOMPARE(tagOf(items.at(0)), -1);
+    QCOMPARE(tagOf(items.at(1)), -2);
+    QCOMPARE(tagOf(items.at(2)), -3);
     QCOMPARE(items.at(0)->text(), u"metre [m] -> foot [ft]"_qs);
     QCOMPARE(items.at(1)->text(), u"A&b [ab] -> left->right"_qs);
 
@@ -201,11 +203,11 @@ void TestFavouritesMenu::rebuildingTheItemsAfterAReorderNumbersThemAfresh()
     QCOMPARE(m_menu->actions().size(), 5);
     const QList<QAction *> items = m_menu->favouriteItems();
     QCOMPARE(items.size(), 2);
-    QCOMPARE(GetTag(items.at(0)), -1);
-    QCOMPARE(GetTag(items.at(1)), -2);
+    QCOMPARE(tagOf(items.at(0)), -1);
+    QCOMPARE(tagOf(items.at(1)), -2);
     QCOMPARE(items.at(0)->text(), u"kilogram [kg] -> pound [lb]"_qs);
     QCOMPARE(items.at(1)->text(), u"metre [m] -> foot [ft]"_qs);
-    QCOMPARE(GetTag(m_menu->actions().at(1)), 1611);
+    QCOMPARE(tagOf(m_menu->actions().at(1)), 1611);
 }
 
 void TestFavouritesMenu::theActiveItemIsDrawnInTheHighlightColoursAndTheOthersPlain()

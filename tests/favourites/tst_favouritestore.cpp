@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace quorvix;
+
 namespace {
 
 QByteArray readAll(const QString &fileName)
@@ -79,7 +81,7 @@ private:
     AppContext context(bool portable) const;
     std::unique_ptr<SettingsStorage> open(bool portable) const
     {
-        return openSettingsStorage(context(portable), SettingsGroup::Favorites);
+        return openSettingsStorage(context(portable), SettingsGroup::Favourites);
     }
     QString settingsFile() const { return m_work->filePath(QStringLiteral("quorvix.ini")); }
     QString userConfigFile() const

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+using namespace quorvix;
+
 class TestManageFavourites : public QObject
 {
     Q_OBJECT
@@ -302,8 +304,8 @@ void TestManageFavourites::theDialogIsTranslatedWhenShown()
     QCOMPARE(button("Delete")->toolTip(), QString());
     QCOMPARE(button("MoveUp")->toolTip(), QString());
     QCOMPARE(button("MoveDown")->toolTip(), QString());
-    QCOMPARE(GetTag(button("Delete")), 3100);
-    QCOMPARE(GetTag(button("MoveDown")), 3102);
+    QCOMPARE(tagOf(button("Delete")), 3100);
+    QCOMPARE(tagOf(button("MoveDown")), 3102);
 }
 
 QTEST_MAIN(TestManageFavourites)

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+using namespace quorvix;
+
 namespace {
 
 const QString AppId = QStringLiteral("org.quorvix.Quorvix");

@@ -13,6 +13,8 @@
 
 #include <cstdio>
 
+using namespace quorvix;
+
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
@@ -22,7 +24,7 @@ int main(int argc, char *argv[])
     const LanguageChoice choice = initialLanguage();
     putLanguageInForce(choice.language, QDir(shippedDataFolder()).filePath(choice.fileName));
     std::printf("%s\n%s\n%s\n%s\n", qPrintable(languageCode(choice.language)),
-                qPrintable(choice.fileName), GetLangText(1).toUtf8().constData(),
-                GetLangText(6).toUtf8().constData());
+                qPrintable(choice.fileName), langText(1).toUtf8().constData(),
+                langText(6).toUtf8().constData());
     return 0;
 }

@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace quorvix;
+
 class TestAppSettings : public QObject
 {
     Q_OBJECT

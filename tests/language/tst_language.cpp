@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace quorvix;
+
 Q_DECLARE_METATYPE(UiLanguage)
 
 namespace {
@@ -80,8 +82,8 @@ void TestLanguage::aBuiltInTableGivesItsTextsAndMarksUnknownIds()
 
     putLanguageInForce(language);
     QCOMPARE(languageInForce(), language);
-    QCOMPARE(GetLangText(id), text);
-    QCOMPARE(GetLangHint(id), hint);
+    QCOMPARE(langText(id), text);
+    QCOMPARE(langHint(id), hint);
 }
 
 void TestLanguage::aLanguageFileGivesItsTextsAndFallsBackToEnglish_data()
@@ -111,17 +113,17 @@ void TestLanguage::aLanguageFileGivesItsTextsAndFallsBackToEnglish()
 
     putLanguageInForce(UiLanguage::External, Fixture("francais.lng"));
     QCOMPARE(languageInForce(), UiLanguage::External);
-    QCOMPARE(GetLangText(id), text);
-    QCOMPARE(GetLangHint(id), hint);
+    QCOMPARE(langText(id), text);
+    QCOMPARE(langHint(id), hint);
 }
 
 void TestLanguage::aMissingLanguageFileFallsBackToEnglish()
 {
     putLanguageInForce(UiLanguage::External, Fixture("no-such-language.lng"));
     QCOMPARE(languageInForce(), UiLanguage::External);
-    QCOMPARE(GetLangText(1000), u"&File"_qs);
-    QCOMPARE(GetLangHint(4200), u"Select Input Unit"_qs);
-    QCOMPARE(GetLangHint(9999), u"<9999>"_qs);
+    QCOMPARE(langText(1000), u"&File"_qs);
+    QCOMPARE(langHint(4200), u"Select Input Unit"_qs);
+    QCOMPARE(langHint(9999), u"<9999>"_qs);
 }
 
 void TestLanguage::eachLanguageIsStoredUnderItsCode_data()
@@ -169,7 +171,7 @@ void TestLanguage::aStoredBuiltInLanguageLeavesTheFileNameAlone()
     QCOMPARE(german.language, UiLanguage::German);
     QCOMPARE(german.fileName, u"francais.lng"_qs);
     putLanguageInForce(german.language);
-    QCOMPARE(GetLangText(1), u"deutsch"_qs);
+    QCOMPARE(langText(1), u"deutsch"_qs);
 }
 
 void TestLanguage::theCatalogueLanguageIsString6_data()

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+using namespace quorvix;
+
 namespace {
 
 QString Fixture(const char *name)

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace quorvix;
+
 namespace {
 
 } // namespace
@@ -137,19 +139,19 @@ void TestSettingsStorage::removingAndClearingTakeEffectOnCommit()
 {
     QFETCH(bool, portable);
     {
-        const auto storage = Open(portable, SettingsGroup::Favorites);
+        const auto storage = Open(portable, SettingsGroup::Favourites);
         for (const char *name : {"Count", "00.cat", "00.from", "00.to"})
             storage->writeString(QLatin1String(name), u"x"_qs);
         QVERIFY(storage->commit());
     }
-    const auto storage = Open(portable, SettingsGroup::Favorites);
+    const auto storage = Open(portable, SettingsGroup::Favourites);
     storage->remove(u"00.to"_qs);
     QCOMPARE(storage->readString(u"00.to"_qs), std::nullopt);
-    QCOMPARE(Open(portable, SettingsGroup::Favorites)->readString(u"00.to"_qs),
+    QCOMPARE(Open(portable, SettingsGroup::Favourites)->readString(u"00.to"_qs),
              std::optional<QString>(u"x"_qs));
     QVERIFY(storage->commit());
-    QCOMPARE(Open(portable, SettingsGroup::Favorites)->readString(u"00.to"_qs), std::nullopt);
-    QCOMPARE(Open(portable, SettingsGroup::Favorites)->readString(u"00.from"_qs),
+    QCOMPARE(Open(portable, SettingsGroup::Favourites)->readString(u"00.to"_qs), std::nullopt);
+    QCOMPARE(Open(portable, SettingsGroup::Favourites)->readString(u"00.from"_qs),
              std::optional<QString>(u"x"_qs));
 
     // A clear followed by writes leaves exactly the new values.
@@ -157,7 +159,7 @@ void TestSettingsStorage::removingAndClearingTakeEffectOnCommit()
     storage->writeString(u"Count"_qs, u"0"_qs);
     QCOMPARE(storage->readString(u"00.cat"_qs), std::nullopt);
     QVERIFY(storage->commit());
-    const auto reread = Open(portable, SettingsGroup::Favorites);
+    const auto reread = Open(portable, SettingsGroup::Favourites);
     QCOMPARE(reread->readString(u"Count"_qs), std::optional<QString>(u"0"_qs));
     for (const char *name : {"00.cat", "00.from", "00.to"})
         QCOMPARE(reread->readString(QLatin1String(name)), std::nullopt);
@@ -174,7 +176,7 @@ void TestSettingsStorage::theSettingsAndTheFavouritesAreGroupsApart()
     const auto settings = Open(portable, SettingsGroup::Settings);
     settings->writeString(u"Color"_qs, u"#FFFFFF"_qs);
     QVERIFY(settings->commit());
-    const auto favourites = Open(portable, SettingsGroup::Favorites);
+    const auto favourites = Open(portable, SettingsGroup::Favourites);
     QVERIFY(!favourites->exists());
     favourites->writeString(u"Count"_qs, u"1"_qs);
     QVERIFY(favourites->commit());
@@ -185,13 +187,13 @@ void TestSettingsStorage::theSettingsAndTheFavouritesAreGroupsApart()
     QCOMPARE(Open(portable, SettingsGroup::Settings)->readString(u"Color"_qs),
              std::optional<QString>(u"#FFFFFF"_qs));
     QCOMPARE(Open(portable, SettingsGroup::Settings)->readString(u"Count"_qs), std::nullopt);
-    QCOMPARE(Open(portable, SettingsGroup::Favorites)->readString(u"Count"_qs), std::nullopt);
+    QCOMPARE(Open(portable, SettingsGroup::Favourites)->readString(u"Count"_qs), std::nullopt);
 }
 
 void TestSettingsStorage::aSectionWrittenMeanwhileByAnotherGroupSurvivesACommit()
 {
     const auto settings = Open(true, SettingsGroup::Settings);
-    const auto favourites = Open(true, SettingsGroup::Favorites);
+    const auto favourites = Open(true, SettingsGroup::Favourites);
     favourites->writeString(u"Count"_qs, u"0"_qs);
     QVERIFY(favourites->commit());
     settings->writeString(u"Color"_qs, u"#000000"_qs);
@@ -205,7 +207,7 @@ void TestSettingsStorage::theSettingsStoreKeepsTheValuesInTheProgramsKey()
     const auto settings = Open(false, SettingsGroup::Settings);
     settings->writeString(u"Language"_qs, u"english"_qs);
     QVERIFY(settings->commit());
-    const auto favourites = Open(false, SettingsGroup::Favorites);
+    const auto favourites = Open(false, SettingsGroup::Favourites);
     favourites->writeString(u"Count"_qs, u"2"_qs);
     QVERIFY(favourites->commit());
 
@@ -250,7 +252,7 @@ void TestSettingsStorage::quotedValuesInTheSettingsFileReadWithoutTheirQuotes()
 void TestSettingsStorage::cdModeNeverWrites()
 {
     const AppContext context = Context(true, true);
-    for (const SettingsGroup group : {SettingsGroup::Settings, SettingsGroup::Favorites}) {
+    for (const SettingsGroup group : {SettingsGroup::Settings, SettingsGroup::Favourites}) {
         const auto storage = openSettingsStorage(context, group);
         storage->writeString(u"Color"_qs, u"#000000"_qs);
         QVERIFY(!storage->commit());

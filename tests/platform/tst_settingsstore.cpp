@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace quorvix;
+
 class TestSettingsStore : public QObject
 {
     Q_OBJECT

@@ -16,6 +16,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace quorvix;
+
 class TestSharedBlock : public QObject
 {
     Q_OBJECT

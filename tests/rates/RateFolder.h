@@ -5,13 +5,15 @@
 #pragma once
 
 #include "RateFixtures.h"
-#include "catalogue/Catalogue.h"
+#include "engine/Catalogue.h"
 #include "common/EngineFixture.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <memory>
+
+using namespace quorvix;
 
 // A currency file with no rates, in the file format's line ends.
 inline const QByteArray OldRateFile = "<units><class ref=\"currencies\"></class></units>\r\n";

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+using namespace quorvix;
+
 class UpdateFixture
 {
 protected:

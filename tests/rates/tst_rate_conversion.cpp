@@ -1,8 +1,8 @@
 // Turning rate feeds into the currency unit file, the file's folder by
 // storage mode, saving it, and merging it into a catalogue.
 #include "RateFixtures.h"
-#include "catalogue/Catalogue.h"
-#include "catalogue/DayCount.h"
+#include "engine/Catalogue.h"
+#include "engine/DayCount.h"
 #include "common/EngineFixture.h"
 #include "rates/RateConverter.h"
 #include "rates/RateFeeds.h"
@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace quorvix;
 
 namespace {
 

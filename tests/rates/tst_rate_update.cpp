@@ -1,12 +1,14 @@
 // Rate updates over HTTP against a server on 127.0.0.1: what is asked,
 // what is written and merged, and what every failure leaves behind.
 #include "UpdateFixture.h"
-#include "catalogue/DayCount.h"
+#include "engine/DayCount.h"
 #include "common/FileFixture.h"
 #include "common/FullDisk.h"
 #include "rates/RateConverter.h"
 
 #include <QSet>
+
+using namespace quorvix;
 
 namespace {
 

@@ -1,8 +1,10 @@
 // The NY FRB walk over HTTP against a server on 127.0.0.1: the days asked
 // for, their queries and progress texts, and where the walk stops.
 #include "UpdateFixture.h"
-#include "catalogue/DayCount.h"
+#include "engine/DayCount.h"
 #include "rates/RateConverter.h"
+
+using namespace quorvix;
 
 namespace {
 

@@ -2,9 +2,9 @@
 // then currencies.xml, from the source tree's data folder.
 #pragma once
 
-#include "catalogue/Conversion.h"
-#include "catalogue/NumberText.h"
-#include "catalogue/QuantityReader.h"
+#include "engine/Conversion.h"
+#include "engine/NumberText.h"
+#include "engine/QuantityReader.h"
 
 #include "common/EngineFixture.h"
 
@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <memory>
+
+using namespace quorvix;
 
 namespace Shipped {
 

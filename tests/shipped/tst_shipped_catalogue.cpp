@@ -2,9 +2,9 @@
 // starts with its base unit, names exist in English and German, and every
 // abbreviation and name typed after a number names its own unit.
 #include "ShippedCatalogue.h"
-#include "catalogue/Conversion.h"
-#include "catalogue/NumberText.h"
-#include "catalogue/UnitMatch.h"
+#include "engine/Conversion.h"
+#include "engine/NumberText.h"
+#include "engine/UnitMatch.h"
 
 #include <QFile>
 #include <QHash>
@@ -14,6 +14,8 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+
+using namespace quorvix;
 
 class TestShippedCatalogue : public QObject
 {

@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QTest>
 
+using namespace quorvix;
+
 namespace {
 
 QString dataFolder()
@@ -157,8 +159,8 @@ void TestShippedLanguages::eachFileLoadsWithoutAnyFallback()
     for (const int id : builtInIds()) {
         const QByteArray raw = file.ReadString("Customizer", QByteArray::number(id));
         const QString expected = raw == "-" ? QString() : decodeLangText(raw);
-        QCOMPARE(GetLangText(id), expected);
-        QCOMPARE(GetLangHint(id), expected);
+        QCOMPARE(langText(id), expected);
+        QCOMPARE(langHint(id), expected);
     }
     QCOMPARE(catalogueLanguage(), QString::fromLatin1(file.ReadString("Customizer", "6")));
     putLanguageInForce(UiLanguage::English);

@@ -8,11 +8,13 @@
 // 1609.344 m, pound 0.45359237 kg); NIST SP 811 (2008) B.8 (pound-force
 // 4.4482216152605 N, standard gravity 9.80665 m/s², the slug 1 lbf·s²/ft,
 // the kilowatt hour 3.6 MJ).
-#include "catalogue/UnitExpression.h"
+#include "engine/UnitExpression.h"
 #include "ShippedCatalogue.h"
 
 #include <QCoreApplication>
 #include <QTest>
+
+using namespace quorvix;
 
 namespace {
 
