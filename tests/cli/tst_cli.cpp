@@ -1,4 +1,5 @@
 // quorvix-cli through the real executable.
+#include "cli/CliRun.h"
 #include "common/CLocaleScope.h"
 #include "common/EngineFixture.h"
 #include "common/FileFixture.h"
@@ -10,36 +11,8 @@
 
 namespace {
 
-struct Run
-{
-    int code;
-    QString out;
-    QString err;
-};
-
-// Runs quorvix-cli under the given locale (LC_ALL and LANG).
-Run runCli(const QStringList &arguments, const QByteArray &input = QByteArray(),
-           const char *locale = "C")
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
-    environment.insert(QStringLiteral("LANG"), QString::fromLatin1(locale));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(QUORVIX_BIN_DIR "/quorvix-cli"), arguments);
-    if (!process.waitForStarted())
-        return {-1, QString(), QStringLiteral("did not start")};
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000))
-        return {-2, QString(), QStringLiteral("did not finish")};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -3,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
 // Runs quorvix-cli with its standard output written straight into a file.
-Run runCliIntoFile(const QStringList &arguments, const QByteArray &input, const QString &file)
+CliRun runCliIntoFile(const QStringList &arguments, const QByteArray &input, const QString &file)
 {
     QProcess process;
     process.setStandardOutputFile(file);
@@ -109,7 +82,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, output);
-        const Run run = runCli(arguments);
+        const CliRun run = runCli(arguments);
         QCOMPARE(run.err, QString());
         QCOMPARE(run.out, output);
         QCOMPARE(run.code, 0);
@@ -157,7 +130,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, code);
         QFETCH(QString, message);
-        const Run run = runCli(arguments);
+        const CliRun run = runCli(arguments);
         QCOMPARE(run.code, code);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QCOMPARE(run.out, QString());
@@ -172,7 +145,7 @@ private slots:
         out.write(R"(<units><class id="c"><unit id="b"><abbr>b</abbr><base/></unit>
             <unit id="x"><abbr>x</abbr><definition>1/0 b</definition></unit></class></units>)");
         out.close();
-        const Run run = runCli({"--units", file, "--from", "b", "3", "x"});
+        const CliRun run = runCli({"--units", file, "--from", "b", "3", "x"});
         QCOMPARE(run.code, 1);
         QCOMPARE(run.err,
                  QStringLiteral("quorvix-cli: %1 line 2: the definition of \"x\" cannot be "
@@ -191,7 +164,7 @@ private slots:
                   "<unit id=\"k\"><abbr>k</abbr><definition>1000 b</definition></unit>\n"
                   "</units>\n");
         out.close();
-        const Run run = runCli({"--units", file, "--from", "b", "3 k", "b"});
+        const CliRun run = runCli({"--units", file, "--from", "b", "3 k", "b"});
         QCOMPARE(run.out, QStringLiteral("3000\n"));
         QCOMPARE(run.err, QStringLiteral("quorvix-cli: %1 line 4: mismatched tag: </units> "
                                          "where </class> was expected\n")
@@ -201,7 +174,7 @@ private slots:
 
     void batchGoesOnAfterAFailedLine()
     {
-        const Run run = runCli({"--units", Length, "--units", Misc, "--batch"},
+        const CliRun run = runCli({"--units", Length, "--units", Misc, "--batch"},
                                "5 ft 3 in\tm\n1/0 m\tm\nno tab here\n2 h\tmin\r\n");
         QCOMPARE(run.out, QStringLiteral("1.6002\nerror: Floating point division by zero\n"
                                          "error: no target unit\n120\n"));
@@ -210,7 +183,7 @@ private slots:
 
     void listsDumpsAndSavesTheCatalogue()
     {
-        Run run = runCli({"--units", Misc, "--list"});
+        CliRun run = runCli({"--units", Misc, "--list"});
         QCOMPARE(run.code, 0);
         QVERIFY(run.out.startsWith(
             QStringLiteral("time\tTime\n  s\tsecond [s]\ts\n  min\tminute [min]\tmin\n")));
@@ -287,7 +260,7 @@ private slots:
         std::unique_ptr<FifoReader> reader;
         if (nodeKind == QLatin1String("fifo"))
             reader = std::make_unique<FifoReader>(target.nodePath);
-        const Run run = runCli({"--units", Length, "--save", target.path});
+        const CliRun run = runCli({"--units", Length, "--save", target.path});
         if (error.isEmpty())
             QCOMPARE(run.err, QString());
         else
@@ -322,7 +295,7 @@ private slots:
         QFETCH(QString, quantity);
         QFETCH(QString, target);
         QFETCH(QString, output);
-        Run run = runCli({"--units", Words, quantity, target});
+        CliRun run = runCli({"--units", Words, quantity, target});
         QCOMPARE(run.err, QString());
         QCOMPARE(run.out, output);
         QCOMPARE(run.code, 0);
@@ -372,7 +345,7 @@ private slots:
         QFETCH(QString, quantity);
         QFETCH(QString, target);
         QFETCH(QString, output);
-        const Run run = runCli({quantity, target}, QByteArray(), qPrintable(locale));
+        const CliRun run = runCli({quantity, target}, QByteArray(), qPrintable(locale));
         QCOMPARE(run.err, QString());
         QCOMPARE(run.out, output);
         QCOMPARE(run.code, 0);
@@ -384,7 +357,7 @@ private slots:
         const CLocaleScope probe(GermanLocale);
         QVERIFY2(probe.isActive(), "locale de_DE.UTF-8 missing: run scripts/deps.sh");
 
-        Run run = runCli({"--units", Words, "1.5 km"}, QByteArray(), GermanLocale);
+        CliRun run = runCli({"--units", Words, "1.5 km"}, QByteArray(), GermanLocale);
         QCOMPARE(run.code, 0);
         QVERIFY2(run.out.startsWith(QStringLiteral("1500\tMeter [m]\n1.5\tKilometer [km]\n")),
                  qPrintable(run.out));
@@ -444,9 +417,9 @@ private slots:
         QFETCH(QString, output);
         QFETCH(int, code);
         QFETCH(QString, error);
-        const Run piped = runCli(arguments, input);
+        const CliRun piped = runCli(arguments, input);
         QTemporaryDir dir;
-        const Run filed = runCliIntoFile(arguments, input, dir.filePath(QStringLiteral("out")));
+        const CliRun filed = runCliIntoFile(arguments, input, dir.filePath(QStringLiteral("out")));
         QCOMPARE(piped.code, code);
         QCOMPARE(filed.code, code);
         if (!output.isNull()) // help: its text is checked elsewhere
@@ -458,7 +431,7 @@ private slots:
 
     void helpExitsWithZero()
     {
-        const Run run = runCli({"--help"});
+        const CliRun run = runCli({"--help"});
         QCOMPARE(run.code, 0);
         QVERIFY(run.out.startsWith(QStringLiteral("Usage: quorvix-cli")));
     }

@@ -5,42 +5,16 @@
 // Values from the definitions: 1 lbf = 4.4482216152605 N, 1 lbf/ft² =
 // 4.788026E+01 Pa (NIST SP 811 B.8); 1 ft = 0.3048 m (NIST HB 44 C-6);
 // 1 kWh = 3.6 MJ, 1 l = 1 dm³, 1 h = 3600 s (SI Brochure tables 8, 7).
-#include <QProcess>
-#include <QTemporaryDir>
+#include "cli/CliRun.h"
+
 #include <QTest>
 
 class CliExpressionsTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-
-    struct Run
-    {
-        int code = -1;
-        QString out;
-        QString err;
-    };
-
-    Run run(const QStringList &arguments) const
-    {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), m_home.path());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath("data"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath("config"));
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(QUORVIX_BIN_DIR "/quorvix-cli"), arguments);
-        if (!process.waitForFinished(30000))
-            return {};
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
 
 private slots:
-    void initTestCase() { QVERIFY(m_home.isValid()); }
-
     void converts_data()
     {
         QTest::addColumn<QString>("quantity");
@@ -68,13 +42,7 @@ private slots:
     }
     void converts()
     {
-        QFETCH(QString, quantity);
-        QFETCH(QString, target);
-        QFETCH(QString, output);
-        const Run result = run({quantity, target});
-        QCOMPARE(result.err, QString());
-        QCOMPARE(result.out, output + QLatin1Char('\n'));
-        QCOMPARE(result.code, 0);
+        checkConvertedRow("C.UTF-8");
     }
 
     void refuses_data()
@@ -97,20 +65,13 @@ private slots:
     }
     void refuses()
     {
-        QFETCH(QString, quantity);
-        QFETCH(QString, target);
-        QFETCH(QString, message);
-        QFETCH(int, code);
-        const Run result = run({quantity, target});
-        QCOMPARE(result.out, QString());
-        QCOMPARE(result.err, QStringLiteral("quorvix-cli: ") + message + QLatin1Char('\n'));
-        QCOMPARE(result.code, code);
+        checkRefusedRow("C.UTF-8");
     }
 
     // The dump's eighth column is the category's dimension, "-" for none.
     void dumpShowsTheDimension()
     {
-        const Run result = run({QStringLiteral("--dump")});
+        const CliRun result = runCli({QStringLiteral("--dump")}, QByteArray(), "C.UTF-8");
         QCOMPARE(result.code, 0);
         bool speed = false;
         bool currency = false;

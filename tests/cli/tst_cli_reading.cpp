@@ -1,44 +1,16 @@
 // What quorvix-cli makes of quantities as people type them, with the
 // shipped catalogue: every character is read, or it says what it could not
 // read and exits 2; it never prints a number for text it did not read.
-#include <QProcess>
-#include <QTemporaryDir>
+#include "cli/CliRun.h"
+
 #include <QTest>
 
 class CliReadingTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-
-    struct Run
-    {
-        int code = -1;
-        QString out;
-        QString err;
-    };
-
-    // The shipped catalogue only: a home of its own, without saved rates.
-    Run run(const QStringList &arguments, const char *locale = "C") const
-    {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), m_home.path());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath("data"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath("config"));
-        environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
-        environment.insert(QStringLiteral("LANG"), QString::fromLatin1(locale));
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(QUORVIX_BIN_DIR "/quorvix-cli"), arguments);
-        if (!process.waitForFinished(30000))
-            return {};
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
 
 private slots:
-    void initTestCase() { QVERIFY(m_home.isValid()); }
-
     void converts_data()
     {
         QTest::addColumn<QString>("quantity");
@@ -72,13 +44,7 @@ private slots:
     }
     void converts()
     {
-        QFETCH(QString, quantity);
-        QFETCH(QString, target);
-        QFETCH(QString, output);
-        const Run result = run({quantity, target});
-        QCOMPARE(result.err, QString());
-        QCOMPARE(result.out, output + QLatin1Char('\n'));
-        QCOMPARE(result.code, 0);
+        checkConvertedRow();
     }
 
     void refuses_data()
@@ -100,14 +66,7 @@ private slots:
     }
     void refuses()
     {
-        QFETCH(QString, quantity);
-        QFETCH(QString, target);
-        QFETCH(QString, message);
-        QFETCH(int, code);
-        const Run result = run({quantity, target});
-        QCOMPARE(result.out, QString());
-        QCOMPARE(result.err, QStringLiteral("quorvix-cli: ") + message + QLatin1Char('\n'));
-        QCOMPARE(result.code, code);
+        checkRefusedRow();
     }
 };
 
