@@ -9,7 +9,6 @@
 #include "app/Settings.h"
 #include "app/UpdateRatesDialog.h"
 #include "engine/Catalogue.h"
-#include "core/Error.h"
 #include "favourites/Favourite.h"
 #include "favourites/FavouritesMenu.h"
 #include "favourites/ManageFavouritesDialog.h"
@@ -23,8 +22,6 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include <exception>
-
 namespace quorvix {
 
 namespace {
@@ -35,19 +32,6 @@ constexpr int CloseWithoutSavingText = 3011;
 constexpr int CancelText = 3001;
 
 } // namespace
-
-template <typename... Args, typename Handler> auto AppController::guarded(Handler handler)
-{
-    return [this, handler](Args... args) {
-        try {
-            handler(args...);
-        } catch (const Error &error) {
-            m_window.showError(error.message());
-        } catch (const std::exception &error) {
-            m_window.showError(QString::fromUtf8(error.what()));
-        }
-    };
-}
 
 AppController::AppController(MainWindow &window, Catalogue &catalogue, const AppContext &context,
                              AppSettings &settings, FavouriteList &favourites)
@@ -68,14 +52,16 @@ void AppController::connectMenu()
     MainMenu *menu = m_window.mainMenu();
     connect(menu, &MainMenu::exitRequested, &m_window, &QWidget::close);
     connect(menu, &MainMenu::homepageRequested, this, [this] { openHomepage(); });
-    connect(menu, &MainMenu::preferencesRequested, this, guarded([this] { openPreferences(); }));
-    connect(menu, &MainMenu::aboutRequested, this, guarded([this] { openAbout(); }));
-    connect(menu, &MainMenu::saveAsRequested, this, guarded([this] { saveCatalogueAs(); }));
+    connect(menu, &MainMenu::preferencesRequested, this,
+            m_window.guarded([this] { openPreferences(); }));
+    connect(menu, &MainMenu::aboutRequested, this, m_window.guarded([this] { openAbout(); }));
+    connect(menu, &MainMenu::saveAsRequested, this,
+            m_window.guarded([this] { saveCatalogueAs(); }));
     connect(menu, &MainMenu::ratesUpdateRequested, this, [this] { updateExchangeRates(); });
     connect(menu, &MainMenu::addFavouriteRequested, this, [this] { addFavourite(); });
     connect(menu, &MainMenu::favouritesRequested, this, [this] { manageFavourites(); });
     connect(menu->favouritesMenu(), &FavouritesMenu::favouriteChosen, this,
-            guarded<int>([this](int index) { chooseFavourite(index); }));
+            m_window.guarded<int>([this](int index) { chooseFavourite(index); }));
 }
 
 void AppController::openPreferences()

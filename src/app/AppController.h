@@ -36,9 +36,6 @@ public:
 
 private:
     void connectMenu();
-    // Runs a command; an error it raises shows in the window's error box.
-    template <typename... Args, typename Handler> auto guarded(Handler handler);
-
     void openPreferences();
     void openAbout();
     void openHomepage();

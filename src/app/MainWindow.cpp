@@ -98,19 +98,6 @@ QString storageModeText(const StorageMode &mode)
 
 } // namespace
 
-template <typename... Args, typename Handler> auto MainWindow::guarded(Handler handler)
-{
-    return [this, handler](Args... args) {
-        try {
-            handler(args...);
-        } catch (const Error &error) {
-            showError(error.message());
-        } catch (const std::exception &error) {
-            showError(QString::fromUtf8(error.what()));
-        }
-    };
-}
-
 MainWindow::MainWindow(Catalogue &catalogue, const AppContext &context, AppSettings &settings,
                        QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -9,13 +9,15 @@
 
 #include "app/ConversionState.h"
 #include "app/UnitMenuBuilder.h"
-#include "engine/Catalogue.h" // Unit, complete for the signals
 #include "controls/DialogFont.h"
+#include "core/Error.h"
+#include "engine/Catalogue.h" // Unit, complete for the signals
 
 #include <QMainWindow>
 #include <QVector>
 
 #include <array>
+#include <exception>
 #include <functional>
 
 class QCloseEvent;
@@ -75,6 +77,21 @@ public:
     void showCatalogueChange();
     // Shows a message in the error box over the window.
     void showError(const QString &message);
+    // A handler for a connection of a deliberate action (a button, a menu
+    // item, a command of the controller): runs it and shows the message of
+    // any error it raises in the error box.
+    template <typename... Args, typename Handler> auto guarded(Handler handler)
+    {
+        return [this, handler](Args... args) {
+            try {
+                handler(args...);
+            } catch (const Error &error) {
+                showError(error.message());
+            } catch (const std::exception &error) {
+                showError(QString::fromUtf8(error.what()));
+            }
+        };
+    }
 
 signals:
     // Leaving the input field found several units that its text names
@@ -127,11 +144,6 @@ private:
     // error shows in the status bar, with the field that shows the result
     // emptied, until the next text that reads.
     void whileTyping(QLineEdit *resultField, const std::function<void()> &handler);
-    // A handler for a connection of a deliberate action (a button, a menu
-    // item): runs it and shows the message of any error it raises in the
-    // error box.
-    template <typename... Args, typename Handler> auto guarded(Handler handler);
-
     Catalogue &m_catalogue;
     const AppContext &m_context;
     ConversionState m_state;
